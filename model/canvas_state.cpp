@@ -1,0 +1,6 @@
+#include "model/canvas_state.h"
+
+CanvasState& canvas_state() {
+    static CanvasState state;
+    return state;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The global model of the program: the lists of both drawings and the frame's globals
+// that every subsystem reads. One instance, reached through model(); tests reset it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+#include "model/undo.h"
+
+// Placeable kinds of the experiment area, in the order of component_type_counters.
+inline const std::array<const char*, 18> kCounterKinds = {
+    "电源", "开关", "电灯", "电阻", "变阻器", "电动机", "流表双", "压表双", "流计单",
+    "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶"};
+
+// Entries of the experiment area's component box, in box order.
+inline const std::array<const char*, 20> kComponentBoxTypes = {
+    "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
+    "流表双", "压表双", "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头"};
+
+inline constexpr double kOverflowSentinel = 91929394959.0;
+inline constexpr double kTolerance = 1e-7;
+
+struct ModelState {
+    // Experiment area.
+    std::vector<Component> components;
+    std::vector<Wire> wires;
+    std::vector<Annotation> annotations;
+    std::vector<Arrow> arrows;
+    int current_component = 0;
+    int multimeter_index = 0;
+    std::array<int, 18> component_type_counters{};
+    int temperature_lamp_present = 0;
+
+    // Hand-drawing board.
+    std::vector<Component> hand_components;
+    std::vector<Wire> hand_wires;
+    std::vector<HandJunction> hand_junctions;
+    std::vector<Annotation> hand_annotations;
+    std::vector<Arrow> hand_arrows;
+    int hand_selected = 0;
+    int hand_wire_counter = 0;
+    std::array<int, 15> hand_type_counters{};
+
+    // Settings and look.
+    std::string current_tool;
+    int current_colour = 0x000000FF;  // 0x00BBGGRR: red
+    int wire_pen_width = 3;
+    int arrow_type = 0;
+    int arrow_blade_length = 20;
+    int arrow_shaft_width = 3;
+    int manual_zeroing = 0;
+    int lamp_no_blackening = 0;
+    int show_rheostat_letters = 0;
+    int panel_large = 0;
+    int hint_hidden = 0;
+    std::string usage_hint_text;
+    int note_text_padding = 0;
+    int note_line_height = 0;
+    Point caret_point;
+    int caption_height_adjust = 0;
+    int border_width_adjust = 0;
+    Font default_label_font;
+
+    // Where settings live.
+    int settings_in_file = 0;
+    std::string settings_folder;
+
+    // Solver.
+    int solver_busy = 0;
+    int short_circuit_shown = 0;
+    std::string solver_status_text;
+    std::string status_message;
+
+    // Instrument windows' shared state (also kept in undo snapshots).
+    int dial1_open = 0;
+    int dial2_open = 0;
+    std::string dial1_meter_name;
+    std::string dial2_meter_name;
+    int next_dial_window = 0;
+    int zero_screw_hover_1 = 0;
+    int zero_screw_hover_2 = 0;
+    int multimeter_window_open = 0;
+    int resistance_box_open = 0;
+    std::string resistance_box_name;
+
+    // Diagram hand-over.
+    int diagram_source = 1;
+    int diagram_window_valid = 0;
+
+    UndoStack undo_stack;
+    UndoStack hand_undo_stack;
+};
+
+ModelState& model();
+// Puts every field back to its start-up value (tests, and the program's own start).
+void reset_model_state();
+
+// Index of a kind in component_type_counters, or -1.
+int counter_index_of_kind(const std::string& kind);

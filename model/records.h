@@ -1,0 +1,112 @@
+#pragma once
+// The records of both drawing surfaces. Lists are std::vector; indices held in globals are 1-based.
+#include <string>
+#include <vector>
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Font {
+    int angle = 0;
+    int bold = 0;
+    int italic = 0;
+    int underline = 0;
+    int strikeout = 0;
+    int size = 9;
+    std::string face_name = "宋体";
+    bool operator==(const Font&) const = default;
+};
+
+// One apparatus of the experiment area or one symbol of the hand-drawing board.
+struct Component {
+    std::string id_name;       // kind word + running number, e.g. "电源1"
+    std::string display_name;  // label, e.g. "L1"
+    int name_is_single_byte = 0;
+    std::string kind;          // one of the eighteen kind texts
+    int state = 0;
+    int aux_state = 0;
+    int x = 0;
+    int y = 0;
+    double emf_or_zero_angle = 0.0;
+    double resistance = 0.0;
+    double rated_current_or_range = 0.0;
+    double rated_voltage_or_range = 0.0;
+    double power_temperature_or_angle = 0.0;
+    int params_hidden = 0;
+    int frame_or_shape = 0;
+    int probe1_x = 0;
+    int probe1_y = 0;
+    int probe2_x = 0;
+    int probe2_y = 0;
+
+    // Written by the solver, never saved.
+    double current = 0.0;
+    double voltage = 0.0;
+    double measured_resistance = 0.0;
+    int result_flag = 0;
+
+    bool operator==(const Component&) const = default;
+};
+
+// A wire without points is a multimeter probe contact.
+struct Wire {
+    int wire_id = 0;
+    std::vector<Point> points;
+    int colour = 0;
+    std::string from_terminal;
+    std::string to_terminal;
+    bool operator==(const Wire&) const = default;
+};
+
+struct Annotation {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int text_padding = 0;
+    int line_height = 0;
+    Font font;
+    int colour = 0;
+    std::string text;  // lines separated by CR LF
+    bool operator==(const Annotation&) const = default;
+};
+
+struct Arrow {
+    int arrow_type = 0;  // 0 line with a filled head, 1 outlined broad arrow
+    int colour = 0;
+    int blade_length = 0;
+    int shaft_width = 0;
+    int x = 0;
+    int y = 0;
+    int dx = 0;
+    int dy = 0;
+    bool operator==(const Arrow&) const = default;
+};
+
+// Working copy of a wire joined to a terminal being moved.
+struct AttachedWire {
+    int wire_index = 0;  // 1-based index into wires
+    std::vector<Point> points;
+    std::string from_terminal;
+    std::string to_terminal;
+    bool operator==(const AttachedWire&) const = default;
+};
+
+// A join of wire ends and symbol terminals at one grid point of the hand-drawing board.
+struct HandJunction {
+    Point position;
+    int flag = 0;
+    std::vector<int> wire_ids;
+    std::vector<int> second_ids;
+    std::vector<std::string> terminals;
+    bool operator==(const HandJunction&) const = default;
+};
+
+// 1-based access helpers: the program keeps 1-based indices; convert here only.
+template <class T>
+T& at1(std::vector<T>& list, int index) { return list.at(static_cast<size_t>(index - 1)); }
+template <class T>
+const T& at1(const std::vector<T>& list, int index) { return list.at(static_cast<size_t>(index - 1)); }

@@ -1,0 +1,55 @@
+#include "platform/text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+// Start of the last code point of a UTF-8 text.
+size_t last_char_start(const std::string& s) {
+    if (s.empty()) return 0;
+    size_t i = s.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+}  // namespace
+
+int gbk_byte_length(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) {
+        if (c < 0x80) n += 1;
+        else if ((c & 0xC0) != 0x80) n += 2;
+    }
+    return n;
+}
+
+int utf8_length(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string drop_last_char(const std::string& utf8) {
+    if (utf8_length(utf8) <= 1) return {};
+    return utf8.substr(0, last_char_start(utf8));
+}
+
+std::string last_char(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    return utf8.substr(last_char_start(utf8));
+}
+
+std::string utf8_to_gb18030(const std::string& utf8) {
+    QStringEncoder enc("GB18030");
+    QByteArray out = enc.encode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return std::string(out.constData(), static_cast<size_t>(out.size()));
+}
+
+bool gb18030_to_utf8(const std::string& bytes, std::string& utf8) {
+    QStringDecoder dec("GB18030");
+    QString s = dec.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (dec.hasError()) return false;
+    QByteArray u = s.toUtf8();
+    utf8.assign(u.constData(), static_cast<size_t>(u.size()));
+    return true;
+}

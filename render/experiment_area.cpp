@@ -1,0 +1,3 @@
+#include "render/solve.h"
+
+void render_experiment_area(int, int) {}

@@ -1,0 +1,8 @@
+#include "render/solve.h"
+
+#include "solver/analyse.h"
+
+void solve_circuit() {
+    analyse_circuit();
+    render_experiment_area(1);
+}
