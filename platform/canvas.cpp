@@ -1,0 +1,219 @@
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+QColor colour_from_bgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+int bgr_from_colour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+namespace {
+QFont qfont_of(const Font& f) {
+    QFont q(substitute_font_family(QString::fromStdString(f.face_name)));
+    q.setPointSize(f.size > 0 ? f.size : 9);
+    q.setBold(f.bold != 0);
+    q.setItalic(f.italic != 0);
+    q.setUnderline(f.underline != 0);
+    q.setStrikeOut(f.strikeout != 0);
+    return q;
+}
+}  // namespace
+
+ImageCanvas::ImageCanvas(int w, int h) : image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+}
+
+void ImageCanvas::resize(int w, int h) {
+    if (w == image_.width() && h == image_.height()) return;
+    image_ = QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void ImageCanvas::set_pen(int width, int colour) { pen_width_ = width; pen_colour_ = colour; }
+void ImageCanvas::set_pen_style_dash(bool dashed) { dashed_ = dashed; }
+void ImageCanvas::set_fill(int colour) { fill_ = colour; }
+void ImageCanvas::set_text_colour(int colour) { text_colour_ = colour; }
+void ImageCanvas::set_font(const Font& font) { font_ = font; }
+
+void ImageCanvas::clear(int colour) { image_.fill(colour_from_bgr(colour)); }
+
+namespace {
+struct PainterSetup {
+    QPainter p;
+    PainterSetup(QImage& img, int pen_width, int pen_colour, bool dashed, int fill, bool antialias) : p(&img) {
+        QPen pen(colour_from_bgr(pen_colour));
+        pen.setWidth(pen_width <= 1 ? 0 : pen_width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (dashed) pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
+        if (fill >= 0) p.setBrush(colour_from_bgr(fill));
+        else p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+    }
+};
+}  // namespace
+
+void ImageCanvas::line(int x1, int y1, int x2, int y2) {
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
+    if (x1 == x2 && y1 == y2) {
+        if (pen_width_ > 1) s.p.drawPoint(x1, y1);
+        return;
+    }
+    if (pen_width_ <= 1) {
+        // Leave out the end pixel.
+        double dx = x2 - x1, dy = y2 - y1, len = std::max(std::abs(dx), std::abs(dy));
+        s.p.drawLine(QPointF(x1, y1), QPointF(x2 - dx / len, y2 - dy / len));
+    } else {
+        s.p.drawLine(x1, y1, x2, y2);
+    }
+}
+
+void ImageCanvas::polyline(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
+    QPolygon poly;
+    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
+    s.p.drawPolyline(poly);
+}
+
+void ImageCanvas::polygon(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    QPolygon poly;
+    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
+    s.p.drawPolygon(poly);
+}
+
+void ImageCanvas::rectangle(int left, int top, int right, int bottom) {
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, false);
+    s.p.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void ImageCanvas::ellipse(int left, int top, int right, int bottom) {
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    s.p.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+void ImageCanvas::arc(int left, int top, int right, int bottom, double start_deg, double span_deg) {
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, true);
+    s.p.drawArc(QRectF(left, top, right - left - 1, bottom - top - 1), static_cast<int>(start_deg * 16),
+                static_cast<int>(span_deg * 16));
+}
+
+void ImageCanvas::rounded_rect(int left, int top, int right, int bottom, int rx, int ry) {
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    s.p.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), rx / 2.0, ry / 2.0);
+}
+
+void ImageCanvas::text(int x, int y, const std::string& utf8) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont f = qfont_of(font_);
+    p.setFont(f);
+    p.setPen(colour_from_bgr(text_colour_));
+    QFontMetrics fm(f);
+    const QStringList lines = QString::fromStdString(utf8).split(QStringLiteral("\r\n"));
+    int line_y = y;
+    for (const QString& l : lines) {
+        if (font_.angle != 0) {
+            p.save();
+            p.translate(x, line_y);
+            p.rotate(-font_.angle / 10.0);
+            p.drawText(0, fm.ascent(), l);
+            p.restore();
+        } else {
+            p.drawText(x, line_y + fm.ascent(), l);
+        }
+        line_y += fm.height();
+    }
+}
+
+int ImageCanvas::text_width(const std::string& utf8) {
+    QFontMetrics fm(qfont_of(font_));
+    int w = 0;
+    for (const QString& l : QString::fromStdString(utf8).split(QStringLiteral("\r\n")))
+        w = std::max(w, fm.horizontalAdvance(l));
+    return w;
+}
+
+int ImageCanvas::text_height(const std::string& utf8) {
+    QFontMetrics fm(qfont_of(font_));
+    return fm.height() * static_cast<int>(QString::fromStdString(utf8).split(QStringLiteral("\r\n")).size());
+}
+
+void ImageCanvas::picture(int x, int y, const QImage& image, int transparent) {
+    QPainter p(&image_);
+    if (transparent < 0) {
+        p.drawImage(x, y, image);
+        return;
+    }
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour_from_bgr(transparent).rgb() & 0xFFFFFF;
+    for (int j = 0; j < masked.height(); ++j) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(j));
+        for (int i = 0; i < masked.width(); ++i)
+            if ((row[i] & 0xFFFFFF) == key) row[i] = 0;
+    }
+    p.drawImage(x, y, masked);
+}
+
+void ImageCanvas::copy_from(const Canvas& other) {
+    if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) image_ = ic->image_;
+    else image_ = other.current_picture();
+}
+
+bool ImageCanvas::save(const QString& path, const char* format) const { return image_.save(path, format); }
+
+// --- RecordingCanvas -------------------------------------------------------------------------
+
+namespace {
+std::string pts(const std::vector<Point>& points) {
+    std::string s;
+    for (const Point& p : points) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    return s;
+}
+}  // namespace
+
+void RecordingCanvas::set_pen(int width, int colour) { calls.push_back("pen " + std::to_string(width) + " " + std::to_string(colour)); }
+void RecordingCanvas::set_pen_style_dash(bool dashed) { calls.push_back(std::string("dash ") + (dashed ? "1" : "0")); }
+void RecordingCanvas::set_fill(int colour) { calls.push_back("fill " + std::to_string(colour)); }
+void RecordingCanvas::set_text_colour(int colour) { calls.push_back("textcolour " + std::to_string(colour)); }
+void RecordingCanvas::set_font(const Font& f) {
+    font = f;
+    calls.push_back("font " + f.face_name + " " + std::to_string(f.size) + (f.bold ? " bold" : ""));
+}
+void RecordingCanvas::clear(int colour) { calls.push_back("clear " + std::to_string(colour)); }
+void RecordingCanvas::line(int x1, int y1, int x2, int y2) {
+    calls.push_back("line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2));
+}
+void RecordingCanvas::polyline(const std::vector<Point>& points) { calls.push_back("polyline" + pts(points)); }
+void RecordingCanvas::polygon(const std::vector<Point>& points) { calls.push_back("polygon" + pts(points)); }
+void RecordingCanvas::rectangle(int l, int t, int r, int b) {
+    calls.push_back("rect " + std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(r) + "," + std::to_string(b));
+}
+void RecordingCanvas::ellipse(int l, int t, int r, int b) {
+    calls.push_back("ellipse " + std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(r) + "," + std::to_string(b));
+}
+void RecordingCanvas::arc(int l, int t, int r, int b, double s, double span) {
+    calls.push_back("arc " + std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(r) + "," + std::to_string(b) +
+                    " " + std::to_string(s) + " " + std::to_string(span));
+}
+void RecordingCanvas::rounded_rect(int l, int t, int r, int b, int, int) {
+    calls.push_back("roundrect " + std::to_string(l) + "," + std::to_string(t) + " " + std::to_string(r) + "," + std::to_string(b));
+}
+void RecordingCanvas::text(int x, int y, const std::string& utf8) {
+    calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " + utf8);
+}
+int RecordingCanvas::text_width(const std::string& utf8) { return 7 * static_cast<int>(utf8.size()); }
+int RecordingCanvas::text_height(const std::string&) { return 12; }
+void RecordingCanvas::picture(int x, int y, const QImage& image, int) {
+    calls.push_back("picture " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(image.width()) + "x" +
+                    std::to_string(image.height()));
+}
+void RecordingCanvas::copy_from(const Canvas&) { calls.push_back("copy"); }

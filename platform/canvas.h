@@ -1,0 +1,130 @@
+#pragma once
+// Drawing surface in the manner the program draws: a current pen (width, colour), fill and
+// text style, and simple shape calls. Colours are ints 0x00BBGGRR.
+//
+// Pixel rules: pen width 0 or 1 is a one-pixel line. line() leaves out its end pixel, as the
+// drawing code expects (a line from p to p draws nothing at width <= 1, a round dot otherwise).
+// ellipse() and rounded_rect() take the bounding box left, top, right, bottom with right and
+// bottom exclusive.
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+QColor colour_from_bgr(int bgr);
+int bgr_from_colour(const QColor& c);
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void set_pen(int width, int colour) = 0;
+    virtual void set_pen_style_dash(bool dashed) = 0;
+    // fill < 0 means no fill (hollow shapes).
+    virtual void set_fill(int colour) = 0;
+    virtual void set_text_colour(int colour) = 0;
+    virtual void set_font(const Font& font) = 0;
+
+    virtual void clear(int colour) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    virtual void polyline(const std::vector<Point>& points) = 0;
+    virtual void polygon(const std::vector<Point>& points) = 0;
+    virtual void rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void ellipse(int left, int top, int right, int bottom) = 0;
+    // Arc of the ellipse in the box, counter-clockwise from start_deg over span_deg (0° at 3 o'clock).
+    virtual void arc(int left, int top, int right, int bottom, double start_deg, double span_deg) = 0;
+    virtual void rounded_rect(int left, int top, int right, int bottom, int rx, int ry) = 0;
+    // Text placed by its top-left corner; "\r\n" separates lines.
+    virtual void text(int x, int y, const std::string& utf8) = 0;
+    virtual int text_width(const std::string& utf8) = 0;
+    virtual int text_height(const std::string& utf8) = 0;
+    // Draws a picture with its top-left at (x, y); pixels equal to transparent (0x00BBGGRR,
+    // or -1 for none) are left out.
+    virtual void picture(int x, int y, const QImage& image, int transparent = -1) = 0;
+    virtual void copy_from(const Canvas& other) = 0;
+    // The current picture (a copy).
+    virtual QImage current_picture() const = 0;
+};
+
+// Canvas painting with QPainter onto a QImage.
+class ImageCanvas : public Canvas {
+public:
+    ImageCanvas(int w = 1, int h = 1);
+    void resize(int w, int h);
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    void set_pen(int width, int colour) override;
+    void set_pen_style_dash(bool dashed) override;
+    void set_fill(int colour) override;
+    void set_text_colour(int colour) override;
+    void set_font(const Font& font) override;
+    void clear(int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void polyline(const std::vector<Point>& points) override;
+    void polygon(const std::vector<Point>& points) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void arc(int left, int top, int right, int bottom, double start_deg, double span_deg) override;
+    void rounded_rect(int left, int top, int right, int bottom, int rx, int ry) override;
+    void text(int x, int y, const std::string& utf8) override;
+    int text_width(const std::string& utf8) override;
+    int text_height(const std::string& utf8) override;
+    void picture(int x, int y, const QImage& image, int transparent = -1) override;
+    void copy_from(const Canvas& other) override;
+    QImage current_picture() const override { return image_; }
+    // Direct access for code that paints with QPainter itself (apparatus pictures).
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    bool save(const QString& path, const char* format = nullptr) const;
+
+    int pen_width() const { return pen_width_; }
+    int pen_colour() const { return pen_colour_; }
+    const Font& font() const { return font_; }
+
+private:
+    QImage image_;
+    int pen_width_ = 1;
+    int pen_colour_ = 0;
+    bool dashed_ = false;
+    int fill_ = -1;
+    int text_colour_ = 0;
+    Font font_;
+};
+
+// Canvas that records its calls as text lines, for tests.
+class RecordingCanvas : public Canvas {
+public:
+    RecordingCanvas(int w = 800, int h = 600) : w_(w), h_(h) {}
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    void set_pen(int width, int colour) override;
+    void set_pen_style_dash(bool dashed) override;
+    void set_fill(int colour) override;
+    void set_text_colour(int colour) override;
+    void set_font(const Font& font) override;
+    void clear(int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void polyline(const std::vector<Point>& points) override;
+    void polygon(const std::vector<Point>& points) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void arc(int left, int top, int right, int bottom, double start_deg, double span_deg) override;
+    void rounded_rect(int left, int top, int right, int bottom, int rx, int ry) override;
+    void text(int x, int y, const std::string& utf8) override;
+    int text_width(const std::string& utf8) override;
+    int text_height(const std::string& utf8) override;
+    void picture(int x, int y, const QImage& image, int transparent = -1) override;
+    void copy_from(const Canvas& other) override;
+    QImage current_picture() const override { return QImage(w_, h_, QImage::Format_RGB32); }
+
+    std::vector<std::string> calls;
+    Font font;
+
+private:
+    int w_, h_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Named controls: every widget carries the control's own name as objectName, and code finds
+// it through the window that holds it.
+#include <QString>
+#include <QWidget>
+
+void set_main_window(QWidget* window);
+QWidget* main_window();
+
+// The control with that objectName inside the main window (nullptr when absent).
+template <class T = QWidget>
+T* control(const QString& name) {
+    QWidget* w = main_window();
+    if (!w) return nullptr;
+    if (w->objectName() == name) return qobject_cast<T*>(w);
+    return w->findChild<T*>(name);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Every modal dialog the program opens goes through here, so tests can script the answers.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString default_extension;  // without the dot, e.g. "aie"
+    QString filter;             // the program's form: "文字(*.x)|*.x|…"
+    QString initial_path;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) = 0;
+    // Empty result when cancelled.
+    virtual QString open_file(const FileDialogRequest& request) = 0;
+    virtual QString save_file(const FileDialogRequest& request) = 0;
+};
+
+// The dialogs in use (Qt dialogs unless a test installed a scripted one).
+Dialogs& dialogs();
+void install_dialogs(std::unique_ptr<Dialogs> d);
+// Short form for the common message box with an OK button.
+void show_message(const QString& text, const QString& title = QString(), MsgIcon icon = MsgIcon::Information);
+
+// Turns "文字(*.x)|*.x|…" into Qt's "文字(*.x);;…".
+QString qt_filter_from_program_filter(const QString& filter);
+
+// Stand-in for tests: records what was shown and gives scripted answers in order.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "open", "save"
+        QString text;  // message text or dialog title
+        QString title;
+        QString filter;
+    };
+    MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString open_file(const FileDialogRequest& request) override;
+    QString save_file(const FileDialogRequest& request) override;
+
+    std::vector<Shown> shown;
+    std::vector<MsgAnswer> answers;  // taken from the front; Ok/Yes when empty
+    QStringList files;               // taken from the front; "" (cancel) when empty
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One text value per key. The user store is QSettings (organisation "Tomvalex", application
+// "qorvantek"); a program folder on a removable drive, or one that already holds the portable
+// file, keeps the INI file "设置信息.ifo" there (section "qorvantek"). EL_SETTINGS_DIR points
+// tests at a folder of their own (the INI file is then kept there).
+#include <QString>
+
+class SettingsStore {
+public:
+    // Decides where settings live for a program in that folder; sets model().settings_in_file
+    // and settings_folder.
+    static void choose_location(const QString& program_folder);
+    static QString read(const QString& key, const QString& default_value);
+    static void write(const QString& key, const QString& value);
+    static int read_int(const QString& key, int default_value);
+    // True when the folder lies on a removable block device.
+    static bool is_on_removable_drive(const QString& folder);
+};
