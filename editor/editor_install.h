@@ -1,0 +1,5 @@
+#pragma once
+// Connects the experiment area's editing handlers to the main window's controls ("显示画板",
+// the tool radios, the component box buttons, "实物注释编辑框", …). Called once by start-up,
+// after the controls exist.
+void install_experiment_editor();
