@@ -31,6 +31,8 @@ struct ModelState {
     int multimeter_index = 0;
     std::array<int, 18> component_type_counters{};
     int temperature_lamp_present = 0;
+    int component_box_offset = 0;
+    int component_box_total = 20;
 
     // Hand-drawing board.
     std::vector<Component> hand_components;
