@@ -31,8 +31,11 @@ void install_dialogs(std::unique_ptr<Dialogs> d);
 // Short form for the common message box with an OK button.
 void show_message(const QString& text, const QString& title = QString(), MsgIcon icon = MsgIcon::Information);
 
-// Turns "文字(*.x)|*.x|…" into Qt's "文字(*.x);;…".
+// Turns "文字(*.x)|*.x|…" into Qt's "文字(*.x);;…". Patterns separated by ";" become
+// space-separated, and a name that does not show its patterns gets them appended in brackets.
 QString qt_filter_from_program_filter(const QString& filter);
+// The path with "." + default_extension appended when its file name has no extension.
+QString with_default_extension(const QString& path, const QString& default_extension);
 
 // Stand-in for tests: records what was shown and gives scripted answers in order.
 class ScriptedDialogs : public Dialogs {
@@ -42,6 +45,9 @@ public:
         QString text;  // message text or dialog title
         QString title;
         QString filter;
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+        QString default_extension;
     };
     MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString open_file(const FileDialogRequest& request) override;
@@ -49,5 +55,10 @@ public:
 
     std::vector<Shown> shown;
     std::vector<MsgAnswer> answers;  // taken from the front; Ok/Yes when empty
-    QStringList files;               // taken from the front; "" (cancel) when empty
+    // Taken from the front; "" (cancel) when empty. The default extension is appended to a
+    // name without one, as the real dialog does.
+    QStringList files;
+
+private:
+    QString next_file(const QString& kind, const FileDialogRequest& request);
 };

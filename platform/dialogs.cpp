@@ -1,0 +1,151 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "platform/controls.h"
+
+namespace {
+
+// Each "name|patterns" pair: Qt reads the patterns from the last "(…)" of the name, separated
+// by spaces, so a name that already shows its patterns is kept, others get them appended.
+QString qt_entry(const QString& name, const QString& patterns) {
+    const QString spaced = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed();
+    if (spaced.isEmpty()) return name;
+    const QString shown = QStringLiteral("(") + spaced + QStringLiteral(")");
+    const QString shown_semicolons = QStringLiteral("(") + patterns.trimmed() + QStringLiteral(")");
+    if (name.endsWith(shown)) return name;
+    if (name.endsWith(shown_semicolons)) return name.left(name.size() - shown_semicolons.size()) + shown;
+    return name + QStringLiteral(" ") + shown;
+}
+
+QMessageBox::Icon qt_icon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString title_or_program_name(const QString& title) {
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+class QtDialogs : public Dialogs {
+public:
+    MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override {
+        QMessageBox box(qt_icon(icon), title_or_program_name(title), text, QMessageBox::NoButton, main_window());
+        switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        default: return MsgAnswer::Ok;
+        }
+    }
+
+    QString open_file(const FileDialogRequest& request) override {
+        return run(request, QFileDialog::AcceptOpen);
+    }
+
+    QString save_file(const FileDialogRequest& request) override {
+        return run(request, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(main_window(), title_or_program_name(request.title), request.initial_path,
+                           qt_filter_from_program_filter(request.filter));
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // Qt appends it only when the typed name has no suffix of its own.
+        dialog.setDefaultSuffix(request.default_extension);
+        if (dialog.exec() != QDialog::Accepted) return {};
+        const QStringList chosen = dialog.selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+};
+
+std::unique_ptr<Dialogs>& installed() {
+    static std::unique_ptr<Dialogs> d;
+    return d;
+}
+
+}  // namespace
+
+QString qt_filter_from_program_filter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString name = parts[i].trimmed();
+        const QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
+        if (name.isEmpty() && patterns.trimmed().isEmpty()) continue;
+        entries << qt_entry(name, patterns);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString with_default_extension(const QString& path, const QString& default_extension) {
+    if (path.isEmpty() || default_extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + default_extension;
+}
+
+Dialogs& dialogs() {
+    auto& d = installed();
+    if (!d) d = std::make_unique<QtDialogs>();
+    return *d;
+}
+
+void install_dialogs(std::unique_ptr<Dialogs> d) { installed() = std::move(d); }
+
+void show_message(const QString& text, const QString& title, MsgIcon icon) {
+    dialogs().message_box(text, title, icon, MsgButtons::Ok);
+}
+
+// --- ScriptedDialogs ---------------------------------------------------------------------------
+
+MsgAnswer ScriptedDialogs::message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    shown.push_back({QStringLiteral("message"), text, title, QString(), icon, buttons, QString()});
+    const MsgAnswer fallback = (buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel) ? MsgAnswer::Ok : MsgAnswer::Yes;
+    if (answers.empty()) return fallback;
+    const MsgAnswer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+}
+
+QString ScriptedDialogs::open_file(const FileDialogRequest& request) {
+    return next_file(QStringLiteral("open"), request);
+}
+
+QString ScriptedDialogs::save_file(const FileDialogRequest& request) {
+    return next_file(QStringLiteral("save"), request);
+}
+
+QString ScriptedDialogs::next_file(const QString& kind, const FileDialogRequest& request) {
+    shown.push_back({kind, request.title, request.title, request.filter, MsgIcon::None, MsgButtons::Ok,
+                     request.default_extension});
+    if (files.isEmpty()) return {};
+    return with_default_extension(files.takeFirst(), request.default_extension);
+}
