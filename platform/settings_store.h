@@ -2,7 +2,8 @@
 // One text value per key. The user store is QSettings (organisation "Tomvalex", application
 // "qorvantek"); a program folder on a removable drive, or one that already holds the portable
 // file, keeps the INI file "设置信息.ifo" there (section "qorvantek"). EL_SETTINGS_DIR points
-// tests at a folder of their own (the INI file is then kept there).
+// tests at a folder of their own (the INI file is then kept there). Reading or writing before
+// choose_location() chooses for the running program's folder.
 #include <QString>
 
 class SettingsStore {
@@ -12,6 +13,7 @@ public:
     static void choose_location(const QString& program_folder);
     static QString read(const QString& key, const QString& default_value);
     static void write(const QString& key, const QString& value);
+    // The default also when the stored text is not a whole number.
     static int read_int(const QString& key, int default_value);
     // True when the folder lies on a removable block device.
     static bool is_on_removable_drive(const QString& folder);
