@@ -1,5 +1,319 @@
 #include "model/experiment_text.h"
 
-// Placeholder until the reader and writer land.
-std::string serialise_circuit_text(int) { return {}; }
-bool parse_circuit_text(const std::string&, int) { return true; }
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "model/model_state.h"
+#include "model/experiment_text_fields.h"
+
+namespace {
+
+using namespace experiment_text_fields;
+
+// ---- writing ---------------------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(std::string_view marker) : marker_(marker) {}
+    Writer& i(int v) { out_ += std::to_string(v); return end(); }
+    Writer& d(double v) { out_ += format_double(v); return end(); }
+    Writer& t(const std::string& v) { out_ += escape_text(v); return end(); }
+    Writer& raw(const std::string& v) { out_ += v; return end(); }
+    std::string finish() { return std::move(out_) + std::string(kRecordEnd); }
+
+private:
+    Writer& end() { out_ += marker_; return *this; }
+    std::string_view marker_;
+    std::string out_;
+};
+
+template <class T, class F>
+std::string item_list(const std::vector<T>& items, F put) {
+    std::string s;
+    for (const T& v : items) {
+        put(s, v);
+        s += kItem;
+    }
+    return s;
+}
+
+std::string point_list(const std::vector<Point>& points) {
+    return item_list(points, [](std::string& s, const Point& p) {
+        s += std::to_string(p.x);
+        s += kItem;
+        s += std::to_string(p.y);
+    });
+}
+
+std::string font_list(const Font& f) {
+    std::string s;
+    for (int v : {f.angle, f.bold, f.italic, f.underline, f.strikeout, f.size}) {
+        s += std::to_string(v);
+        s += kItem;
+    }
+    return s + escape_text(f.face_name) + std::string(kItem);
+}
+
+std::string write_component(const Component& c) {
+    return Writer(kComponent)
+        .t(c.id_name).t(c.display_name).i(c.name_is_single_byte).t(c.kind)
+        .i(c.state).i(c.aux_state).i(c.x).i(c.y)
+        .d(c.emf_or_zero_angle).d(c.resistance).d(c.rated_current_or_range)
+        .d(c.rated_voltage_or_range).d(c.power_temperature_or_angle)
+        .i(c.params_hidden).i(c.frame_or_shape)
+        .i(c.probe1_x).i(c.probe1_y).i(c.probe2_x).i(c.probe2_y)
+        .finish();
+}
+
+std::string write_wire(const Wire& w) {
+    return Writer(kWire).i(w.wire_id).raw(point_list(w.points)).i(w.colour)
+        .t(w.from_terminal).t(w.to_terminal).finish();
+}
+
+std::string write_junction(const HandJunction& j) {
+    auto ints = [](const std::vector<int>& v) {
+        return item_list(v, [](std::string& s, int n) { s += std::to_string(n); });
+    };
+    auto texts = [](const std::vector<std::string>& v) {
+        return item_list(v, [](std::string& s, const std::string& t) { s += escape_text(t); });
+    };
+    return Writer(kJunction)
+        .raw(std::to_string(j.position.x) + std::string(kItem) + std::to_string(j.position.y))
+        .raw(j.flag == 1 ? "真" : "假")
+        .raw(ints(j.wire_ids)).raw(ints(j.second_ids)).raw(texts(j.terminals))
+        .finish();
+}
+
+std::string write_annotation(const Annotation& a) {
+    return Writer(kAnnotation)
+        .i(a.x).i(a.y).i(a.width).i(a.height).i(a.text_padding).i(a.line_height)
+        .raw(font_list(a.font)).i(a.colour).t(a.text)
+        .finish();
+}
+
+std::string write_arrow(const Arrow& a) {
+    // The type goes last so that a record without it still reads field for field.
+    return Writer(kArrow)
+        .i(a.colour).i(a.blade_length).i(a.shaft_width).i(a.x).i(a.y).i(a.dx).i(a.dy).i(a.arrow_type)
+        .finish();
+}
+
+// ---- reading ---------------------------------------------------------------------------
+
+struct Drawing {
+    std::vector<Component> components;
+    std::vector<Wire> wires;
+    std::vector<HandJunction> junctions;
+    std::vector<Annotation> annotations;
+    std::vector<Arrow> arrows;
+};
+
+constexpr int kShapeCodeMin = 1;
+constexpr int kShapeCodeMax = 64;
+constexpr int kMaxFontSize = 1000;
+
+bool read_points(std::string_view field, std::vector<Point>& out) {
+    std::vector<int> flat;
+    if (!read_int_list(field, flat, false) || flat.size() % 2 != 0) return false;
+    for (size_t k = 0; k < flat.size(); k += 2) {
+        Point p{flat[k], flat[k + 1]};
+        if (!is_coordinate(p.x) || !is_coordinate(p.y)) return false;
+        out.push_back(p);
+    }
+    return true;
+}
+
+bool read_font(std::string_view field, Font& f) {
+    std::vector<std::string_view> items = split(field, kItem);
+    // Seven entries, each followed by the item mark, so the split leaves an empty tail.
+    if (items.size() != 8 || !items.back().empty()) return false;
+    int* ints[] = {&f.angle, &f.bold, &f.italic, &f.underline, &f.strikeout, &f.size};
+    for (size_t k = 0; k < 6; ++k)
+        if (!read_int(items[k], *ints[k])) return false;
+    if (f.size < 1 || f.size > kMaxFontSize) return false;
+    return read_text(items[6], f.face_name);
+}
+
+bool trailing_number(const std::string& id_name, int& number) {
+    size_t start = id_name.size();
+    while (start > 0 && id_name[start - 1] >= '0' && id_name[start - 1] <= '9') --start;
+    number = 0;
+    if (start == id_name.size()) return true;
+    return read_int(std::string_view(id_name).substr(start), number);
+}
+
+bool read_component(const std::vector<std::string_view>& f, int kind, std::vector<Component>& out) {
+    if (f.size() != 19) return false;
+    Component c;
+    int number = 0;
+    bool ok = read_text(f[0], c.id_name) && read_text(f[1], c.display_name) &&
+              read_int(f[2], c.name_is_single_byte) && read_text(f[3], c.kind) &&
+              read_int(f[4], c.state) && read_int(f[5], c.aux_state) &&
+              read_int(f[6], c.x) && read_int(f[7], c.y) &&
+              read_double(f[8], c.emf_or_zero_angle) && read_double(f[9], c.resistance) &&
+              read_double(f[10], c.rated_current_or_range) && read_double(f[11], c.rated_voltage_or_range) &&
+              read_double(f[12], c.power_temperature_or_angle) &&
+              read_int(f[13], c.params_hidden) && read_int(f[14], c.frame_or_shape) &&
+              read_int(f[15], c.probe1_x) && read_int(f[16], c.probe1_y) &&
+              read_int(f[17], c.probe2_x) && read_int(f[18], c.probe2_y);
+    if (!ok || counter_index_of_kind(c.kind) < 0 || !trailing_number(c.id_name, number)) return false;
+    for (int v : {c.x, c.y, c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y})
+        if (!is_coordinate(v)) return false;
+    if (kind == 2 && (c.frame_or_shape < kShapeCodeMin || c.frame_or_shape > kShapeCodeMax)) return false;
+    out.push_back(std::move(c));
+    return true;
+}
+
+bool read_wire(const std::vector<std::string_view>& f, std::vector<Wire>& out) {
+    if (f.size() != 5) return false;
+    Wire w;
+    if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
+        !read_text(f[3], w.from_terminal) || !read_text(f[4], w.to_terminal))
+        return false;
+    out.push_back(std::move(w));
+    return true;
+}
+
+bool read_junction(const std::vector<std::string_view>& f, std::vector<HandJunction>& out) {
+    if (f.size() != 5) return false;
+    HandJunction j;
+    std::vector<std::string_view> pos = split(f[0], kItem);
+    if (pos.size() != 2 || !read_int(pos[0], j.position.x) || !read_int(pos[1], j.position.y) ||
+        !is_coordinate(j.position.x) || !is_coordinate(j.position.y))
+        return false;
+    j.flag = f[1] == "真" ? 1 : 0;
+    if (!read_int_list(f[2], j.wire_ids, true) || !read_int_list(f[3], j.second_ids, true) ||
+        !read_text_list(f[4], j.terminals))
+        return false;
+    out.push_back(std::move(j));
+    return true;
+}
+
+bool read_annotation(const std::vector<std::string_view>& f, std::vector<Annotation>& out) {
+    if (f.size() != 9) return false;
+    Annotation a;
+    bool ok = read_int(f[0], a.x) && read_int(f[1], a.y) && read_int(f[2], a.width) &&
+              read_int(f[3], a.height) && read_int(f[4], a.text_padding) && read_int(f[5], a.line_height) &&
+              read_font(f[6], a.font) && read_int(f[7], a.colour) && read_text(f[8], a.text);
+    if (!ok) return false;
+    for (int v : {a.x, a.y, a.width, a.height, a.text_padding, a.line_height})
+        if (!is_coordinate(v)) return false;
+    out.push_back(std::move(a));
+    return true;
+}
+
+bool read_arrow(const std::vector<std::string_view>& f, int default_type, std::vector<Arrow>& out) {
+    if (f.size() != 7 && f.size() != 8) return false;
+    Arrow a;
+    a.arrow_type = default_type;
+    int* ints[] = {&a.colour, &a.blade_length, &a.shaft_width, &a.x, &a.y, &a.dx, &a.dy, &a.arrow_type};
+    for (size_t k = 0; k < f.size(); ++k)
+        if (!read_int(f[k], *ints[k])) return false;
+    for (int v : {a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy})
+        if (!is_coordinate(v)) return false;
+    out.push_back(a);
+    return true;
+}
+
+// Reads the whole text into d; false at the first fault. Touches no global.
+bool read_drawing(const std::string& text, int kind, int default_arrow_type, Drawing& d) {
+    if ((kind != 1 && kind != 2) || !is_valid_utf8(text)) return false;
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        size_t end = rest.find(kRecordEnd);
+        if (end == std::string_view::npos) return false;  // truncated record
+        std::string_view record = rest.substr(0, end);
+        rest.remove_prefix(end + kRecordEnd.size());
+
+        std::string_view marker = record_marker(record);
+        if (marker.empty()) return false;
+        std::vector<std::string_view> fields = split(record, marker);
+        fields.pop_back();  // the empty tail after the closing marker
+        for (std::string_view field : fields)
+            if (holds_record_marker(field)) return false;
+
+        bool ok = false;
+        if (marker == kComponent) ok = read_component(fields, kind, d.components);
+        else if (marker == kWire) ok = read_wire(fields, d.wires);
+        else if (marker == kJunction) ok = kind == 2 && read_junction(fields, d.junctions);
+        else if (marker == kAnnotation) ok = read_annotation(fields, d.annotations);
+        else if (marker == kArrow) ok = read_arrow(fields, default_arrow_type, d.arrows);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+template <class T>
+void append(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+void raise_counter(int* counters, size_t count, const Component& c) {
+    int slot = counter_index_of_kind(c.kind);
+    int number = 0;
+    if (slot < 0 || static_cast<size_t>(slot) >= count || !trailing_number(c.id_name, number)) return;
+    counters[slot] = std::max(counters[slot], number);
+}
+
+void apply_experiment(Drawing& d) {
+    ModelState& m = model();
+    for (const Component& c : d.components) {
+        raise_counter(m.component_type_counters.data(), m.component_type_counters.size(), c);
+        if (c.kind == "温变电灯") m.temperature_lamp_present = 1;
+    }
+    append(m.components, d.components);
+    append(m.wires, d.wires);
+    append(m.annotations, d.annotations);
+    append(m.arrows, d.arrows);
+    m.multimeter_index = 0;
+    for (size_t k = 0; k < m.components.size(); ++k)
+        if (m.components[k].kind == "多用表") {
+            m.multimeter_index = static_cast<int>(k) + 1;
+            break;
+        }
+}
+
+void apply_hand_drawing(Drawing& d) {
+    ModelState& m = model();
+    m.hand_type_counters.fill(0);
+    for (const Component& c : d.components)
+        raise_counter(m.hand_type_counters.data(), m.hand_type_counters.size(), c);
+    for (const Wire& w : d.wires) m.hand_wire_counter = std::max(m.hand_wire_counter, w.wire_id);
+    append(m.hand_components, d.components);
+    append(m.hand_wires, d.wires);
+    append(m.hand_junctions, d.junctions);
+    append(m.hand_annotations, d.annotations);
+    append(m.hand_arrows, d.arrows);
+}
+
+}  // namespace
+
+std::string serialise_circuit_text(int kind) {
+    const ModelState& m = model();
+    const bool hand = kind == 2;
+    std::string out;
+    for (const Component& c : hand ? m.hand_components : m.components) out += write_component(c);
+    for (const Wire& w : hand ? m.hand_wires : m.wires) out += write_wire(w);
+    if (hand)
+        for (const HandJunction& j : m.hand_junctions) out += write_junction(j);
+    for (const Annotation& a : hand ? m.hand_annotations : m.annotations) out += write_annotation(a);
+    for (const Arrow& a : hand ? m.hand_arrows : m.arrows) out += write_arrow(a);
+    return out;
+}
+
+bool validate_circuit_text(const std::string& text, int kind) {
+    Drawing d;
+    return read_drawing(text, kind, model().arrow_type, d);
+}
+
+bool parse_circuit_text(const std::string& text, int kind) {
+    Drawing d;
+    if (!read_drawing(text, kind, model().arrow_type, d)) return false;
+    if (kind == 1) apply_experiment(d);
+    else apply_hand_drawing(d);
+    return true;
+}

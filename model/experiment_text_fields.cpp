@@ -1,0 +1,164 @@
+#include "model/experiment_text_fields.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "model/model_state.h"
+
+namespace experiment_text_fields {
+
+namespace {
+// Escape code k + '1' stands for kEscapable[k]; the escape character itself is doubled.
+constexpr std::array<std::string_view, 7> kEscapable = {kRecordEnd, kComponent, kWire, kJunction,
+                                                        kAnnotation, kArrow, kItem};
+constexpr std::array<std::string_view, 6> kRecordMarks = {kRecordEnd, kComponent, kWire,
+                                                          kJunction, kAnnotation, kArrow};
+
+bool starts_with_any(std::string_view text, size_t pos, size_t& which) {
+    for (size_t k = 0; k < kEscapable.size(); ++k)
+        if (text.compare(pos, kEscapable[k].size(), kEscapable[k]) == 0) {
+            which = k;
+            return true;
+        }
+    return false;
+}
+}  // namespace
+
+std::string escape_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t which = 0;
+        if (text[pos] == kEscape) {
+            out += kEscape;
+            out += kEscape;
+            ++pos;
+        } else if (starts_with_any(text, pos, which)) {
+            out += kEscape;
+            out += static_cast<char>('1' + which);
+            pos += kEscapable[which].size();
+        } else {
+            out += text[pos++];
+        }
+    }
+    return out;
+}
+
+bool read_text(std::string_view field, std::string& out) {
+    std::string s;
+    s.reserve(field.size());
+    for (size_t pos = 0; pos < field.size();) {
+        size_t which = 0;
+        if (starts_with_any(field, pos, which)) return false;
+        char c = field[pos];
+        char next = pos + 1 < field.size() ? field[pos + 1] : '\0';
+        if (c == kEscape && next == kEscape) {
+            s += kEscape;
+            pos += 2;
+        } else if (c == kEscape && next >= '1' && next < static_cast<char>('1' + kEscapable.size())) {
+            s += kEscapable[static_cast<size_t>(next - '1')];
+            pos += 2;
+        } else {
+            // A lone escape character (from a text written without escapes) stays as it is.
+            s += c;
+            ++pos;
+        }
+    }
+    out = std::move(s);
+    return true;
+}
+
+std::string format_double(double v) {
+    if (!std::isfinite(v)) v = kOverflowSentinel;
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+bool read_int(std::string_view field, int& out) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+    if (field.empty() || ec != std::errc() || end != field.data() + field.size()) return false;
+    out = v;
+    return true;
+}
+
+bool read_double(std::string_view field, double& out) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool read_int_list(std::string_view field, std::vector<int>& out, bool skip_empty) {
+    std::vector<std::string_view> items = split(field, kItem);
+    if (!skip_empty && !items.back().empty()) return false;  // last entry not closed
+    if (!skip_empty) items.pop_back();
+    std::vector<int> values;
+    for (std::string_view item : items) {
+        if (item.empty() && skip_empty) continue;
+        int v = 0;
+        if (!read_int(item, v)) return false;
+        values.push_back(v);
+    }
+    out = std::move(values);
+    return true;
+}
+
+bool read_text_list(std::string_view field, std::vector<std::string>& out) {
+    std::vector<std::string> values;
+    for (std::string_view item : split(field, kItem)) {
+        if (item.empty()) continue;
+        std::string s;
+        if (!read_text(item, s)) return false;
+        values.push_back(std::move(s));
+    }
+    out = std::move(values);
+    return true;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;
+         start = at + separator.size())
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string_view record_marker(std::string_view record) {
+    for (std::string_view mark : {kComponent, kWire, kJunction, kAnnotation, kArrow})
+        if (record.size() >= mark.size() && record.substr(record.size() - mark.size()) == mark) return mark;
+    return {};
+}
+
+bool holds_record_marker(std::string_view field) {
+    for (std::string_view mark : kRecordMarks)
+        if (field.find(mark) != std::string_view::npos) return true;
+    return false;
+}
+
+bool is_valid_utf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > text.size()) return false;
+        unsigned cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (size_t k = 1; k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr unsigned kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace experiment_text_fields

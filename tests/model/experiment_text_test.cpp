@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/experiment_text.h"
+#include "model/experiment_text_fields.h"
+#include "model/model_state.h"
+#include "sample_drawings.h"
+
+namespace {
+
+class ExperimentText : public ::testing::Test {
+protected:
+    void SetUp() override { reset_model_state(); }
+    void TearDown() override { reset_model_state(); }
+};
+
+std::vector<Component> saved_components(const std::vector<Component>& list) {
+    std::vector<Component> out;
+    for (const Component& c : list) out.push_back(samples::saved(c));
+    return out;
+}
+
+TEST_F(ExperimentText, ExperimentAreaRoundTripsEveryField) {
+    samples::fill_experiment();
+    const ModelState before = model();
+    const std::string text = serialise_circuit_text(1);
+
+    reset_model_state();
+    ASSERT_TRUE(parse_circuit_text(text, 1));
+    const ModelState& m = model();
+    EXPECT_EQ(m.components, saved_components(before.components));
+    EXPECT_EQ(m.wires, before.wires);
+    EXPECT_EQ(m.annotations, before.annotations);
+    EXPECT_EQ(m.arrows, before.arrows);
+    EXPECT_EQ(serialise_circuit_text(1), text);
+    EXPECT_TRUE(m.hand_components.empty());
+}
+
+TEST_F(ExperimentText, HandDrawingRoundTripsEveryField) {
+    samples::fill_hand_drawing();
+    const ModelState before = model();
+    const std::string text = serialise_circuit_text(2);
+
+    reset_model_state();
+    ASSERT_TRUE(parse_circuit_text(text, 2));
+    const ModelState& m = model();
+    EXPECT_EQ(m.hand_components, before.hand_components);
+    EXPECT_EQ(m.hand_wires, before.hand_wires);
+    EXPECT_EQ(m.hand_junctions, before.hand_junctions);
+    EXPECT_EQ(m.hand_annotations, before.hand_annotations);
+    EXPECT_EQ(m.hand_arrows, before.hand_arrows);
+    EXPECT_TRUE(m.components.empty());
+}
+
+TEST_F(ExperimentText, HandJunctionIsWrittenFieldByField) {
+    model().hand_junctions = {HandJunction{{3, -4}, 1, {1, 2}, {}, {"电源1∧"}}};
+    EXPECT_EQ(serialise_circuit_text(2), "3┇-4▲真▲1┇2┇▲▲电源1∧┇▲‖");
+}
+
+TEST_F(ExperimentText, HandJunctionReadsOnlyTrueAsFlagAndSkipsEmptyEntries) {
+    ASSERT_TRUE(parse_circuit_text("1┇2▲是▲┇5┇┇6▲▲┇a∧┇┇▲‖", 2));
+    ASSERT_EQ(model().hand_junctions.size(), 1u);
+    const HandJunction& j = model().hand_junctions[0];
+    EXPECT_EQ(j.flag, 0);
+    EXPECT_EQ(j.wire_ids, (std::vector<int>{5, 6}));
+    EXPECT_TRUE(j.second_ids.empty());
+    EXPECT_EQ(j.terminals, (std::vector<std::string>{"a∧"}));
+}
+
+TEST_F(ExperimentText, ArrowWithoutTypeTakesTheCurrentArrowSetting) {
+    model().arrow_type = 1;
+    ASSERT_TRUE(parse_circuit_text("255●20●3●5●6●-40●25●‖255●20●3●5●6●-40●25●0●‖", 1));
+    ASSERT_EQ(model().arrows.size(), 2u);
+    EXPECT_EQ(model().arrows[0], (Arrow{1, 255, 20, 3, 5, 6, -40, 25}));
+    EXPECT_EQ(model().arrows[1].arrow_type, 0);
+}
+
+TEST_F(ExperimentText, ReadingAnExperimentRaisesItsCounters) {
+    samples::fill_experiment();
+    const std::string text = serialise_circuit_text(1);
+    reset_model_state();
+    ModelState& m = model();
+    m.component_type_counters[counter_index_of_kind("电源")] = 5;  // higher than read: kept
+    m.components = {samples::component("开关1", "开关")};          // already there: index moves
+
+    ASSERT_TRUE(parse_circuit_text(text, 1));
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("电源")], 5);
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("电灯")], 3);
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("流表双")], 12);
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("多用表")], 1);
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("温变电灯")], 1);
+    EXPECT_EQ(m.component_type_counters[counter_index_of_kind("开关")], 0);
+    EXPECT_EQ(m.multimeter_index, 4);
+    EXPECT_EQ(m.temperature_lamp_present, 1);
+}
+
+TEST_F(ExperimentText, ReadingAHandDrawingResetsThenRaisesItsCounters) {
+    samples::fill_hand_drawing();
+    const std::string text = serialise_circuit_text(2);
+    reset_model_state();
+    ModelState& m = model();
+    m.hand_type_counters.fill(9);
+    m.hand_wire_counter = 2;
+
+    ASSERT_TRUE(parse_circuit_text(text, 2));
+    std::array<int, 15> expected{};
+    expected[0] = 1;   // 电源1
+    expected[4] = 2;   // 变阻器2
+    expected[11] = 1;  // 双掷1
+    EXPECT_EQ(m.hand_type_counters, expected);
+    EXPECT_EQ(m.hand_wire_counter, 7);
+}
+
+TEST_F(ExperimentText, EmptyTextIsAnEmptyDrawing) {
+    EXPECT_EQ(serialise_circuit_text(1), "");
+    EXPECT_TRUE(parse_circuit_text("", 1));
+    EXPECT_TRUE(parse_circuit_text("", 2));
+}
+
+bool same_model(const ModelState& a, const ModelState& b) {
+    return a.components == b.components && a.wires == b.wires && a.annotations == b.annotations &&
+           a.arrows == b.arrows && a.hand_components == b.hand_components && a.hand_wires == b.hand_wires &&
+           a.hand_junctions == b.hand_junctions && a.hand_annotations == b.hand_annotations &&
+           a.hand_arrows == b.hand_arrows && a.component_type_counters == b.component_type_counters &&
+           a.hand_type_counters == b.hand_type_counters && a.hand_wire_counter == b.hand_wire_counter &&
+           a.multimeter_index == b.multimeter_index && a.temperature_lamp_present == b.temperature_lamp_present;
+}
+
+// The fields of one valid component record, for building faulty ones.
+std::string component_record(const std::string& kind_field, const std::string& shape, int fields = 19,
+                             const std::string& state = "0") {
+    std::vector<std::string> f = {"电源1", "电源", "0", kind_field, state, "0", "10", "20", "4.5", "0",
+                                  "0", "0", "0", "0", shape, "0", "0", "0", "0"};
+    f.resize(static_cast<size_t>(fields), "0");
+    std::string r;
+    for (const std::string& s : f) r += s + "■";
+    return r + "‖";
+}
+
+TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
+    struct Case { const char* what; std::string text; int kind; };
+    const std::string good = component_record("电源", "1");
+    const Case cases[] = {
+        {"unknown marker", "1◆2◆‖", 1},
+        {"record without end", good.substr(0, good.size() - 3), 1},
+        {"truncated in a character", good.substr(0, good.size() - 1), 1},
+        {"empty record", "‖", 1},
+        {"missing field", component_record("电源", "1", 18), 1},
+        {"extra field", component_record("电源", "1", 20), 1},
+        {"non-numeric int", component_record("电源", "1", 19, "x"), 1},
+        {"int with a sign only", component_record("电源", "1", 19, "-"), 1},
+        {"int with spaces", component_record("电源", "1", 19, " 1"), 1},
+        {"int overflow", component_record("电源", "1", 19, "99999999999"), 1},
+        {"unknown kind", component_record("电容", "1"), 1},
+        {"ShapeCode 0 on the board", component_record("电源", "0"), 2},
+        {"ShapeCode 65 on the board", component_record("电源", "65"), 2},
+        {"double not a number", "电源1■电源■0■电源■0■0■0■0■nan■0■0■0■0■0■1■0■0■0■0■‖", 1},
+        {"double out of range", "电源1■电源■0■电源■0■0■0■0■1e999■0■0■0■0■0■1■0■0■0■0■‖", 1},
+        {"huge coordinate", "电源1■电源■0■电源■0■0■2000000■0■0■0■0■0■0■0■1■0■0■0■0■‖", 1},
+        {"absurd running number", "电源99999999999■电源■0■电源■0■0■0■0■0■0■0■0■0■0■1■0■0■0■0■‖", 1},
+        {"two marks in a record", "0⊙1┇2┇⊙0⊙a■b⊙⊙‖", 1},
+        {"bare item mark in a name", "0⊙⊙0⊙a┇b⊙⊙‖", 1},
+        {"odd number of point coordinates", "0⊙1┇2┇3┇⊙0⊙⊙⊙‖", 1},
+        {"unclosed point list", "0⊙1┇2⊙0⊙⊙⊙‖", 1},
+        {"hand junction on the experiment area", "1┇2▲真▲▲▲▲‖", 1},
+        {"junction position with three numbers", "1┇2┇3▲真▲▲▲▲‖", 2},
+        {"junction id not a number", "1┇2▲真▲a┇▲▲▲‖", 2},
+        {"font with six entries", "0★0★0★0★0★0★0┇0┇0┇0┇0┇9┇★0★t★‖", 1},
+        {"font size 0", "0★0★0★0★0★0★0┇0┇0┇0┇0┇0┇宋体┇★0★t★‖", 1},
+        {"arrow with six fields", "1●2●3●4●5●6●‖", 1},
+        {"arrow with nine fields", "1●2●3●4●5●6●7●8●9●‖", 1},
+        {"text after the last record", good + "abc", 1},
+        {"invalid UTF-8", std::string("0⊙⊙0⊙\xC3\x28⊙⊙‖"), 1},
+        {"unknown drawing kind", good, 3},
+    };
+    for (const Case& c : cases) {
+        reset_model_state();
+        samples::fill_experiment();
+        samples::fill_hand_drawing();
+        model().component_type_counters.fill(0);
+        const ModelState before = model();
+        EXPECT_FALSE(validate_circuit_text(c.text, c.kind)) << c.what;
+        EXPECT_FALSE(parse_circuit_text(c.text, c.kind)) << c.what;
+        // A refused text leaves every list and counter as it was.
+        EXPECT_TRUE(same_model(model(), before)) << c.what;
+    }
+    // The good record itself is read on both kinds.
+    EXPECT_TRUE(validate_circuit_text(good, 1));
+    EXPECT_TRUE(validate_circuit_text(good, 2));
+    EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), 1));  // no ShapeCode there
+}
+
+TEST(ExperimentTextFields, FreeTextsEscapeReversibly) {
+    using namespace experiment_text_fields;
+    const char* texts[] = {"", "普通文字", "‖■⊙▲★●┇", "\\", "\\1", "a\\\\b", "末尾\\", "\\7\\8\\0",
+                           "\r\n", "┇┇", "x‖"};
+    for (const char* t : texts) {
+        const std::string escaped = escape_text(t);
+        EXPECT_FALSE(holds_record_marker(escaped)) << t;
+        EXPECT_EQ(escaped.find("┇"), std::string::npos) << t;
+        std::string back;
+        ASSERT_TRUE(read_text(escaped, back)) << t;
+        EXPECT_EQ(back, t);
+    }
+    // A text written without escapes keeps a lone escape character.
+    std::string back;
+    ASSERT_TRUE(read_text("C:\\temp", back));
+    EXPECT_EQ(back, "C:\\temp");
+}
+
+TEST(ExperimentTextFields, DoublesUseTheShortestTextThatReadsBack) {
+    using namespace experiment_text_fields;
+    struct Case { double v; const char* text; } cases[] = {
+        {0.1, "0.1"}, {230.8, "230.8"}, {-4.5, "-4.5"}, {91929394959.0, "91929394959"}, {1e21, "1e+21"},
+        {0.0, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(format_double(c.v), c.text);
+    for (double v : {1.0 / 3.0, -2.5e-300, 63.66197723675813, 1e-7, 5e-324,
+                     std::numeric_limits<double>::max()}) {
+        double back = 0;
+        ASSERT_TRUE(read_double(format_double(v), back)) << v;
+        EXPECT_EQ(back, v);
+    }
+    // Nothing that is not finite is ever written.
+    EXPECT_EQ(format_double(std::numeric_limits<double>::infinity()), "91929394959");
+    EXPECT_EQ(format_double(std::nan("")), "91929394959");
+}
+
+}  // namespace

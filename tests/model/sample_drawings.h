@@ -1,0 +1,84 @@
+#pragma once
+// Small drawings that use every field: Chinese names, reserved marks and escapes in free
+// texts, negative and fractional numbers, empty lists.
+#include "model/model_state.h"
+
+namespace samples {
+
+inline Component component(const char* id, const char* kind, int shape = 0) {
+    Component c;
+    c.id_name = id;
+    c.kind = kind;
+    c.frame_or_shape = shape;
+    return c;
+}
+
+inline Annotation tricky_note() {
+    Annotation a;
+    a.x = -12; a.y = 40; a.width = 120; a.height = 36; a.text_padding = 18; a.line_height = 12;
+    a.font = Font{900, 1, 0, 1, 1, 14, "华文中宋 ┇‖\\1"};
+    a.colour = 0x00FF8000;
+    a.text = "第一行‖■⊙▲★●┇\r\n\\ 反斜杠\\1 末尾\\";
+    return a;
+}
+
+// Fills the experiment area; solver results are set too, since they must not be written.
+inline void fill_experiment() {
+    ModelState& m = model();
+    Component supply = component("电源1", "电源");
+    supply.display_name = "电源";
+    supply.emf_or_zero_angle = 4.5;
+    supply.state = -1;
+    supply.current = 1.25;  // never saved
+    Component lamp = component("电灯3", "电灯");
+    lamp.display_name = "L‖灯■";
+    lamp.name_is_single_byte = 0;
+    lamp.resistance = 0.1;
+    lamp.rated_voltage_or_range = 1.0 / 3.0;
+    lamp.power_temperature_or_angle = -2.5e-7;
+    lamp.x = -30; lamp.y = 217;
+    lamp.voltage = 3.0;  // never saved
+    Component meter = component("多用表1", "多用表");
+    meter.display_name = "多用表1";
+    meter.emf_or_zero_angle = 222.6;
+    meter.rated_current_or_range = 91929394959.0;
+    meter.probe1_x = 99; meter.probe1_y = 448; meter.probe2_x = 177; meter.probe2_y = 448;
+    meter.measured_resistance = 7;  // never saved
+    Component ammeter = component("理想电流表12", "流表双");
+    ammeter.params_hidden = 1;
+    ammeter.frame_or_shape = 3;
+    m.components = {supply, lamp, meter, ammeter, component("温变电灯1", "温变电灯")};
+
+    Wire drawn{0, {{10, 20}, {-5, 20}, {-5, 300}}, 0x000000FF, "电源1∧", "电灯3∨"};
+    Wire probe{0, {}, 0, "多用表1∧", "电灯3∧"};
+    Wire loose{0, {{1, 1}, {2, 2}}, 0x00112233, "", ""};
+    m.wires = {drawn, probe, loose};
+    m.annotations = {tricky_note(), Annotation{}};
+    m.arrows = {Arrow{1, 0x0000FF00, 20, 3, 5, 6, -40, 25}, Arrow{0, 0, 10, 1, 0, 0, 0, 0}};
+}
+
+inline void fill_hand_drawing() {
+    ModelState& m = model();
+    Component supply = component("电源1", "电源", 1);
+    supply.x = -1; supply.y = 0;
+    Component rheostat = component("变阻器2", "变阻器", 64);
+    rheostat.display_name = "R┇2";
+    rheostat.resistance = 20.5;
+    m.hand_components = {supply, rheostat, component("双掷1", "双掷", 9)};
+    m.hand_wires = {Wire{3, {{1, 1}, {1, 5}, {4, 5}}, 0x00FF0000, "", ""},
+                    Wire{7, {{4, 5}, {4, 5}}, 0, "", ""}};
+    m.hand_junctions = {HandJunction{{1, 1}, 1, {3}, {}, {"电源1∧", "变阻器2左∧"}},
+                        HandJunction{{4, 5}, 0, {7}, {3, 7}, {}},
+                        HandJunction{{-1, 2}, 0, {}, {}, {"名字‖带■标记∨"}}};
+    m.hand_annotations = {tricky_note()};
+    m.hand_arrows = {Arrow{1, 0x00FFFFFF, 30, 12, 60, -80, 3, 4}};
+}
+
+// The saved part of a component: solver results cleared.
+inline Component saved(Component c) {
+    c.current = c.voltage = c.measured_resistance = 0;
+    c.result_flag = 0;
+    return c;
+}
+
+}  // namespace samples
