@@ -4,3 +4,5 @@
 #include <QImage>
 
 QImage decode_jpeg(const QByteArray& bytes);
+// Encodes a picture as a baseline JPEG of the given quality (1–100); empty for a null picture.
+QByteArray encode_jpeg(const QImage& image, int quality);
