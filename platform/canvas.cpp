@@ -12,6 +12,18 @@ QColor colour_from_bgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (
 
 int bgr_from_colour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
+QImage with_transparent_colour(const QImage& image, int transparent) {
+    if (transparent < 0 || image.isNull()) return image;
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour_from_bgr(transparent).rgb() & 0xFFFFFF;
+    for (int j = 0; j < masked.height(); ++j) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(j));
+        for (int i = 0; i < masked.width(); ++i)
+            if ((row[i] & 0xFFFFFF) == key) row[i] = 0;
+    }
+    return masked;
+}
+
 namespace {
 QFont qfont_of(const Font& f) {
     QFont q(substitute_font_family(QString::fromStdString(f.face_name)));
@@ -149,18 +161,7 @@ int ImageCanvas::text_height(const std::string& utf8) {
 
 void ImageCanvas::picture(int x, int y, const QImage& image, int transparent) {
     QPainter p(&image_);
-    if (transparent < 0) {
-        p.drawImage(x, y, image);
-        return;
-    }
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = colour_from_bgr(transparent).rgb() & 0xFFFFFF;
-    for (int j = 0; j < masked.height(); ++j) {
-        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(j));
-        for (int i = 0; i < masked.width(); ++i)
-            if ((row[i] & 0xFFFFFF) == key) row[i] = 0;
-    }
-    p.drawImage(x, y, masked);
+    p.drawImage(x, y, with_transparent_colour(image, transparent));
 }
 
 void ImageCanvas::copy_from(const Canvas& other) {

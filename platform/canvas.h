@@ -16,6 +16,9 @@
 
 QColor colour_from_bgr(int bgr);
 int bgr_from_colour(const QColor& c);
+// A copy of the picture with every pixel of the transparent colour (0x00BBGGRR) made clear;
+// transparent < 0 leaves it as it is.
+QImage with_transparent_colour(const QImage& image, int transparent);
 
 class Canvas {
 public:
