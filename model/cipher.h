@@ -8,9 +8,15 @@
 inline constexpr const char* kPassPhraseKey = "WJMY";
 inline constexpr const char* kDefaultPassPhrase = "电学实验室";
 
-// The eight DES key bytes made from a pass phrase (UTF-8; folded as GB18030 bytes), already
-// bit-reversed for a standard DES.
-std::array<std::uint8_t, 8> des_key_from_phrase(const std::string& phrase);
+using DesKey = std::array<std::uint8_t, 8>;
+
+// Key bytes XOR-folded into eight, each bit-reversed: the cipher takes key bits least-significant
+// first, a standard DES most-significant first.
+DesKey des_key_from_bytes(const std::string& bytes);
+// The key of a pass phrase (UTF-8), folded from its GB18030 bytes.
+DesKey des_key_from_phrase(const std::string& phrase);
+// Plain DES-ECB over whole 8-byte blocks (the size must be a multiple of 8).
+std::string des_ecb(const std::string& blocks, const DesKey& key, bool encrypt);
 
 // DES-ECB of the frame: 4-byte little-endian length, the data, zero bytes to a multiple of 8.
 std::string encipher(const std::string& bytes, const std::string& phrase);

@@ -1,0 +1,69 @@
+#include "model/drawing_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "model/cipher.h"
+#include "model/experiment_text.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+
+namespace {
+
+// A drawing is a few kilobytes; anything this large is not one of ours.
+constexpr qint64 kMaxDrawingFileBytes = 16 * 1024 * 1024;
+
+const char* const kCorrupt = "文件已损坏或不是本程序的文件，无法打开。";
+
+QString file_name(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+
+std::string message_with_name(const char* pattern, const std::string& path) {
+    return QString::fromUtf8(pattern).arg(file_name(path)).toStdString();
+}
+
+}  // namespace
+
+std::string file_pass_phrase() {
+    return SettingsStore::read(QString::fromLatin1(kPassPhraseKey), QString::fromUtf8(kDefaultPassPhrase))
+        .toStdString();
+}
+
+bool read_drawing_file(const std::string& path, int kind, std::string& text_out, std::string& message_out) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        message_out = message_with_name("无法读取文件“%1”。", path);
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxDrawingFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        message_out = message_with_name("无法读取文件“%1”。", path);
+        return false;
+    }
+    if (bytes.size() > kMaxDrawingFileBytes) {
+        message_out = kCorrupt;
+        return false;
+    }
+    std::string plain, text;
+    // The decoded text must encode back to the same bytes: this also refuses a multi-byte
+    // character cut off at the end, which the decoder keeps pending without an error.
+    if (!decipher(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), file_pass_phrase(), plain) ||
+        !gb18030_to_utf8(plain, text) || utf8_to_gb18030(text) != plain || !validate_circuit_text(text, kind)) {
+        message_out = kCorrupt;
+        return false;
+    }
+    text_out = std::move(text);
+    return true;
+}
+
+bool write_drawing_file(const std::string& path, int kind, std::string& message_out) {
+    const std::string sealed = encipher(utf8_to_gb18030(serialise_circuit_text(kind)), file_pass_phrase());
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(sealed.data(), static_cast<qint64>(sealed.size())) != static_cast<qint64>(sealed.size()) ||
+        !file.commit()) {
+        message_out = message_with_name("无法保存文件“%1”。", path);
+        return false;
+    }
+    return true;
+}

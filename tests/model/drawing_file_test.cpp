@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/cipher.h"
+#include "model/drawing_file.h"
+#include "model/experiment_text.h"
+#include "model/model_state.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+#include "sample_drawings.h"
+
+namespace {
+
+const std::string kCorrupt = "文件已损坏或不是本程序的文件，无法打开。";
+
+class DrawingFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        // Settings of this test live in its own folder, never in the user's store.
+        qputenv("EL_SETTINGS_DIR", dir_.path().toUtf8());
+        SettingsStore::choose_location(dir_.path());
+        SettingsStore::write(kPassPhraseKey, kDefaultPassPhrase);
+        reset_model_state();
+        samples::fill_experiment();
+        samples::fill_hand_drawing();
+    }
+    void TearDown() override { reset_model_state(); }
+
+    std::string path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
+    void put(const std::string& p, const std::string& bytes) const {
+        QFile f(QString::fromStdString(p));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string sealed_text(const std::string& utf8) const {
+        return encipher(utf8_to_gb18030(utf8), file_pass_phrase());
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(DrawingFile, BothKindsWriteAndReadBackTheirText) {
+    for (int kind : {1, 2}) {
+        const std::string p = path(kind == 1 ? "实验.aie" : "手绘.aip");
+        std::string message;
+        ASSERT_TRUE(write_drawing_file(p, kind, message)) << message;
+        std::string text;
+        ASSERT_TRUE(read_drawing_file(p, kind, text, message)) << message;
+        EXPECT_EQ(text, serialise_circuit_text(kind));
+    }
+}
+
+TEST_F(DrawingFile, PassPhraseComesFromTheSetting) {
+    EXPECT_EQ(file_pass_phrase(), kDefaultPassPhrase);
+    const std::string p = path("a.aie");
+    std::string message, text;
+    SettingsStore::write(kPassPhraseKey, "另一个口令");
+    ASSERT_TRUE(write_drawing_file(p, 1, message));
+    SettingsStore::write(kPassPhraseKey, kDefaultPassPhrase);
+    EXPECT_FALSE(read_drawing_file(p, 1, text, message));
+    EXPECT_EQ(message, kCorrupt);
+    SettingsStore::write(kPassPhraseKey, "另一个口令");
+    EXPECT_TRUE(read_drawing_file(p, 1, text, message));
+}
+
+TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
+    std::string message;
+    ASSERT_TRUE(write_drawing_file(path("good.aie"), 1, message));
+    QFile good(QString::fromStdString(path("good.aie")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray g = good.readAll();
+    const std::string sealed(g.constData(), static_cast<size_t>(g.size()));
+    std::string flipped = sealed;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 1);
+
+    struct Case { const char* what; std::string bytes; int kind; };
+    const Case cases[] = {
+        {"empty", "", 1},
+        {"not enciphered", serialise_circuit_text(1), 1},
+        {"truncated", sealed.substr(0, sealed.size() - 8), 1},
+        {"one bit changed", flipped, 1},
+        {"other pass phrase", encipher(utf8_to_gb18030(serialise_circuit_text(1)), "别的"), 1},
+        {"not GB18030", encipher("\x81\x30", file_pass_phrase()), 1},
+        {"text with an unknown marker", sealed_text("1◆2◆‖"), 1},
+        {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■65■0■0■0■0■‖"), 2},
+        {"over-long", std::string(16 * 1024 * 1024 + 8, '\0'), 1},
+    };
+    for (const Case& c : cases) {
+        const std::string p = path("bad.aie");
+        put(p, c.bytes);
+        std::string text = "unchanged", msg;
+        EXPECT_FALSE(read_drawing_file(p, c.kind, text, msg)) << c.what;
+        EXPECT_EQ(msg, kCorrupt) << c.what;
+        EXPECT_EQ(text, "unchanged") << c.what;
+    }
+
+    std::string text, msg;
+    EXPECT_FALSE(read_drawing_file(path("缺少.aie"), 1, text, msg));
+    EXPECT_EQ(msg, "无法读取文件“缺少.aie”。");
+}
+
+TEST_F(DrawingFile, FailedSaveReportsAndLeavesWhatWasThere) {
+    std::string message;
+    EXPECT_FALSE(write_drawing_file(path("没有的文件夹/a.aie"), 1, message));
+    EXPECT_EQ(message, "无法保存文件“a.aie”。");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("没有的文件夹"))));
+
+    // A folder of that name cannot be replaced by the file.
+    ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("占用.aie"));
+    message.clear();
+    EXPECT_FALSE(write_drawing_file(path("占用.aie"), 1, message));
+    EXPECT_FALSE(message.empty());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("占用.aie"))).isDir());
+}
+
+}  // namespace
