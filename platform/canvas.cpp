@@ -24,17 +24,17 @@ QImage with_transparent_colour(const QImage& image, int transparent) {
     return masked;
 }
 
-namespace {
-QFont qfont_of(const Font& f) {
+QFont qfont_from_font(const Font& f) {
     QFont q(substitute_font_family(QString::fromStdString(f.face_name)));
-    q.setPointSize(f.size > 0 ? f.size : 9);
+    // Sizes are points at 96 dots per inch, as the program's pixel layout assumes, whatever
+    // the screen's own resolution: measuring and drawing then agree on every display.
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround((f.size > 0 ? f.size : 9) * 96.0 / 72.0))));
     q.setBold(f.bold != 0);
     q.setItalic(f.italic != 0);
     q.setUnderline(f.underline != 0);
     q.setStrikeOut(f.strikeout != 0);
     return q;
 }
-}  // namespace
 
 ImageCanvas::ImageCanvas(int w, int h) : image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32) {
     image_.fill(Qt::white);
@@ -67,6 +67,9 @@ struct PainterSetup {
         if (fill >= 0) p.setBrush(colour_from_bgr(fill));
         else p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing, antialias);
+        // Smooth drawing centres strokes on the given coordinates; moving by half a pixel puts
+        // pixel (x, y) under point (x, y), as plain drawing does, so shapes stay inside their boxes.
+        if (antialias) p.translate(0.5, 0.5);
     }
 };
 }  // namespace
@@ -74,7 +77,11 @@ struct PainterSetup {
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
     PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
     if (x1 == x2 && y1 == y2) {
-        if (pen_width_ > 1) s.p.drawPoint(x1, y1);
+        if (pen_width_ <= 1) return;
+        // The round ends of a line of no length: a dot one pen width across.
+        s.p.setPen(Qt::NoPen);
+        s.p.setBrush(colour_from_bgr(pen_colour_));
+        s.p.drawEllipse(QPointF(x1, y1), pen_width_ / 2.0, pen_width_ / 2.0);
         return;
     }
     if (pen_width_ <= 1) {
@@ -88,7 +95,12 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
 
 void ImageCanvas::polyline(const std::vector<Point>& points) {
     if (points.size() < 2) return;
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
+    if (pen_width_ <= 1) {
+        // Segment by segment, so that only the last point is left out, as with line().
+        for (size_t i = 1; i < points.size(); ++i) line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        return;
+    }
+    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, true);
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
     s.p.drawPolyline(poly);
@@ -126,7 +138,7 @@ void ImageCanvas::rounded_rect(int left, int top, int right, int bottom, int rx,
 void ImageCanvas::text(int x, int y, const std::string& utf8) {
     QPainter p(&image_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    QFont f = qfont_of(font_);
+    QFont f = qfont_from_font(font_);
     p.setFont(f);
     p.setPen(colour_from_bgr(text_colour_));
     QFontMetrics fm(f);
@@ -147,7 +159,7 @@ void ImageCanvas::text(int x, int y, const std::string& utf8) {
 }
 
 int ImageCanvas::text_width(const std::string& utf8) {
-    QFontMetrics fm(qfont_of(font_));
+    QFontMetrics fm(qfont_from_font(font_));
     int w = 0;
     for (const QString& l : QString::fromStdString(utf8).split(QStringLiteral("\r\n")))
         w = std::max(w, fm.horizontalAdvance(l));
@@ -155,7 +167,7 @@ int ImageCanvas::text_width(const std::string& utf8) {
 }
 
 int ImageCanvas::text_height(const std::string& utf8) {
-    QFontMetrics fm(qfont_of(font_));
+    QFontMetrics fm(qfont_from_font(font_));
     return fm.height() * static_cast<int>(QString::fromStdString(utf8).split(QStringLiteral("\r\n")).size());
 }
 

@@ -2,11 +2,20 @@
 // Drawing surface in the manner the program draws: a current pen (width, colour), fill and
 // text style, and simple shape calls. Colours are ints 0x00BBGGRR.
 //
-// Pixel rules: pen width 0 or 1 is a one-pixel line. line() leaves out its end pixel, as the
-// drawing code expects (a line from p to p draws nothing at width <= 1, a round dot otherwise).
-// ellipse() and rounded_rect() take the bounding box left, top, right, bottom with right and
-// bottom exclusive.
+// Pixel rules (the drawing code relies on them; tests/platform pins them):
+// - Point (x, y) is pixel (x, y). Pen width 0 and 1 both draw a one-pixel line.
+// - A one-pixel line() leaves out its end pixel, so a line from p to p draws nothing; a
+//   polyline leaves out only its last point. A wider line is centred on the points and has
+//   round ends that include both end points, so a line from p to p is a dot one pen width across.
+// - rectangle(), ellipse(), arc() and rounded_rect() take the box left, top, right, bottom with
+//   right and bottom exclusive: a one-pixel outline touches columns left … right − 1 and rows
+//   top … bottom − 1; a fill stays inside the same box.
+// - Lines of one pixel and rectangles are drawn hard-edged; curves, polygons and wide lines are
+//   smoothed within the same pixels (only where an arc ends between two pixels may the
+//   smoothing tint a neighbour).
+// - Text is placed by the top-left corner of its first line; font sizes are points at 96 dpi.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <string>
@@ -19,6 +28,8 @@ int bgr_from_colour(const QColor& c);
 // A copy of the picture with every pixel of the transparent colour (0x00BBGGRR) made clear;
 // transparent < 0 leaves it as it is.
 QImage with_transparent_colour(const QImage& image, int transparent);
+// The Qt font for a font record: installed family for the face, point size taken at 96 dpi.
+QFont qfont_from_font(const Font& font);
 
 class Canvas {
 public:
@@ -41,6 +52,7 @@ public:
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
     // Arc of the ellipse in the box, counter-clockwise from start_deg over span_deg (0° at 3 o'clock).
     virtual void arc(int left, int top, int right, int bottom, double start_deg, double span_deg) = 0;
+    // rx, ry: width and height of the ellipse that rounds each corner.
     virtual void rounded_rect(int left, int top, int right, int bottom, int rx, int ry) = 0;
     // Text placed by its top-left corner; "\r\n" separates lines.
     virtual void text(int x, int y, const std::string& utf8) = 0;
