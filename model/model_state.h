@@ -42,6 +42,7 @@ struct ModelState {
     std::vector<Arrow> hand_arrows;
     int hand_selected = 0;
     int hand_wire_counter = 0;
+    std::string hand_help_text;  // shown under the board's symbol panel
     std::array<int, 15> hand_type_counters{};
 
     // Settings and look.

@@ -74,11 +74,30 @@ inline void fill_hand_drawing() {
     m.hand_arrows = {Arrow{1, 0x00FFFFFF, 30, 12, 60, -80, 3, 4}};
 }
 
-// The saved part of a component: solver results cleared.
-inline Component saved(Component c) {
-    c.current = c.voltage = c.measured_resistance = 0;
-    c.result_flag = 0;
-    return c;
+// The saved part of a component: the written fields copied onto a fresh record, so that
+// solver results (present and future) stay at their defaults.
+inline Component saved(const Component& c) {
+    Component s;
+    s.id_name = c.id_name;
+    s.display_name = c.display_name;
+    s.name_is_single_byte = c.name_is_single_byte;
+    s.kind = c.kind;
+    s.state = c.state;
+    s.aux_state = c.aux_state;
+    s.x = c.x;
+    s.y = c.y;
+    s.emf_or_zero_angle = c.emf_or_zero_angle;
+    s.resistance = c.resistance;
+    s.rated_current_or_range = c.rated_current_or_range;
+    s.rated_voltage_or_range = c.rated_voltage_or_range;
+    s.power_temperature_or_angle = c.power_temperature_or_angle;
+    s.params_hidden = c.params_hidden;
+    s.frame_or_shape = c.frame_or_shape;
+    s.probe1_x = c.probe1_x;
+    s.probe1_y = c.probe1_y;
+    s.probe2_x = c.probe2_x;
+    s.probe2_y = c.probe2_y;
+    return s;
 }
 
 }  // namespace samples
