@@ -46,7 +46,9 @@ std::string utf8_to_gb18030(const std::string& utf8) {
 }
 
 bool gb18030_to_utf8(const std::string& bytes, std::string& utf8) {
-    QStringDecoder dec("GB18030");
+    // Stateless, so that a character cut off at the end counts as an error instead of waiting
+    // for more bytes.
+    QStringDecoder dec("GB18030", QStringDecoder::Flag::Stateless);
     QString s = dec.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (dec.hasError()) return false;
     QByteArray u = s.toUtf8();
