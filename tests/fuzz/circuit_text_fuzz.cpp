@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = parse_circuit_text(text, kind);
     check(valid == read);
     if (!read) {
+        const ModelState& m = model();
         check(serialise_circuit_text(kind) == empty);
+        for (int c : m.component_type_counters) check(c == 0);
+        for (int c : m.hand_type_counters) check(c == 0);
+        check(m.hand_wire_counter == 0 && m.multimeter_index == 0 && m.temperature_lamp_present == 0);
         return 0;
     }
     const std::string written = serialise_circuit_text(kind);
