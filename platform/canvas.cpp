@@ -143,17 +143,12 @@ void ImageCanvas::text(int x, int y, const std::string& utf8) {
     p.setPen(colour_from_bgr(text_colour_));
     QFontMetrics fm(f);
     const QStringList lines = QString::fromStdString(utf8).split(QStringLiteral("\r\n"));
-    int line_y = y;
+    // Lines stack along the text's own direction, so turned text stays one block.
+    p.translate(x, y);
+    if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
+    int line_y = 0;
     for (const QString& l : lines) {
-        if (font_.angle != 0) {
-            p.save();
-            p.translate(x, line_y);
-            p.rotate(-font_.angle / 10.0);
-            p.drawText(0, fm.ascent(), l);
-            p.restore();
-        } else {
-            p.drawText(x, line_y + fm.ascent(), l);
-        }
+        p.drawText(0, line_y + fm.ascent(), l);
         line_y += fm.height();
     }
 }
@@ -230,3 +225,8 @@ void RecordingCanvas::picture(int x, int y, const QImage& image, int) {
                     std::to_string(image.height()));
 }
 void RecordingCanvas::copy_from(const Canvas&) { calls.push_back("copy"); }
+QImage RecordingCanvas::current_picture() const {
+    QImage img(w_, h_, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}

@@ -135,7 +135,8 @@ public:
     int text_height(const std::string& utf8) override;
     void picture(int x, int y, const QImage& image, int transparent = -1) override;
     void copy_from(const Canvas& other) override;
-    QImage current_picture() const override { return QImage(w_, h_, QImage::Format_RGB32); }
+    // A white picture of the canvas size (nothing is really drawn).
+    QImage current_picture() const override;
 
     std::vector<std::string> calls;
     Font font;

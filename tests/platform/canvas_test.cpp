@@ -147,3 +147,29 @@ TEST(CanvasText, PlacedByTopLeftAndMeasuredAsDrawn) {
     EXPECT_LT(drawn.right(), 10 + c.text_width("电阻R1\r\n第二行"));
     EXPECT_GT(drawn.bottom(), 20 + c.text_height("a"));  // the second line is below the first
 }
+
+TEST(CanvasText, TurnedTextTurnsAboutItsCornerAsOneBlock) {
+    ImageCanvas c(120, 160);
+    c.clear(kWhite);
+    Font f;
+    f.angle = 900;  // tenths of a degree, counter-clockwise: the text runs upward
+    c.set_font(f);
+    const std::string text = "电阻R1\r\n第二行";
+    c.text(20, 120, text);
+    const QRect drawn = touched(c.image());
+    ASSERT_FALSE(drawn.isNull());
+    // Lines stack to the right of the corner; the text rises above it.
+    EXPECT_GE(drawn.left(), 20);
+    EXPECT_GT(drawn.right(), 20 + c.text_height("a"));  // the second line
+    EXPECT_LE(drawn.right(), 20 + c.text_height(text) + 1);
+    EXPECT_LE(drawn.bottom(), 120);
+    EXPECT_GE(drawn.top(), 120 - c.text_width(text));
+}
+
+TEST(RecordingCanvas, CurrentPictureIsAPlainPictureOfItsSize) {
+    // Code that copies a recording canvas must not read undefined pixels.
+    RecordingCanvas c(30, 20);
+    const QImage pic = c.current_picture();
+    EXPECT_EQ(pic.size(), QSize(30, 20));
+    EXPECT_EQ(touched(pic), QRect());
+}
