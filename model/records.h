@@ -46,7 +46,16 @@ struct Component {
     double current = 0.0;
     double voltage = 0.0;
     double measured_resistance = 0.0;
-    int result_flag = 0;
+    int result_flag = 0;              // 1 while current flows through the part
+    int brightness_band = 0;          // lamps: 0 dark, 1 red glow, 2 dim, 3 bright, 4 dazzling
+    int bell_ringing = 0;             // bells: 1 at two thirds of the rated voltage or more
+    int motor_speed = 0;              // motors: 0 still, 1 slow, 2 medium, 3 fast
+    int motor_direction = 0;          // motors: 1 clockwise (current in at ∧), -1 anticlockwise
+    int flask_heating = 0;            // heating flask: 1 while current flows
+    int diode_conducting = 0;         // diode: 1 while forward current flows (it glows)
+    int meter_over_range = 0;         // meters, multimeter: 1 when the reading exceeds the range
+    int meter_reversed = 0;           // meters, multimeter: 1 when the reading is negative
+    double hot_resistance = 0.0;      // temperature lamp: its resistance at its present temperature
 
     bool operator==(const Component&) const = default;
 };

@@ -1,0 +1,115 @@
+#include "solver/circuit_analysis.h"
+
+#include <cmath>
+
+#include "model/model_state.h"
+#include "solver/component_readings.h"
+#include "solver/evaluation.h"
+#include "solver/input_values.h"
+#include "solver/status_texts.h"
+#include "solver/union_find.h"
+
+namespace {
+
+// First diode whose assumed state the solution contradicts, or -1.
+int first_inconsistent_diode(const Evaluation& ev, const CircuitSetup& setup) {
+    for (const BuiltElement& e : ev.circuit.elements) {
+        if (e.role != ElementRole::Diode) continue;
+        const bool on = setup.diode_on[static_cast<size_t>(e.component)] != 0;
+        if (!on && element_voltage(ev, e) > kTolerance) return e.component;
+        if (on && element_current(ev, e) < -kTolerance) return e.component;
+    }
+    return -1;
+}
+
+// Solves with every diode in a state its own solution agrees with: off first, then flip one
+// contradicted diode at a time. With one diode this tries both cases and keeps the consistent one.
+Evaluation solve_with_diodes(const std::vector<Component>& components, const std::vector<Wire>& wires,
+                             CircuitSetup& setup) {
+    int diodes = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        setup.diode_on[i] = 0;
+        if (components[i].kind == "二极管") ++diodes;
+    }
+    Evaluation ev = evaluate_circuit(components, wires, setup);
+    for (int round = 0; round < 4 * diodes + 2 && ev.circuit.shorted_supplies.empty(); ++round) {
+        const int flip = first_inconsistent_diode(ev, setup);
+        if (flip < 0) break;
+        setup.diode_on[static_cast<size_t>(flip)] ^= 1;
+        ev = evaluate_circuit(components, wires, setup);
+    }
+    return ev;
+}
+
+// The working lamp most above 1.2 times its rated voltage, or -1.
+int worst_overloaded_lamp(const std::vector<Component>& components, const Evaluation& ev) {
+    int worst = -1;
+    double worst_ratio = 0.0;
+    for (const BuiltElement& e : ev.circuit.elements) {
+        if (e.role != ElementRole::Lamp) continue;
+        const Component& c = components[static_cast<size_t>(e.component)];
+        if (!usable_rating(c.rated_voltage_or_range)) continue;
+        const double u = std::fabs(element_voltage(ev, e));
+        if (u - 1.2 * c.rated_voltage_or_range <= kTolerance) continue;
+        const double ratio = u / c.rated_voltage_or_range;
+        if (worst < 0 || ratio > worst_ratio) {
+            worst = e.component;
+            worst_ratio = ratio;
+        }
+    }
+    return worst;
+}
+
+// "畅通" when every supply's poles are joined through parts that conduct.
+std::string loop_status(const Evaluation& ev) {
+    const BuiltCircuit& circuit = ev.circuit;
+    if (circuit.supplies.empty()) return kTextNoSupply;
+    UnionFind conducting(circuit.netlist.node_count);
+    for (const BuiltElement& e : circuit.elements) {
+        if (e.role == ElementRole::Supply) continue;
+        if (e.form == BuiltForm::Resistor || e.form == BuiltForm::Source || e.form == BuiltForm::ZeroShared ||
+            e.form == BuiltForm::ZeroIdle)
+            conducting.unite(e.first_net, e.second_net);
+    }
+    for (const BuiltElement& e : circuit.elements) {
+        if (e.role != ElementRole::Supply) continue;
+        if (e.form == BuiltForm::Open || !conducting.joined(e.first_net, e.second_net)) return kTextNoLoop;
+    }
+    return kTextLoopClosed;
+}
+
+std::string join_warnings(const std::vector<std::string>& warnings) {
+    std::string text;
+    for (const std::string& w : warnings) text += (text.empty() ? "" : kWarningSeparator) + w;
+    return text;
+}
+
+}  // namespace
+
+AnalysisOutcome analyse_components(std::vector<Component>& components, const std::vector<Wire>& wires) {
+    clear_component_results(components);
+    if (components.empty()) return {};
+    CircuitSetup setup;
+    setup.diode_on.assign(components.size(), 0);
+    setup.lamp_resistance.assign(components.size(), 0.0);
+    std::vector<std::string> warnings;
+    Evaluation ev;
+    // A burnt-out lamp changes the circuit: burn the most overloaded one and solve again.
+    for (size_t round = 0; round <= components.size(); ++round) {
+        ev = solve_with_diodes(components, wires, setup);
+        if (!ev.circuit.shorted_supplies.empty()) break;
+        const int lamp = worst_overloaded_lamp(components, ev);
+        if (lamp < 0) break;
+        components[static_cast<size_t>(lamp)].state = 7;
+        setup.lamp_resistance[static_cast<size_t>(lamp)] = 0.0;
+        warnings.push_back(burnt_out_warning(warning_name(components[static_cast<size_t>(lamp)])));
+    }
+    if (!ev.circuit.shorted_supplies.empty()) {
+        clear_component_results(components);
+        return {kTextShortCircuit, 1};
+    }
+    write_component_readings(components, ev, setup, warnings);
+    if (!ev.solution.ok) warnings.push_back(kTextBadValues);
+    if (!warnings.empty()) return {join_warnings(warnings), 0};
+    return {loop_status(ev), 0};
+}

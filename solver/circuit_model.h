@@ -1,0 +1,49 @@
+#pragma once
+// Turns the experiment's components and wires into a netlist for one configuration of the
+// parts whose behaviour depends on the solution (diodes, the temperature lamp).
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+#include "solver/kind_table.h"
+#include "solver/nodal_solver.h"
+
+struct CircuitSetup {
+    std::vector<char> diode_on;           // per component
+    std::vector<double> lamp_resistance;  // per component: > 0 replaces a lamp's resistance
+};
+
+enum class BuiltForm {
+    Open,        // carries nothing
+    Link,        // zero ohms, merged into one net
+    Resistor,    // netlist resistor `index`
+    Source,      // netlist source `index` (supply, ohmmeter battery, zero-volt meter)
+    ZeroShared,  // zero-volt meter parallel to another: shares source `index`'s current
+    ZeroIdle,    // zero-volt meter that closes a loop of zero-ohm parts: reads 0
+};
+
+struct BuiltElement {
+    int component = 0;  // 0-based
+    ElementRole role = ElementRole::Link;
+    int first_net = -1;
+    int second_net = -1;
+    BuiltForm form = BuiltForm::Open;
+    int index = -1;
+    double share = 1.0;  // ZeroShared/Source: fraction and sign of the source's current
+    double resistance = 0.0;
+    double emf = 0.0;
+};
+
+struct BuiltCircuit {
+    Netlist netlist;
+    std::vector<BuiltElement> elements;
+    std::vector<std::vector<int>> elements_of;     // per component
+    std::vector<std::vector<int>> terminal_nets;   // per component, in its row's terminal order
+    std::vector<int> shorted_supplies;             // components whose poles are joined by zero ohms
+    std::vector<int> supplies;                     // components that are supplies
+};
+
+BuiltCircuit build_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
+                           const CircuitSetup& setup);
+// Resistance of an element of a resistor-like role before classification.
+double element_resistance(const Component& c, ElementRole role, const CircuitSetup& setup, int component);

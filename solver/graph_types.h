@@ -1,0 +1,45 @@
+#pragma once
+// The circuit graph shared by the solver's net routines and the diagram's rules.
+#include <string>
+#include <vector>
+
+// Terminals joined at one potential. A node of exactly two entries is a plain link.
+struct Node {
+    std::vector<std::string> terminals;
+    bool operator==(const Node&) const = default;
+};
+using NodeList = std::vector<Node>;
+
+// One character telling how a derived element's members are joined ("-", "|", "#", "*", …).
+using CompositionCode = std::string;
+
+// Marks that replace the half-terminals of a double-throw switch or rheostat in the diagram.
+using ThreeTerminalMark = std::string;
+inline const ThreeTerminalMark kMarkOuterFirst = "○";
+inline const ThreeTerminalMark kMarkMiddle = "◎";
+inline const ThreeTerminalMark kMarkOuterSecond = "●";
+
+inline const std::string kMarkUp = "∧";
+inline const std::string kMarkDown = "∨";
+// The far end of a terminal that has none: a text that no node ever holds.
+inline const std::string kNoOppositeTerminal = "※§※";
+
+// An element derived by reduction: "拟组件" + running number, or "拟电源1".
+struct VirtualComponent {
+    std::string name;
+    CompositionCode code;
+    std::vector<std::string> members;       // each member named by the end it is entered by
+    std::vector<std::string> orientations;  // "左"/"右", one per three-terminal member
+    double resistance = 0.0;
+    double width = 0.0;   // diagram units; a real component is 1 × 1
+    double height = 0.0;
+    bool operator==(const VirtualComponent&) const = default;
+};
+
+// An element hanging at one end only, listed below the diagram.
+struct FloatingBranch {
+    std::string terminal;  // the end that was still joined
+    double width = 0.0;
+    double height = 0.0;
+    bool operator==(const FloatingBranch&) const = default;
+};

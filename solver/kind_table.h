@@ -1,0 +1,38 @@
+#pragma once
+// What each kind of apparatus is electrically: its terminals and the elements between them,
+// one row per kind and range of `state`. The first row that matches decides.
+#include <climits>
+#include <string>
+#include <vector>
+
+enum class ElementRole {
+    Link,            // zero ohms
+    Resistor,        // `resistance`
+    Lamp,            // `resistance`; the temperature lamp's from its temperature
+    RheostatFirst,   // `resistance` × slider percent (`state`)
+    RheostatSecond,  // `resistance` × (100 − slider percent)
+    Supply,          // EMF `emf_or_zero_angle` with internal `resistance`; first mark is plus
+    Ammeter,         // ideal (resistance 0): a zero-volt source; real: its resistance
+    Voltmeter,       // ideal (resistance 0): open; real: its resistance
+    Diode,           // anode first: conducting a zero-volt source, else open
+    Multimeter,      // by selector position; lead 1 (∧) first
+};
+
+struct ElementRow {
+    ElementRole role;
+    const char* first;   // terminal marks
+    const char* second;
+};
+
+struct KindRow {
+    const char* kind;
+    int state_from;
+    int state_to;
+    std::vector<const char*> terminals;  // marks of the terminals wires can join
+    std::vector<ElementRow> elements;
+};
+
+// Internal point of the rheostat where the slider bar meets the coil; no wire can name it.
+inline constexpr const char* kSliderPoint = "滑片";
+
+const KindRow* find_kind_row(const std::string& kind, int state);

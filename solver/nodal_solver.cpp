@@ -1,0 +1,109 @@
+#include "solver/nodal_solver.h"
+
+#include <Eigen/Dense>
+#include <cmath>
+
+#include "solver/union_find.h"
+
+double NetSolution::current(const Netlist& net, int resistor) const {
+    const NetResistor& r = net.resistors[static_cast<size_t>(resistor)];
+    return (voltages[static_cast<size_t>(r.a)] - voltages[static_cast<size_t>(r.b)]) / r.resistance;
+}
+
+namespace {
+
+struct Piece {
+    std::vector<int> nodes;    // nodes[0] is the reference
+    std::vector<int> sources;
+    std::vector<int> resistors;
+};
+
+bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unknown_of, NetSolution& out) {
+    const int n = static_cast<int>(piece.nodes.size()) - 1;
+    const int m = static_cast<int>(piece.sources.size());
+    if (n + m == 0) return true;
+    for (int k = 1; k <= n; ++k) unknown_of[static_cast<size_t>(piece.nodes[static_cast<size_t>(k)])] = k - 1;
+    unknown_of[static_cast<size_t>(piece.nodes[0])] = -1;
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n + m, n + m);
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n + m);
+    for (int ri : piece.resistors) {
+        const NetResistor& r = net.resistors[static_cast<size_t>(ri)];
+        const double g = 1.0 / r.resistance;
+        const int i = unknown_of[static_cast<size_t>(r.a)];
+        const int j = unknown_of[static_cast<size_t>(r.b)];
+        if (i >= 0) a(i, i) += g;
+        if (j >= 0) a(j, j) += g;
+        if (i >= 0 && j >= 0) {
+            a(i, j) -= g;
+            a(j, i) -= g;
+        }
+    }
+    for (int k = 0; k < m; ++k) {
+        const NetVoltageSource& s = net.sources[static_cast<size_t>(piece.sources[static_cast<size_t>(k)])];
+        const int row = n + k;
+        const int p = unknown_of[static_cast<size_t>(s.plus)];
+        const int q = unknown_of[static_cast<size_t>(s.minus)];
+        // Unknown: the current through the source from plus to minus (into its plus terminal).
+        if (p >= 0) {
+            a(p, row) += 1.0;
+            a(row, p) += 1.0;
+        }
+        if (q >= 0) {
+            a(q, row) -= 1.0;
+            a(row, q) -= 1.0;
+        }
+        rhs(row) = s.emf;
+    }
+    Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
+    Eigen::VectorXd x = lu.solve(rhs);
+    // A singular or hopelessly ill-conditioned piece shows as non-finite values or a residual
+    // far above rounding error.
+    if (!x.allFinite()) return false;
+    const double scale = a.cwiseAbs().rowwise().sum().maxCoeff() * x.cwiseAbs().maxCoeff() + rhs.cwiseAbs().maxCoeff();
+    if ((a * x - rhs).cwiseAbs().maxCoeff() > 1e-9 * scale) return false;
+    for (int k = 1; k <= n; ++k) out.voltages[static_cast<size_t>(piece.nodes[static_cast<size_t>(k)])] = x(k - 1);
+    for (int k = 0; k < m; ++k) out.source_currents[static_cast<size_t>(piece.sources[static_cast<size_t>(k)])] = -x(n + k);
+    return true;
+}
+
+}  // namespace
+
+NetSolution solve_netlist(const Netlist& net) {
+    NetSolution out;
+    const int count = net.node_count;
+    out.voltages.assign(static_cast<size_t>(count), 0.0);
+    out.source_currents.assign(net.sources.size(), 0.0);
+    out.piece_failed.assign(static_cast<size_t>(count), 0);
+    UnionFind joined(count);
+    for (const NetResistor& r : net.resistors) joined.unite(r.a, r.b);
+    for (const NetVoltageSource& s : net.sources) joined.unite(s.plus, s.minus);
+    out.piece.resize(static_cast<size_t>(count));
+    std::vector<int> piece_index(static_cast<size_t>(count), -1);
+    std::vector<Piece> pieces;
+    for (int i = 0; i < count; ++i) {
+        const int root = joined.find(i);
+        out.piece[static_cast<size_t>(i)] = root;
+        if (piece_index[static_cast<size_t>(root)] < 0) {
+            piece_index[static_cast<size_t>(root)] = static_cast<int>(pieces.size());
+            pieces.emplace_back();
+        }
+        pieces[static_cast<size_t>(piece_index[static_cast<size_t>(root)])].nodes.push_back(i);
+    }
+    for (size_t k = 0; k < net.resistors.size(); ++k)
+        pieces[static_cast<size_t>(piece_index[static_cast<size_t>(out.piece[static_cast<size_t>(net.resistors[k].a)])])]
+            .resistors.push_back(static_cast<int>(k));
+    for (size_t k = 0; k < net.sources.size(); ++k)
+        pieces[static_cast<size_t>(piece_index[static_cast<size_t>(out.piece[static_cast<size_t>(net.sources[k].plus)])])]
+            .sources.push_back(static_cast<int>(k));
+    std::vector<int> unknown_of(static_cast<size_t>(count), -1);
+    for (const Piece& piece : pieces) {
+        if (solve_piece(net, piece, unknown_of, out)) continue;
+        out.ok = false;
+        for (int node : piece.nodes) {
+            out.voltages[static_cast<size_t>(node)] = 0.0;
+            out.piece_failed[static_cast<size_t>(node)] = 1;
+        }
+        for (int s : piece.sources) out.source_currents[static_cast<size_t>(s)] = 0.0;
+    }
+    return out;
+}

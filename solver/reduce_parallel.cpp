@@ -1,0 +1,62 @@
+// Parallel groups: elements whose two ends lie in the same two nodes become one "|" element.
+#include <map>
+
+#include "model/terminal_names.h"
+#include "solver/net_routines.h"
+#include "solver/reducer_support.h"
+#include "solver/reducers.h"
+
+namespace {
+
+const std::vector<std::string> kExcluded = {"拟电源1"};
+
+// Members of the first parallel group, each named by its end in the entry node (the group's
+// node that comes first in the list); empty when there is none.
+std::vector<std::string> find_group(const NodeList& nodes, std::vector<std::string>& names) {
+    collect_node_component_names(nodes, names);
+    std::map<std::pair<int, int>, std::vector<std::string>> groups;
+    std::vector<std::pair<int, int>> order;
+    for (const std::string& element : names) {
+        const std::string up = element + kMarkUp;
+        if (!reducer::is_two_terminal_end(up, kExcluded)) continue;
+        int p = reducer::node_holding(nodes, up);
+        int q = reducer::node_holding(nodes, element + kMarkDown);
+        if (p < 0 || q < 0 || p == q) continue;
+        std::pair<int, int> key{std::min(p, q), std::max(p, q)};
+        auto& group = groups[key];
+        if (group.empty()) order.push_back(key);
+        group.push_back(p < q ? up : element + kMarkDown);
+    }
+    for (const auto& key : order)
+        if (groups[key].size() >= 2) return groups[key];
+    return {};
+}
+
+}  // namespace
+
+int reduce_parallel_components(NodeList& nodes, int mode, int, int, std::vector<std::string>& scratch, int,
+                               std::vector<VirtualComponent>& table, int& counter) {
+    if (mode != kDiagramMode) return 0;
+    int result = 0;
+    for (auto members = find_group(nodes, scratch); !members.empty(); members = find_group(nodes, scratch)) {
+        double width = 0.0;
+        double height = 0.0;
+        for (size_t k = 0; k < members.size(); ++k) {
+            const std::string element = strip_terminal_mark(members[k]);
+            width = k == 0 ? get_block_width(element, table)
+                           : pick_larger_with_tolerance(width, get_block_width(element, table));
+            height += get_block_height(element, table);
+        }
+        const std::string name = reducer::append_derived(table, counter, "|", members, width, height);
+        std::vector<std::pair<std::string, std::string>> renames;
+        renames.emplace_back(members.front(), name + kMarkUp);
+        renames.emplace_back(get_opposite_terminal(members.front()), name + kMarkDown);
+        for (size_t k = 1; k < members.size(); ++k) {
+            renames.emplace_back(members[k], "");
+            renames.emplace_back(get_opposite_terminal(members[k]), "");
+        }
+        reducer::rewrite_nodes(nodes, renames);
+        result = 1;
+    }
+    return result;
+}

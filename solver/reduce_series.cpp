@@ -1,0 +1,93 @@
+// Series chains: elements joined end to end through two-entry nodes become one "-" element.
+#include <deque>
+
+#include "model/terminal_names.h"
+#include "solver/net_routines.h"
+#include "solver/reducer_support.h"
+#include "solver/reducers.h"
+
+namespace {
+
+const std::vector<std::string> kExcluded = {"拟电源1"};
+
+// Both ends of the element lie in the graph (a dangling element is the pruner's).
+bool both_ends_present(const NodeList& nodes, const std::string& end) {
+    return reducer::node_holding(nodes, end) >= 0 &&
+           reducer::node_holding(nodes, get_opposite_terminal(end)) >= 0;
+}
+
+bool usable(const NodeList& nodes, const std::string& end) {
+    return reducer::is_two_terminal_end(end, kExcluded) && both_ends_present(nodes, end);
+}
+
+// The entry of a two-entry link node other than `terminal`, or "" when the node is no link.
+std::string partner_through_link(const NodeList& nodes, const std::string& terminal) {
+    int k = reducer::node_holding(nodes, terminal);
+    if (k < 0) return {};
+    const Node& node = nodes[static_cast<size_t>(k)];
+    if (node.terminals.size() != 2 || reducer::node_has_three_terminal_mark(node)) return {};
+    const std::string& other = node.terminals[0] == terminal ? node.terminals[1] : node.terminals[0];
+    return other == terminal ? std::string{} : other;
+}
+
+// Members of the first chain, each named by its entry end; empty when there is none.
+std::deque<std::string> find_chain(const NodeList& nodes) {
+    for (const Node& node : nodes) {
+        if (node.terminals.size() != 2 || reducer::node_has_three_terminal_mark(node)) continue;
+        const std::string& a = node.terminals[0];
+        const std::string& b = node.terminals[1];
+        if (!usable(nodes, a) || !usable(nodes, b) || strip_terminal_mark(a) == strip_terminal_mark(b)) continue;
+        std::deque<std::string> chain = {get_opposite_terminal(a), b};
+        std::vector<std::string> in_chain = {strip_terminal_mark(a), strip_terminal_mark(b)};
+        // Forward from the second element's far end.
+        for (std::string exit = get_opposite_terminal(b);;) {
+            std::string next = partner_through_link(nodes, exit);
+            if (next.empty() || !usable(nodes, next) || contains_text(in_chain, strip_terminal_mark(next))) break;
+            chain.push_back(next);
+            in_chain.push_back(strip_terminal_mark(next));
+            exit = get_opposite_terminal(next);
+        }
+        // Backward from the first element's entry end.
+        for (std::string entry = chain.front();;) {
+            std::string prev_exit = partner_through_link(nodes, entry);
+            if (prev_exit.empty() || !usable(nodes, prev_exit) ||
+                contains_text(in_chain, strip_terminal_mark(prev_exit)))
+                break;
+            entry = get_opposite_terminal(prev_exit);
+            chain.push_front(entry);
+            in_chain.push_back(strip_terminal_mark(prev_exit));
+        }
+        return chain;
+    }
+    return {};
+}
+
+}  // namespace
+
+int reduce_series_components(NodeList& nodes, int mode, int, int, std::vector<std::string>&, int,
+                             std::vector<VirtualComponent>& table, int& counter) {
+    if (mode != kDiagramMode) return 0;
+    int result = 0;
+    for (std::deque<std::string> chain = find_chain(nodes); !chain.empty(); chain = find_chain(nodes)) {
+        std::vector<std::string> members(chain.begin(), chain.end());
+        double width = 0.0;
+        double height = 0.0;
+        for (size_t k = 0; k < members.size(); ++k) {
+            const std::string element = strip_terminal_mark(members[k]);
+            width += get_block_width(element, table);
+            height = k == 0 ? get_block_height(element, table)
+                            : pick_larger_with_tolerance(height, get_block_height(element, table));
+        }
+        const std::string name = reducer::append_derived(table, counter, "-", members, width, height);
+        std::vector<std::pair<std::string, std::string>> renames;
+        renames.emplace_back(members.front(), name + kMarkUp);
+        renames.emplace_back(get_opposite_terminal(members.back()), name + kMarkDown);
+        for (size_t k = 0; k < members.size(); ++k) {
+            if (k > 0) renames.emplace_back(members[k], "");
+            if (k + 1 < members.size()) renames.emplace_back(get_opposite_terminal(members[k]), "");
+        }
+        reducer::rewrite_nodes(nodes, renames);
+        result = 1;
+    }
+    return result;
+}

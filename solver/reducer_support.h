@@ -1,0 +1,23 @@
+#pragma once
+// Shared steps of the reducers: which entries may take part, where a terminal lies, and the
+// making and placing of a derived element.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver/graph_types.h"
+
+namespace reducer {
+
+// Index of the first node that holds the terminal, or -1.
+int node_holding(const NodeList& nodes, const std::string& terminal);
+// An end "∧"/"∨" of a two-terminal element that is not in the excluded list.
+bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded);
+bool node_has_three_terminal_mark(const Node& node);
+// Raises the counter, appends a record named "拟组件" + counter and returns its name.
+std::string append_derived(std::vector<VirtualComponent>& table, int& counter, const CompositionCode& code,
+                           const std::vector<std::string>& members, double width, double height);
+// Applies the renames (old → new, empty new drops the entry) to every node, five pairs a call.
+void rewrite_nodes(NodeList& nodes, const std::vector<std::pair<std::string, std::string>>& renames);
+
+}  // namespace reducer
