@@ -1,10 +1,118 @@
 #include "panel/settings_panel.h"
 
-#include "model/model_state.h"
+#include <QApplication>
+#include <QTabWidget>
 
-// Placeholder until the panel lands.
-void build_settings_panel() {}
+#include "model/model_state.h"
+#include "panel/arrow_settings.h"
+#include "panel/component_descriptions.h"
+#include "panel/panel_handlers.h"
+#include "panel/panel_hooks.h"
+#include "panel/panel_pages.h"
+#include "panel/panel_pictures.h"
+#include "panel/panel_state.h"
+#include "panel/panel_view.h"
+#include "panel/panel_widgets.h"
+#include "platform/controls.h"
+
+namespace {
+
+int wired_through_hook(const std::string& id_name) { return panel_hooks().is_component_wired(id_name); }
+
+void add_pages(int large) {
+    auto* tabs = control<QTabWidget>(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
+    if (!tabs) return;
+    // Pages are replaced, not added twice, if start-up runs again.
+    while (tabs->count() > 0) {
+        QWidget* old = tabs->widget(0);
+        tabs->removeTab(0);
+        delete old;
+    }
+    tabs->addTab(build_component_page(large), QStringLiteral("元件"));
+    tabs->addTab(build_note_page(large), QStringLiteral("注释"));
+    tabs->addTab(build_arrow_page(large), QStringLiteral("箭头"));
+}
+
+void write_view(const PanelView& v) {
+    set_pair_text("类别编辑框", v.category);
+    for (size_t row = 0; row < 5; ++row) {
+        set_pair_text(kCaptionLabels[row], v.captions[row]);
+        set_pair_text(kValueBoxes[row], v.values[row]);
+    }
+    set_pair_text_colour("电阻值编辑框", v.resistance_colour);
+    set_values_box_picture(v.shows_tick ? 1 : 2);
+    set_pair_enabled("名称编辑框", true);
+    set_pair_enabled("类别编辑框", (v.disabled & kRowCategory) == 0);
+    for (size_t row = 0; row < 5; ++row) set_pair_enabled(kValueBoxes[row], (v.disabled & (2u << row)) == 0);
+    if (v.description) set_pair_text("说明标签", *v.description);
+}
+
+void fill_experiment_panel(int index) {
+    ModelState& m = model();
+    const Component& c = at1(m.components, index);
+    m.current_component = index;
+    set_pair_text("名称编辑框", c.display_name);
+    write_view(panel_view_for(c, m.temperature_lamp_present, wired_through_hook));
+}
+
+QWidget* board_window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->findChild<QWidget*>(QStringLiteral("手绘元说明标签"))) return w;
+    return nullptr;
+}
+
+void fill_board_panel(int index) {
+    ModelState& m = model();
+    const Component& c = at1(m.hand_components, index);
+    m.hand_selected = index;
+    QWidget* board = board_window();
+    if (!board) return;
+    std::string category = c.kind;
+    if (c.kind == "双掷") category = "双掷开关";
+    else if (c.kind == "流计单") category = "灵敏电流计";
+    else if (c.kind == "流表单" || c.kind == "流表双") category = "电流表";
+    else if (c.kind == "压表单" || c.kind == "压表双") category = "电压表";
+    set_widget_text(board->findChild<QWidget*>(QStringLiteral("类别编辑框")), category);
+    set_widget_text(board->findChild<QWidget*>(QStringLiteral("名称编辑框")), c.display_name);
+    set_widget_text(board->findChild<QWidget*>(QStringLiteral("手绘元说明标签")),
+                    board_description_line(c.kind) + panel_hooks().hand_help_text());
+}
+
+}  // namespace
+
+void build_settings_panel() {
+    read_arrow_settings();
+    add_pages(0);
+    add_pages(1);
+    for (int large = 0; large <= 1; ++large) {
+        connect_component_page(large);
+        connect_note_page(large);
+        connect_arrow_page(large);
+    }
+    connect_outside_controls();
+    draw_arrow_samples(true);
+}
+
 void fill_settings_panel(int source, int index) {
-    if (source == 1) model().current_component = index;
-    if (source == 2) model().hand_selected = index;
+    ModelState& m = model();
+    if (source == 1 && index >= 1 && index <= static_cast<int>(m.components.size())) fill_experiment_panel(index);
+    else if (source == 2 && index >= 1 && index <= static_cast<int>(m.hand_components.size())) fill_board_panel(index);
+}
+
+void clear_settings_panel() {
+    model().current_component = 0;
+    for (const char* base : {"名称编辑框", "类别编辑框", "说明标签"}) set_pair_text(base, "");
+    for (size_t row = 0; row < 5; ++row) {
+        set_pair_text(kCaptionLabels[row], kDefaultCaptions[row]);
+        set_pair_text(kValueBoxes[row], "");
+    }
+    set_pair_text_colour("电阻值编辑框", 0);
+    set_values_box_picture(0);
+}
+
+void set_values_box_picture(int picture) {
+    panel_state().values_box_picture = picture;
+    const QImage img = picture == 1 ? tick_picture() : picture == 2 ? question_picture() : QImage();
+    set_label_picture(small_control("实物问对框"), img);
+    set_label_picture(large_control("实物问对框"), img);
 }

@@ -1,0 +1,55 @@
+#include "panel/panel_hooks.h"
+
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+
+namespace {
+
+int wired_by_model(const std::string& id_name) {
+    for (const Wire& w : model().wires) {
+        if (!w.from_terminal.empty() && strip_terminal_mark(w.from_terminal) == id_name) return 1;
+        if (!w.to_terminal.empty() && strip_terminal_mark(w.to_terminal) == id_name) return 1;
+    }
+    return 0;
+}
+
+PanelHooks stand_ins() {
+    PanelHooks h;
+    h.is_component_wired = wired_by_model;
+    h.cancel_pending_canvas_operation = [] {};
+    h.select_wire_tool = [] { model().current_tool = "导线"; };
+    h.stop_annotation_typing = [] {};
+    h.select_paint_tool = [] { model().current_tool = "染色"; };
+    h.refresh_component_box_buttons = [] {};
+    h.uncheck_component_box_buttons = [] {};
+    h.component_box_button_count = [] { return model().component_box_total; };
+    h.toggle_panel_size = [] {};
+    h.move_terminal_wires = [](const std::string&, int) {};
+    h.update_dial_window = [](int) {};
+    h.close_dial_window = [](int window) {
+        ModelState& m = model();
+        (window == 1 ? m.dial1_meter_name : m.dial2_meter_name).clear();
+        (window == 1 ? m.dial1_open : m.dial2_open) = 0;
+    };
+    h.show_resistance_box_window = [](const std::string&) {};
+    h.push_hand_undo_snapshot = [] {};
+    h.redraw_hand_board = [] {};
+    h.hand_help_text = [] {
+        return std::string(
+            "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
+            "  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。\r\n"
+            "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
+            "  （右击绘图区可快速切换到选择工具）");
+    };
+    return h;
+}
+
+PanelHooks& instance() {
+    static PanelHooks h = stand_ins();
+    return h;
+}
+
+}  // namespace
+
+PanelHooks& panel_hooks() { return instance(); }
+void reset_panel_hooks() { instance() = stand_ins(); }

@@ -1,0 +1,38 @@
+#pragma once
+// Writing the panel's controls: every control exists as a small ("小") and a large ("大") copy;
+// writes go to both, reads come from the small one.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QEvent;
+
+// Text of a label, edit box, button or text box, whatever the control is. CR LF shows as a break.
+void set_widget_text(QWidget* w, const std::string& utf8);
+std::string widget_text(const QWidget* w);
+
+// base is the control name without its size ending, e.g. "电压编辑框".
+QWidget* small_control(const char* base);
+QWidget* large_control(const char* base);
+void set_pair_text(const char* base, const std::string& utf8);
+void set_pair_enabled(const char* base, bool enabled);
+// Text colour of an edit box pair, 0x00BBGGRR.
+void set_pair_text_colour(const char* base, int bgr);
+std::string small_text(const char* base);
+bool small_enabled(const char* base);
+// Text colour last given to a control (0 black when never set).
+int widget_text_colour(const QWidget* w);
+
+// Writes a hint into the hint box "实物提示超级编辑框".
+void show_hint(const std::string& utf8);
+// The left button of a mouse event (false for other events).
+bool is_left_button(const QEvent* e);
+
+// Shows a picture in a picture-box label (a null image empties it).
+void set_label_picture(QWidget* w, const QImage& image);
+
+// Calls handler for each event of that type on the widget (mouse press, release, move,
+// double click, focus out). Handlers run before the widget's own handling.
+void on_event(QWidget* w, int event_type, std::function<void(QEvent*)> handler);

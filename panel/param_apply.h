@@ -1,0 +1,27 @@
+#pragma once
+// Applying the parameter dialog: checks the chosen or typed value, writes it into the component,
+// keeps the panel and the identifier in step, pushes an undo snapshot when something changed,
+// solves or redraws and closes the dialog. A refused value leaves the dialog open with a message.
+#include <string>
+
+#include "model/records.h"
+
+// Click on "确定修改按钮" of the open dialog.
+void apply_parameter_dialog();
+
+// Gives a component a new id_name, renaming the wire ends at its terminals and the dial
+// windows' meter name with it.
+void change_component_identifier(Component& c, const std::string& new_id);
+void rename_component_wire_ends(const Component& c, const std::string& new_id);
+
+// The three parts of the apply step that change more than a number (called by apply_parameter_dialog).
+void apply_state_change(int item);
+void apply_category_change(int item);
+// t: the de-spaced entry text ("" clears the name).
+void apply_name_change(const std::string& t);
+
+// Messages of refused values.
+inline constexpr const char* kBadInputMessage = "输入内容不正确，请重新输入。";
+inline constexpr const char* kZeroMessage = "参数值不能为零，请重新输入。";
+inline constexpr const char* kLengthMessage = "测试台不支持长度大于82.4cm的金属丝，请重新输入。";
+inline constexpr const char* kDiameterMessage = "测试台不支持直径大于3mm的金属丝，请重新输入。";

@@ -1,0 +1,160 @@
+// The apply step's modes that change a state, a category or a name.
+#include <QWidget>
+#include <QApplication>
+#include <cmath>
+
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+#include "model/undo_snapshot.h"
+#include "panel/panel_hooks.h"
+#include "panel/panel_state.h"
+#include "panel/panel_widgets.h"
+#include "panel/param_apply.h"
+#include "panel/param_dialog.h"
+#include "panel/settings_panel.h"
+#include "render/solve.h"
+
+namespace {
+
+Component& current() { return at1(model().components, model().current_component); }
+
+void close_dialog() {
+    if (ParamDialog* d = current_param_dialog()) d->accept();
+}
+
+std::string remove_all(std::string text, const std::string& part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+    return text;
+}
+
+void set_supply(Component& c, int state) {
+    c.state = state;
+    c.aux_state = 0;
+    c.emf_or_zero_angle = 6.0;
+    c.resistance = 0;
+}
+
+// A meter whose category changes becomes ideal.
+void make_meter_ideal_anew(Component& c) { change_component_identifier(c, "理想" + remove_all(c.id_name, "理想")); }
+
+void close_dial_showing(const std::string& id_name) {
+    ModelState& m = model();
+    if (m.dial1_open == 1 && m.dial1_meter_name == id_name) panel_hooks().close_dial_window(1);
+    else if (m.dial2_open == 1 && m.dial2_meter_name == id_name) panel_hooks().close_dial_window(2);
+}
+
+int& counter(const char* kind) { return model().component_type_counters.at(static_cast<size_t>(counter_index_of_kind(kind))); }
+
+std::string upper_ascii(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+QWidget* board_control(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->findChild<QWidget*>(QStringLiteral("手绘元说明标签")))
+            return w->findChild<QWidget*>(QString::fromUtf8(name));
+    return nullptr;
+}
+
+}  // namespace
+
+void apply_state_change(int item) {
+    Component& c = current();
+    if (item == 0) c.state = 0;
+    else if (item == 1) {
+        if (c.kind == "电阻") c.state = 1;
+        else if (c.kind == "电灯" || c.kind == "温变电灯") c.state = 7;
+    } else if (item == 2) c.state = -1;
+    if (std::fabs(c.state - panel_state().param_old_value) > kTolerance) push_undo_snapshot();
+    fill_settings_panel(1, model().current_component);
+    solve_circuit();
+    close_dialog();
+}
+
+void apply_category_change(int item) {
+    ModelState& m = model();
+    Component& c = current();
+    const ParamDialog* d = current_param_dialog();
+    const std::string entry = (d && item >= 0 && item < d->common_list->count())
+                                  ? d->common_list->itemText(item).toStdString()
+                                  : std::string();
+    bool supply_changed = false;
+    bool lamp_changed = false;
+    const std::string kind = c.kind;
+    if (kind == "电源") {
+        if (entry == "干电池" && (c.state < 1 || c.state > 4)) set_supply(c, 4), supply_changed = true;
+        else if (entry == "蓄电池" && c.state < 5) set_supply(c, 7), supply_changed = true;
+        else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
+    } else if ((kind == "流表单" && entry == "双量程电流表") || (kind == "流表双" && entry == "通用电流表")) {
+        make_meter_ideal_anew(c);
+        const bool to_double = kind == "流表单";
+        c.kind = to_double ? "流表双" : "流表单";
+        c.resistance = 0;
+        c.state = 0;
+        c.rated_current_or_range = to_double ? 3.0 : 1.0;
+        c.params_hidden = 0;
+        if (!to_double) close_dial_showing(c.id_name);
+    } else if ((kind == "压表单" && entry == "双量程电压表") || (kind == "压表双" && entry == "通用电压表")) {
+        make_meter_ideal_anew(c);
+        const bool to_double = kind == "压表单";
+        c.kind = to_double ? "压表双" : "压表单";
+        c.resistance = 0;
+        c.state = 0;
+        c.rated_voltage_or_range = to_double ? 15.0 : 10.0;
+        c.params_hidden = 0;
+        if (!to_double) close_dial_showing(c.id_name);
+    } else if (kind == "温变电灯" && entry == "常规电灯") {
+        m.temperature_lamp_present = 0;
+        counter("温变电灯") = 0;
+        counter("电灯") += 1;
+        change_component_identifier(c, "电灯" + std::to_string(counter("电灯")));
+        c.kind = "电灯";
+        c.resistance = 10.0;
+        c.state = 0;
+        c.rated_voltage_or_range = 6.0;
+        c.power_temperature_or_angle = 0;
+        c.params_hidden = 0;
+        lamp_changed = true;
+    } else if (kind == "电灯" && entry == "变阻电灯" && m.temperature_lamp_present == 0) {
+        m.temperature_lamp_present = 1;
+        counter("温变电灯") = 1;
+        change_component_identifier(c, "温变电灯1");
+        c.kind = "温变电灯";
+        c.resistance = 10.0;
+        c.rated_voltage_or_range = 6.0;
+        c.power_temperature_or_angle = 10.0;
+        c.state = 0;
+        c.params_hidden = 0;
+        lamp_changed = true;
+    }
+    if (c.kind != panel_state().param_edit_text || supply_changed) push_undo_snapshot();
+    if (lamp_changed) solve_circuit();
+    else render_experiment_area(0);
+    fill_settings_panel(1, m.current_component);
+    close_dialog();
+}
+
+void apply_name_change(const std::string& t) {
+    ModelState& m = model();
+    const std::string name = upper_ascii(t);
+    const int single_byte = t.empty() ? 1 : is_single_byte_text(t);
+    const bool differs = name != panel_state().param_edit_text;
+    if (panel_state().param_dialog_mode == "修改手绘元件名称") {
+        Component& c = at1(m.hand_components, m.hand_selected);
+        c.display_name = name;
+        c.name_is_single_byte = single_byte;
+        set_widget_text(board_control("名称编辑框"), name);
+        if (differs) panel_hooks().push_hand_undo_snapshot();
+        panel_hooks().redraw_hand_board();
+    } else {
+        Component& c = current();
+        c.display_name = name;
+        c.name_is_single_byte = single_byte;
+        set_pair_text("名称编辑框", name);
+        if (differs) push_undo_snapshot();
+        render_experiment_area(1);
+    }
+    close_dialog();
+}

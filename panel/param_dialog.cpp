@@ -1,0 +1,236 @@
+#include "panel/param_dialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "model/model_state.h"
+#include "panel/param_apply.h"
+#include "panel/param_modes.h"
+#include "panel/panel_state.h"
+#include "platform/controls.h"
+
+namespace {
+
+ParamDialog*& open_dialog() {
+    static ParamDialog* d = nullptr;
+    return d;
+}
+
+std::function<void(ParamDialog&)>& driver() {
+    static std::function<void(ParamDialog&)> d;
+    return d;
+}
+
+// Design sizes include a caption of about this height; Qt sizes the client area only.
+constexpr int kCaptionAllowance = 32;
+constexpr int kDialogWidth = 251 - 8;
+
+bool is_blank(const QString& text) {
+    QString t = text;
+    t.remove(QChar(u' '));
+    return t.isEmpty();
+}
+
+template <class T>
+T* named(T* w, const char* name) {
+    w->setObjectName(QString::fromUtf8(name));
+    return w;
+}
+
+}  // namespace
+
+void CommonValueList::hidePopup() {
+    QComboBox::hidePopup();
+    if (on_popup_closed) on_popup_closed();
+}
+
+ParamDialog::ParamDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("param_dialog"));
+    setModal(true);
+    prompt = named(new QLabel(QStringLiteral("请选择或输入参数值："), this), "参数修改提示标签");
+    prompt->setGeometry(16, 5, 212, 16);
+    common_radio = named(new QRadioButton(this), "常用参数单选框");
+    common_radio->setGeometry(20, 28, 120, 24);
+    common_list = named(new CommonValueList(this), "常用参数组合框");
+    common_list->setGeometry(120, 24, 100, 20);
+    input_radio = named(new QRadioButton(this), "输入参数单选框");
+    input_radio->setGeometry(20, 56, 80, 24);
+    entry = named(new QLineEdit(this), "参数编辑框");
+    entry->setGeometry(40, 54, 188, 26);
+    ok_button = named(new QPushButton(QStringLiteral("确定"), this), "确定修改按钮");
+    ok_button->setGeometry(48, 92, 60, 24);
+    cancel_button = named(new QPushButton(QStringLiteral("取消"), this), "取消修改按钮");
+    cancel_button->setGeometry(136, 92, 60, 24);
+    ok_button->setAutoDefault(false);
+    cancel_button->setAutoDefault(false);
+
+    common_list->installEventFilter(this);
+    entry->installEventFilter(this);
+    common_list->on_popup_closed = [this] { handle_common_list_closed(); };
+    connect(common_radio, &QRadioButton::clicked, this, [this] { handle_common_radio_clicked(); });
+    connect(input_radio, &QRadioButton::clicked, this, [this] { handle_input_radio_clicked(); });
+    connect(cancel_button, &QPushButton::clicked, this, [this] { reject(); });
+    connect(ok_button, &QPushButton::clicked, this, [] { apply_parameter_dialog(); });
+    connect(entry, &QLineEdit::returnPressed, this, [] { apply_parameter_dialog(); });
+}
+
+void ParamDialog::handle_param_dialog_created() {
+    const std::string mode = panel_state().param_dialog_mode;
+    const ModelState& m = model();
+    setWindowTitle(QString::fromStdString(mode));
+    Component none;
+    const Component& c = (m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size()))
+                             ? at1(m.components, m.current_component)
+                             : none;
+    const ParamLayout layout = param_layout(mode);
+    const bool tall = layout == ParamLayout::Meter || layout == ParamLayout::ListAndEntry;
+    setFixedSize(kDialogWidth, (tall ? 158 : 130) - kCaptionAllowance);
+    const int button_y = tall ? 92 : 64;
+    ok_button->move(48, button_y);
+    cancel_button->move(136, button_y);
+    prompt->setText(QString::fromStdString(param_prompt(mode)));
+    entry->clear();
+    if (param_entry_is_decimal(mode)) {
+        // Digits, signs, a point, an exponent, blanks and the texts of the ideal meters; the apply
+        // step checks the number in any case.
+        static const QRegularExpression allowed(QStringLiteral("^[0-9０-９.．+\\-eE \\x{3000}∞≈无穷大]*$"));
+        entry->setValidator(new QRegularExpressionValidator(allowed, entry));
+    } else {
+        entry->setValidator(nullptr);
+    }
+    common_list->clear();
+    for (const std::string& v : param_common_values(mode, c)) common_list->addItem(QString::fromStdString(v));
+
+    switch (layout) {
+    case ParamLayout::Meter:
+        common_list->hide();
+        entry->setGeometry(40, 54, 188, 26);
+        common_radio->show();
+        input_radio->show();
+        entry->show();
+        common_radio->setText(QString::fromStdString(param_common_radio_caption(mode)));
+        input_radio->setText(QString());
+        entry->setFocus();
+        handle_param_edit_focused();
+        break;
+    case ParamLayout::ListAndEntry:
+        common_list->setGeometry(100, 24, 120, 20);
+        common_list->show();
+        entry->setGeometry(100, 54, 120, 26);
+        common_radio->show();
+        input_radio->show();
+        entry->show();
+        common_radio->setText(QStringLiteral("常用规格"));
+        input_radio->setText(QStringLiteral("输入参数"));
+        common_list->setCurrentIndex(-1);
+        entry->setFocus();
+        handle_param_edit_focused();
+        break;
+    case ParamLayout::List:
+        common_list->setGeometry(16, 24, 212, 20);
+        common_list->show();
+        common_list->setCurrentIndex(common_list->count() > 0 ? 0 : -1);
+        common_radio->hide();
+        input_radio->hide();
+        entry->hide();
+        ok_button->setFocus();
+        break;
+    case ParamLayout::Entry:
+        entry->setGeometry(16, 24, 212, 26);
+        entry->show();
+        common_radio->hide();
+        input_radio->hide();
+        common_list->hide();
+        entry->setFocus();
+        handle_param_edit_focused();
+        break;
+    }
+}
+
+void ParamDialog::handle_common_list_focused() {
+    common_radio->setChecked(true);
+    input_radio->setChecked(false);
+    entry->clear();
+}
+
+void ParamDialog::handle_common_radio_clicked() {
+    entry->clear();
+    static const char* const drop_modes[] = {"修改电源内阻", "修改电阻值", "修改常温阻值", "修改电灯阻值",
+                                             "修改电灯额定电压", "修改额定电压", "修改额定电流", "修改额定功率"};
+    for (const char* mode : drop_modes)
+        if (panel_state().param_dialog_mode == mode && isVisible()) {
+            common_list->showPopup();
+            break;
+        }
+}
+
+void ParamDialog::handle_input_radio_clicked() {
+    common_list->setCurrentIndex(-1);
+    if (is_blank(entry->text())) entry->setFocus();
+}
+
+void ParamDialog::handle_common_list_closed() {
+    const QRect r(input_radio->mapToGlobal(QPoint(0, 0)), input_radio->size());
+    const QPoint p = QCursor::pos();
+    if (input_radio->isVisibleTo(this) && r.left() <= p.x() && p.x() <= r.right() + 1 && r.top() < p.y() && p.y() < r.bottom() + 1) {
+        input_radio->setChecked(true);
+        common_radio->setChecked(false);
+        common_list->setCurrentIndex(-1);
+        if (is_blank(entry->text())) entry->setFocus();
+    } else {
+        ok_button->setFocus();
+    }
+}
+
+void ParamDialog::handle_param_edit_focused() {
+    input_radio->setChecked(true);
+    common_radio->setChecked(false);
+    common_list->setCurrentIndex(-1);
+}
+
+void ParamDialog::restart_entry() {
+    entry->clear();
+    entry->setFocus();
+}
+
+bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == common_list) handle_common_list_focused();
+        else if (watched == entry) handle_param_edit_focused();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ParamDialog::done(int result) {
+    // The focus goes back to the canvas the dialog was opened from.
+    const bool board = panel_state().param_dialog_mode == "修改手绘元件名称";
+    QWidget* canvas = nullptr;
+    if (board) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((canvas = w->findChild<QWidget*>(QStringLiteral("前绘画板")))) break;
+    } else {
+        canvas = control(QStringLiteral("显示画板"));
+    }
+    QDialog::done(result);
+    if (canvas) canvas->setFocus();
+}
+
+ParamDialog* current_param_dialog() { return open_dialog(); }
+
+void open_param_dialog() {
+    if (open_dialog()) return;  // modal: never two at once
+    ParamDialog dialog(main_window());
+    dialog.handle_param_dialog_created();
+    open_dialog() = &dialog;
+    if (driver()) driver()(dialog);
+    else dialog.exec();
+    open_dialog() = nullptr;
+}
+
+void set_param_dialog_driver(std::function<void(ParamDialog&)> d) { driver() = std::move(d); }
