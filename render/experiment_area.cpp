@@ -1,3 +1,124 @@
-#include "render/solve.h"
+// Full redraw of the experiment area on the hidden canvas, then a copy to the visible one.
+#include <QPainter>
+#include <string>
 
-void render_experiment_area(int, int) {}
+#include "model/apparatus_geometry.h"
+#include "model/canvas_state.h"
+#include "model/model_state.h"
+#include "render/drawing_primitives.h"
+#include "render/pictures/apparatus_pictures.h"
+#include "render/solve.h"
+#include "render/status_text.h"
+
+namespace {
+
+constexpr int kBackground = 0xFFFFFF;
+constexpr int kLabelColour = 0x802000;  // dark blue (0x00BBGGRR)
+
+struct LabelPlace {
+    const char* kind;
+    int dx, dy;
+};
+
+// Where each kind's label sits relative to its origin: beside the picture, clear of its
+// terminals and moving parts.
+const LabelPlace kLabelPlaces[] = {
+    {"开关", 6, 6},        {"双掷", 6, 6},         {"电灯", 112, 40},     {"温变电灯", 118, 44},
+    {"电铃", 112, 88},     {"电阻", 64, -22},      {"电阻箱", 72, -24},   {"变阻器", 92, 76},
+    {"电动机", 4, 2},      {"流表双", 62, 182},    {"压表双", 62, 182},   {"流计单", 62, 182},
+    {"流表单", 62, 182},   {"压表单", 62, 182},    {"多用表", 40, -22},   {"二极管", 68, 112},
+    {"接线柱", 22, -20},   {"电阻测试", 270, -24}, {"电热烧瓶", 4, 150},
+};
+
+Point label_place(const Component& c) {
+    if (c.kind == "电源") {
+        const ApparatusGeometry* g = apparatus_geometry(c);
+        if (c.state == 0 || !g) return {c.x + 80, c.y + 44};
+        return {c.x + g->width / 2 - 16, c.y + g->height + 4};
+    }
+    for (const LabelPlace& l : kLabelPlaces)
+        if (c.kind == l.kind) return {c.x + l.dx, c.y + l.dy};
+    return {c.x, c.y - 20};
+}
+
+void draw_pictures(ImageCanvas& canvas) {
+    QPainter p(&canvas.image());
+    for (const Component& c : model().components) {
+        const QImage& image = apparatus_image(c);
+        if (!image.isNull()) p.drawImage(c.x - kPictureMargin, c.y - kPictureMargin, image);
+    }
+}
+
+void draw_labels(ImageCanvas& canvas) {
+    Font font = model().default_label_font;
+    canvas.set_font(font);
+    canvas.set_text_colour(kLabelColour);
+    for (const Component& c : model().components) {
+        if (c.display_name.empty()) continue;
+        Point at = label_place(c);
+        canvas.set_font(font);
+        draw_label_with_subscript(canvas, c.display_name, c.name_is_single_byte, at.x, at.y, 0);
+    }
+}
+
+void draw_wires() {
+    for (const Wire& w : model().wires)
+        if (w.points.size() >= 2) draw_wire_polyline(w.points, model().wire_pen_width, w.colour);
+}
+
+void draw_extras(ImageCanvas& canvas) {
+    QPainter p(&canvas.image());
+    for (const Component& c : model().components)
+        if (c.kind == "多用表" || c.kind == "电热烧瓶") paint_apparatus_extras(p, c);
+}
+
+void draw_notes(ImageCanvas& canvas) {
+    for (const Annotation& a : model().annotations) {
+        canvas.set_font(a.font);
+        canvas.set_text_colour(a.colour);
+        size_t start = 0;
+        int k = 0;
+        while (start <= a.text.size()) {
+            size_t end = a.text.find("\r\n", start);
+            std::string line = a.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (end == std::string::npos && line.empty()) break;  // an empty last piece is dropped
+            canvas.text(a.x, a.y + a.line_height * k, line);
+            ++k;
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+    }
+}
+
+void draw_arrows(ImageCanvas& canvas) {
+    for (const Arrow& a : model().arrows)
+        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy);
+}
+
+void draw_gestures(ImageCanvas& canvas) {
+    const CanvasState& g = canvas_state();
+    const ModelState& m = model();
+    if (g.wire_in_progress == 1) draw_wire_polyline(g.wire_draft_points, m.wire_pen_width, m.current_colour);
+    if (g.arrow_in_progress == 1)
+        draw_arrow(canvas, m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, g.arrow_start_x,
+                   g.arrow_start_y, g.arrow_end_x - g.arrow_start_x, g.arrow_end_y - g.arrow_start_y);
+}
+
+}  // namespace
+
+void render_experiment_area(int compose, int) {
+    ImageCanvas& canvas = experiment_back_canvas();
+    canvas.clear(kBackground);
+    draw_pictures(canvas);
+    draw_labels(canvas);
+    draw_wires();
+    draw_extras(canvas);
+    draw_notes(canvas);
+    draw_arrows(canvas);
+    draw_gestures(canvas);
+    show_back_canvas();
+    if (compose == 1) {
+        model().status_message = compose_status_message();
+        show_circuit_hint(model().status_message);
+    }
+}

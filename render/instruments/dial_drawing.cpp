@@ -1,0 +1,100 @@
+#include "render/instruments/dial_drawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/fonts.h"
+#include "render/instruments/instrument_faces.h"
+#include "render/instruments/instrument_geometry.h"
+#include "render/instruments/instrument_painting.h"
+#include "render/instruments/needle_angles.h"
+
+namespace {
+
+// The unit a scale of this range is printed in, and the factor from amperes or volts to it.
+struct ScaleUnit {
+    const char* name;
+    double factor;
+};
+
+ScaleUnit scale_unit(double range, bool volts) {
+    if (range < 1e-4) return {volts ? "μV" : "μA", 1e6};
+    if (range < 0.1) return {volts ? "mV" : "mA", 1e3};
+    return {volts ? "V" : "A", 1.0};
+}
+
+QString scale_number(double v) { return QString::number(v, 'g', 3); }
+
+void centred_text(QPainter& p, QPointF c, const QString& s) {
+    p.drawText(QRectF(c.x() - 60, c.y() - 30, 120, 60), Qt::AlignCenter, s);
+}
+
+QFont face_font(int px, bool bold, const char* family = "DejaVu Sans") {
+    QFont f(substitute_font_family(QString::fromUtf8(family)));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// Numbers and unit of the meters whose range the user sets: five steps from zero. The
+// galvanometer's face carries its letter, so its unit goes small at the scale's end.
+void paint_variable_scale(QPainter& p, const Component& meter) {
+    using namespace dial_geometry;
+    const bool volts = is_voltmeter_kind(meter);
+    const double range = dial_range(meter);
+    const ScaleUnit unit = scale_unit(range, volts);
+    p.setPen(QColor(10, 10, 10));
+    p.setFont(face_font(19, true));
+    for (int k = 0; k <= 5; ++k) {
+        const double deg = kZeroAngle + kSpan * k / 5.0;
+        centred_text(p, polar_point(kPivotX, kPivotY, kUpperNumberRadius, deg), scale_number(k * range / 5.0 * unit.factor));
+    }
+    if (meter.kind == "流计单") {
+        p.setFont(face_font(15, true));
+        centred_text(p, polar_point(kPivotX, kPivotY, kLowerNumberRadius, kZeroAngle + kSpan), QString::fromUtf8(unit.name));
+        return;
+    }
+    p.setFont(face_font(40, true, "DejaVu Serif"));
+    centred_text(p, QPointF(kUnitX, kUnitY), QString::fromUtf8(unit.name));
+}
+
+}  // namespace
+
+QString instrument_number_text(double x) {
+    if (std::abs(x) < 1e-300) return QStringLiteral("0");
+    return QString::number(x, 'g', 13);
+}
+
+std::string dial_face_name(const Component& meter) {
+    if (meter.kind == "流表双") return "dial_ammeter_dual";
+    if (meter.kind == "压表双") return "dial_voltmeter_dual";
+    if (meter.kind == "压表单") return "dial_voltmeter";
+    if (meter.kind == "流计单") return "dial_galvanometer";
+    return "dial_ammeter";
+}
+
+void draw_dial(QImage& target, const Component& meter, bool with_screw, int hover) {
+    using namespace dial_geometry;
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QImage& face = instrument_face(dial_face_name(meter));
+    if (face.isNull()) target.fill(QColor(245, 245, 240));
+    else p.drawImage(0, 0, face);
+    if (meter.kind != "流表双" && meter.kind != "压表双") paint_variable_scale(p, meter);
+    paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, dial_needle_angle(meter),
+                 QRectF(kPlateLeft + 2, kPlateTop + 2, kPlateRight - kPlateLeft - 4, kNeedleVisibleBottom - kPlateTop - 4));
+    if (with_screw) {
+        // The slot turns with the zero: 15 degrees of slot per degree of needle.
+        const double slot = 60.0 + (meter.emf_or_zero_angle - kZeroAngle) * 15.0;
+        paint_zero_screw(p, QPointF(kScrewX, kScrewY), kScrewRadius, slot, hover);
+    }
+}
+
+QString dial_caption(const Component& meter) {
+    const bool volts = is_voltmeter_kind(meter);
+    const char* word = volts ? "电压表" : meter.kind == "流计单" ? "电流计" : "电流表";
+    return QString::fromUtf8(word) + QString::fromStdString(meter.display_name) + QStringLiteral("（量程") +
+           instrument_number_text(dial_range(meter)) + (volts ? "V" : "A") + QStringLiteral("）");
+}

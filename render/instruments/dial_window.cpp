@@ -1,0 +1,99 @@
+#include "render/instruments/dial_window.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+#include "model/model_state.h"
+#include "model/undo_snapshot.h"
+#include "platform/canvas_widget.h"
+#include "render/instruments/dial_drawing.h"
+#include "render/instruments/instrument_geometry.h"
+#include "render/instruments/instrument_painting.h"
+#include "render/instruments/instrument_state.h"
+#include "render/instruments/instrument_windows.h"
+#include "render/instruments/window_support.h"
+#include "render/solve.h"
+
+namespace {
+int& open_flag(int n) { return n == 1 ? model().dial1_open : model().dial2_open; }
+std::string& meter_name(int n) { return n == 1 ? model().dial1_meter_name : model().dial2_meter_name; }
+int& hover_flag(int n) { return n == 1 ? model().zero_screw_hover_1 : model().zero_screw_hover_2; }
+}  // namespace
+
+DialWindow::DialWindow(int number, QWidget* parent) : QWidget(parent, Qt::Tool), number_(number) {
+    setObjectName(QStringLiteral("表盘窗口%1").arg(number));
+    canvas_ = new CanvasWidget(QStringLiteral("表盘画板%1").arg(number), this);
+    canvas_->on_move = [this](const CanvasMouse& m) { on_move(m.x, m.y); };
+    canvas_->on_press = [this](const CanvasMouse& m) { on_press(m.button, m.x, m.y); };
+    canvas_->on_release = [this](const CanvasMouse&) { on_release(); };
+    canvas_->on_leave = [this] { set_hover(0); };
+    fit_height();
+}
+
+void DialWindow::fit_height() {
+    using namespace dial_geometry;
+    const int canvas_height = model().manual_zeroing == 1 ? kHeightWithScrew : kHeight;
+    canvas_->setGeometry(0, 0, kWidth, canvas_height);
+    canvas_->sync_canvas_size();
+    setFixedSize(kWidth, std::max(1, canvas_height - model().caption_height_adjust));
+}
+
+void DialWindow::set_hover(int hover) {
+    if (closed_ || hover_flag(number_) == hover) return;
+    hover_flag(number_) = hover;
+    update_dial_window(number_);
+}
+
+void DialWindow::on_move(int x, int y) {
+    using namespace dial_geometry;
+    if (model().manual_zeroing != 1) return set_hover(0);
+    set_hover(screw_half(QPointF(kScrewX, kScrewY), kScrewRadius, x, y));
+}
+
+void DialWindow::on_press(int button, int x, int y) {
+    using namespace dial_geometry;
+    if (button != 1 || model().manual_zeroing != 1) return;
+    const int half = screw_half(QPointF(kScrewX, kScrewY), kScrewRadius, x, y);
+    Component* meter = find_component_by_id(meter_name(number_));
+    if (half == 0 || !meter) return;
+    const double step = half == 1 ? -kZeroScrewStep : kZeroScrewStep;
+    const double turned = std::clamp(meter->emf_or_zero_angle + step, kZeroAngle - kZeroScrewTravel,
+                                     kZeroAngle + kZeroScrewTravel);
+    if (std::abs(turned - meter->emf_or_zero_angle) < kTolerance) return;
+    meter->emf_or_zero_angle = turned;
+    turned_ = true;
+    solve_circuit();
+    refresh_instrument_windows();
+}
+
+void DialWindow::on_release() {
+    if (!turned_) return;
+    turned_ = false;
+    push_undo_snapshot();
+}
+
+void DialWindow::closeEvent(QCloseEvent* event) {
+    finish_close();
+    event->accept();
+}
+
+void DialWindow::finish_close() {
+    if (closed_) return;
+    closed_ = true;
+    ModelState& m = model();
+    open_flag(number_) = 0;
+    meter_name(number_).clear();
+    hover_flag(number_) = 0;
+    const int other = number_ == 1 ? 2 : 1;
+    DialWindow* other_window = other == 1 ? instruments().dial_window_1.data() : instruments().dial_window_2.data();
+    if (open_flag(other) == 1 && other_window) {
+        move_window_clamped(other_window, instrument_screen_width() / 2 - 228, 0);
+        m.next_dial_window = other;
+    } else {
+        m.next_dial_window = 0;
+    }
+    (number_ == 1 ? instruments().dial_window_1 : instruments().dial_window_2).clear();
+    hide();
+    deleteLater();
+    focus_experiment_canvas();
+}

@@ -1,0 +1,54 @@
+// Opening, docking, redrawing and closing the multimeter window.
+#include "model/model_state.h"
+#include "render/instruments/instrument_state.h"
+#include "render/instruments/instrument_windows.h"
+#include "render/instruments/multimeter_window.h"
+#include "render/instruments/window_support.h"
+#include "platform/controls.h"
+
+namespace {
+MultimeterWindow* meter_window() { return instruments().multimeter_window.data(); }
+
+void set_caption() {
+    ModelState& m = model();
+    MultimeterWindow* w = meter_window();
+    if (!w || m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) return;
+    w->setWindowTitle(QString::fromStdString(at1(m.components, m.multimeter_index).display_name) + QStringLiteral("设置面板"));
+}
+}  // namespace
+
+void open_multimeter_window() {
+    if (model().multimeter_window_open == 1 && meter_window()) {
+        meter_window()->show();
+        meter_window()->raise();
+        meter_window()->activateWindow();
+    } else {
+        auto* w = new MultimeterWindow(instrument_parent());
+        instruments().multimeter_window = w;
+        model().multimeter_window_open = 1;
+        w->show();
+    }
+    update_multimeter_window();
+    dock_multimeter_window();
+    set_caption();
+}
+
+void update_multimeter_window() {
+    if (MultimeterWindow* w = meter_window()) w->redraw();
+}
+
+void dock_multimeter_window() {
+    MultimeterWindow* w = meter_window();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (model().multimeter_window_open != 1 || !w || !experiment_canvas_screen_rect(left, top, right, bottom)) return;
+    const int main_top = main_window() ? main_window()->frameGeometry().top() : 0;
+    move_window_clamped(w, right - w->frameGeometry().width(), main_top);
+}
+
+void close_multimeter_window() {
+    if (MultimeterWindow* w = meter_window()) {
+        w->finish_close();
+        return;
+    }
+    model().multimeter_window_open = 0;
+}

@@ -1,0 +1,50 @@
+#include "render/instruments/window_support.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "model/model_state.h"
+#include "platform/controls.h"
+
+Component* find_component_by_id(const std::string& id_name) {
+    if (id_name.empty()) return nullptr;
+    for (Component& c : model().components)
+        if (c.id_name == id_name) return &c;
+    return nullptr;
+}
+
+void focus_experiment_canvas() {
+    if (QWidget* canvas = control<QWidget>(QStringLiteral("显示画板"))) canvas->setFocus();
+}
+
+QWidget* instrument_parent() { return main_window(); }
+
+void move_window_clamped(QWidget* window, int left, int top) {
+    if (!window) return;
+    window->move(left < 0 ? 0 : left, top < 0 ? 0 : top);
+}
+
+void set_panel_resistance_text(const QString& text) {
+    for (const char* name : {"电阻值编辑框小", "电阻值编辑框大"})
+        if (auto* box = control<QLineEdit>(QString::fromUtf8(name))) box->setText(text);
+}
+
+bool panel_resistance_value(double& value) {
+    auto* box = control<QLineEdit>(QStringLiteral("电阻值编辑框小"));
+    if (!box) return false;
+    bool ok = false;
+    const double v = box->text().trimmed().toDouble(&ok);
+    if (ok) value = v;
+    return ok;
+}
+
+bool experiment_canvas_screen_rect(int& left, int& top, int& right, int& bottom) {
+    QWidget* canvas = control<QWidget>(QStringLiteral("显示画板"));
+    if (!canvas) return false;
+    const QPoint tl = canvas->mapToGlobal(QPoint(0, 0));
+    left = tl.x();
+    top = tl.y();
+    right = left + canvas->width();
+    bottom = top + canvas->height();
+    return true;
+}

@@ -1,0 +1,231 @@
+// Panel meters (ammeters, voltmeters, the galvanometer) and the multimeter with its
+// selector, needle and two test leads on cables.
+#include <QRadialGradient>
+#include <cmath>
+
+#include "model/apparatus_geometry.h"
+#include "render/apparatus_look.h"
+#include "render/pictures/apparatus_pictures.h"
+#include "render/pictures/picture_kit.h"
+
+namespace {
+
+using namespace kit;
+
+QPointF polar(QPointF centre, double radius, double degrees) {
+    double a = degrees * M_PI / 180;
+    return centre + QPointF(std::cos(a), std::sin(a)) * radius;
+}
+
+QString number_label(double v) { return QString::number(v, 'g', 3); }
+
+// One scale arc with ticks and numbers at fractions 0, 1/n, …, 1 of the span.
+void scale(QPainter& p, QPointF pivot, double radius, double zero, double span, double full, int majors,
+           int minors_per_major, bool labels_outside, const QColor& colour) {
+    p.setPen(QPen(colour, 1));
+    p.setBrush(Qt::NoBrush);
+    QRectF box(pivot.x() - radius, pivot.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(box, static_cast<int>(-zero * 16), static_cast<int>(-span * 16));
+    int ticks = majors * minors_per_major;
+    for (int i = 0; i <= ticks; ++i) {
+        double a = zero + span * i / ticks;
+        bool major = i % minors_per_major == 0;
+        double len = major ? 6 : 3;
+        p.setPen(QPen(colour, major ? 1.3 : 0.8));
+        p.drawLine(polar(pivot, radius, a), polar(pivot, labels_outside ? radius + len : radius - len, a));
+        if (major) {
+            QPointF at = polar(pivot, labels_outside ? radius + 13 : radius - 12, a);
+            centred_text(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), number_label(full * i / ticks), 9, colour);
+        }
+    }
+}
+
+void needle(QPainter& p, QPointF pivot, double length, double degrees) {
+    p.setPen(QPen(QColor(0, 0, 0, 60), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(pivot + QPointF(1.5, 1.5), polar(pivot, length, degrees) + QPointF(1.5, 1.5));
+    p.setPen(QPen(QColor(20, 20, 24), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(pivot, polar(pivot, length, degrees));
+    p.setPen(QPen(QColor(20, 20, 24), 1));
+    p.setBrush(QColor(60, 60, 64));
+    p.drawEllipse(pivot, 5, 5);
+}
+
+void zero_screw(QPainter& p, QPointF at) {
+    p.setPen(QPen(QColor(10, 10, 12), 1));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawEllipse(at, 6, 6);
+    screw(p, at, 4.2);
+}
+
+bool is_double_range(const std::string& kind) { return kind == "流表双" || kind == "压表双"; }
+
+}  // namespace
+
+void paint_meter(QPainter& p, const Component& c) {
+    const bool volt = c.kind == "压表双" || c.kind == "压表单";
+    const bool galvanometer = c.kind == "流计单";
+    // Case: black bakelite with a lighter rim.
+    p.setPen(QPen(QColor(10, 10, 12), 1));
+    p.setBrush(vgrad(QRectF(0, 0, 149, 180), QColor(80, 80, 88), QColor(26, 26, 30)));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 148, 179), 10, 10);
+    // Dial window.
+    QRectF window(8, 8, 133, 100);
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(vgrad(window, QColor(255, 255, 250), QColor(236, 234, 222)));
+    p.drawRoundedRect(window, 6, 6);
+    const QPointF pivot(74.5, 98);
+    const double zero = 230.8;
+    const QColor ink(30, 30, 40);
+    if (is_double_range(c.kind)) {
+        double big = volt ? 15 : 3, small = volt ? 3 : 0.6;
+        scale(p, pivot, 70, zero, kMeterSpan, big, 3, 5, true, ink);
+        scale(p, pivot, 62, zero, kMeterSpan, small, 3, 5, false, QColor(200, 40, 40));
+    } else {
+        double range = meter_range(c);
+        scale(p, pivot, 68, zero, kMeterSpan, range > 0 ? range : 1, 5, 2, true, ink);
+    }
+    // Mirror strip and the unit letter.
+    centred_text(p, QRectF(55, 58, 40, 26), galvanometer ? "G" : (volt ? "V" : "A"), 22, volt ? kBlue : kRed, true);
+    needle(p, pivot, 82, meter_needle_angle(c));
+    // Bottom: zero screw and the terminal labels.
+    zero_screw(p, QPointF(74.5, 118));
+    for (const TerminalPlace& t : terminal_places(c)) {
+        QColor cap = t.mark == "∨" ? kBlack : kRed;
+        post(p, QPointF(t.anchor.x, t.anchor.y), cap, 8);
+        QString label;
+        if (t.mark == "∨") label = "-";
+        else if (t.slot == 1) label = volt ? "3" : "0.6";
+        else if (t.slot == 2) label = volt ? "15" : "3";
+        else label = "+";
+        centred_text(p, QRectF(t.anchor.x - 18, 158, 36, 18), label, 13, Qt::white, true);
+    }
+}
+
+namespace {
+// Face of the multimeter: an ohm scale reversed from the right, a linear scale below.
+void multimeter_face(QPainter& p, const Component& c, QPointF pivot) {
+    QRectF face(8, 8, 124, 96);
+    p.setPen(QPen(QColor(110, 110, 110), 1));
+    p.setBrush(vgrad(face, QColor(255, 255, 252), QColor(238, 238, 230)));
+    p.drawRoundedRect(face, 6, 6);
+    const double zero = 225, span = kMultimeterSpan;
+    // Ohm scale: ∞ at the left end, 0 at the right.
+    QRectF arc(pivot.x() - 76, pivot.y() - 76, 152, 152);
+    p.setPen(QPen(QColor(20, 120, 60), 1.2));
+    p.drawArc(arc, static_cast<int>(-zero * 16), static_cast<int>(-span * 16));
+    const double ohm_marks[] = {0, 5, 15, 50, 200};
+    for (double r : ohm_marks) {
+        double f = kMultimeterOhmCentre / (kMultimeterOhmCentre + r);
+        double a = zero + f * span;
+        p.drawLine(polar(pivot, 76, a), polar(pivot, 82, a));
+        QPointF at = polar(pivot, 89, a);
+        centred_text(p, QRectF(at.x() - 10, at.y() - 5, 20, 10), QString::number(r), 8, QColor(20, 120, 60));
+    }
+    centred_text(p, QRectF(14, 26, 16, 12), QStringLiteral("∞"), 11, QColor(20, 120, 60), true);
+    // Linear scale.
+    scale(p, pivot, 64, zero, span, 10, 5, 2, false, QColor(30, 30, 40));
+    centred_text(p, QRectF(48, 66, 44, 14), QStringLiteral("Ω V A"), 10, QColor(60, 60, 70), true);
+    needle(p, pivot, 84, multimeter_needle_angle(c));
+    p.setPen(Qt::NoPen);
+}
+
+// The 20-position selector: off at the top, then the ohm, volt and current ranges clockwise.
+void selector(QPainter& p, QPointF centre, int position) {
+    p.setPen(Qt::NoPen);
+    for (int k = 1; k <= 20; ++k) {
+        double a = -90 + (k - 1) * 18;
+        QColor group = k == 1 ? QColor(200, 200, 200) : k <= 6 ? QColor(90, 200, 120) : k <= 16 ? QColor(255, 120, 90)
+                                                                                              : QColor(110, 170, 255);
+        p.setBrush(group);
+        p.drawEllipse(polar(centre, 35, a), k == position ? 3.4 : 2.2, k == position ? 3.4 : 2.2);
+    }
+    centred_text(p, QRectF(centre.x() - 14, centre.y() - 50, 28, 10), QStringLiteral("OFF"), 8, QColor(220, 220, 220), true);
+    QRadialGradient g(centre + QPointF(-6, -6), 30);
+    g.setColorAt(0, QColor(110, 110, 118));
+    g.setColorAt(1, QColor(20, 20, 24));
+    p.setPen(QPen(QColor(5, 5, 5), 1));
+    p.setBrush(g);
+    p.drawEllipse(centre, 26, 26);
+    // Pointer bar of the knob.
+    double a = -90 + (std::clamp(position, 1, 20) - 1) * 18;
+    QPointF u = polar(QPointF(0, 0), 1, a), n(-u.y(), u.x());
+    QPolygonF bar;
+    bar << centre + u * 24 + n * 5 << centre + u * 24 - n * 5 << centre - u * 24 - n * 5 << centre - u * 24 + n * 5;
+    p.setBrush(vgrad(bar.boundingRect(), QColor(70, 70, 76), QColor(35, 35, 40)));
+    p.drawPolygon(bar);
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + u * 8, centre + u * 22);
+}
+}  // namespace
+
+void paint_multimeter(QPainter& p, const Component& c) {
+    // Yellow body with a black front.
+    p.setPen(QPen(QColor(150, 110, 0), 1));
+    p.setBrush(vgrad(QRectF(0, 0, 140, 251), QColor(255, 214, 60), QColor(230, 170, 20)));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 139, 250), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(36, 36, 40));
+    p.drawRoundedRect(QRectF(5, 112, 130, 134), 10, 10);
+    const QPointF pivot(70, 98);
+    multimeter_face(p, c, pivot);
+    zero_screw(p, QPointF(70, 122));
+    selector(p, QPointF(70, 178), c.state);
+    // Ohm-zero knob (its angle is kept in resistance).
+    QPointF knob(116, 132);
+    p.setPen(QPen(QColor(5, 5, 5), 1));
+    p.setBrush(QColor(60, 60, 66));
+    p.drawEllipse(knob, 9, 9);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(knob, polar(knob, 8, -c.resistance));
+    centred_text(p, QRectF(104, 142, 24, 10), QStringLiteral("Ω调零"), 7, QColor(200, 200, 200));
+    // Jacks for the leads.
+    const QPointF jacks[2] = {{104, 232}, {36, 232}};
+    const QColor jack_colour[2] = {kRed, kBlack};
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(QPen(QColor(5, 5, 5), 1));
+        p.setBrush(jack_colour[i]);
+        p.drawEllipse(jacks[i], 7, 7);
+        p.setBrush(QColor(10, 10, 10));
+        p.drawEllipse(jacks[i], 3, 3);
+    }
+    centred_text(p, QRectF(88, 212, 32, 10), QStringLiteral("+"), 10, Qt::white, true);
+    centred_text(p, QRectF(20, 212, 32, 10), QStringLiteral("COM"), 8, Qt::white, true);
+}
+
+void paint_multimeter_leads(QPainter& p, const Component& c) {
+    struct Lead {
+        QPointF tip, jack;
+        int direction;  // +1 the handle goes up to the right, -1 up to the left
+        QColor colour;
+    };
+    const Lead leads[2] = {
+        {QPointF(c.probe1_x, c.probe1_y), QPointF(c.x + 104, c.y + 232), +1, kRed},
+        {QPointF(c.probe2_x, c.probe2_y), QPointF(c.x + 36, c.y + 232), -1, kBlack},
+    };
+    for (const Lead& l : leads) {
+        QPointF up(l.direction * 1.0, -1.0);
+        QPointF handle_start = l.tip + up * kLeadHandleNear, handle_end = l.tip + up * kLeadHandleFar;
+        // Cable from the jack, sagging down, to the back of the handle.
+        QPainterPath cable(l.jack);
+        QPointF sag = (l.jack + handle_end) / 2 + QPointF(0, 50);
+        cable.cubicTo(l.jack + QPointF(0, 30), sag, handle_end + up * 8);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(l.colour.darker(160), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cable);
+        p.setPen(QPen(l.colour, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cable);
+        // Metal needle.
+        p.setPen(QPen(kSteelDark, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(l.tip, handle_start);
+        p.setPen(QPen(kSteel.lighter(120), 1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(l.tip, handle_start);
+        // Insulated handle with a finger guard.
+        p.setPen(QPen(l.colour.darker(170), 9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(handle_start + up * 4, handle_end);
+        p.setPen(QPen(l.colour.lighter(l.colour == kBlack ? 260 : 140), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(handle_start + up * 4, handle_end);
+        QPointF guard = handle_start + up * 6, across(1.0, l.direction * 1.0);
+        p.setPen(QPen(l.colour.darker(170), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(guard - across * 6, guard + across * 6);
+    }
+}
