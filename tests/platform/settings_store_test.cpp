@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -38,6 +40,12 @@ struct EnvGuard {
     }
 };
 
+// Each test chooses its own location; afterwards the store goes back to the usual one.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { SettingsStore::choose_location(QCoreApplication::applicationDirPath()); }
+};
+
 }  // namespace
 
 TEST(IniFile, ValuesRoundTripAndStayReadable) {
@@ -74,7 +82,7 @@ TEST(IniFile, ReadsAFileWrittenInGb18030) {
     EXPECT_EQ(ini_read(path, "qorvantek", "字体").value_or(""), "宋体");
 }
 
-TEST(SettingsStore, EnvironmentFolderKeepsTheIniFile) {
+TEST_F(SettingsStoreTest, EnvironmentFolderKeepsTheIniFile) {
     QTemporaryDir dir;
     EnvGuard env("EL_SETTINGS_DIR", dir.path().toUtf8());
     reset_model_state();
@@ -95,7 +103,7 @@ TEST(SettingsStore, EnvironmentFolderKeepsTheIniFile) {
     EXPECT_TRUE(QString::fromUtf8(file_bytes(dir.filePath("设置信息.ifo"))).contains("注释字体=华文中宋"));
 }
 
-TEST(SettingsStore, ProgramFolderHoldingThePortableFileKeepsUsingIt) {
+TEST_F(SettingsStoreTest, ProgramFolderHoldingThePortableFileKeepsUsingIt) {
     QTemporaryDir program;
     write_bytes(program.filePath("设置信息.ifo"), "[qorvantek]\nSWJLX=1\n");
     EnvGuard env("EL_SETTINGS_DIR", QByteArray());
@@ -105,7 +113,7 @@ TEST(SettingsStore, ProgramFolderHoldingThePortableFileKeepsUsingIt) {
     EXPECT_EQ(SettingsStore::read("SWJLX", "0"), "1");
 }
 
-TEST(SettingsStore, OtherwiseTheUserStoreIsUsed) {
+TEST_F(SettingsStoreTest, OtherwiseTheUserStoreIsUsed) {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir program;
     EnvGuard env("EL_SETTINGS_DIR", QByteArray());
@@ -114,6 +122,7 @@ TEST(SettingsStore, OtherwiseTheUserStoreIsUsed) {
     SettingsStore::write("测试键", "值一");
     EXPECT_EQ(SettingsStore::read("测试键", ""), "值一");
     EXPECT_FALSE(QFileInfo::exists(program.filePath("设置信息.ifo")));
+    QSettings("Tomvalex", "qorvantek").remove("测试键");
     QStandardPaths::setTestModeEnabled(false);
 }
 
