@@ -105,9 +105,11 @@ protected:
 
 void on_event(QWidget* w, int event_type, std::function<void(QEvent*)> handler) {
     if (!w) return;
-    auto* filter = w->findChild<EventHandlers*>(QString(), Qt::FindDirectChildrenOnly);
+    static const QString kName = QStringLiteral("panel_event_handlers");
+    auto* filter = static_cast<EventHandlers*>(w->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     if (!filter) {
         filter = new EventHandlers(w);
+        filter->setObjectName(kName);
         w->installEventFilter(filter);
     }
     // Pointer moves without a button pressed arrive only with tracking on.
