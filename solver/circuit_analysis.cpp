@@ -60,20 +60,21 @@ int worst_overloaded_lamp(const std::vector<Component>& components, const Evalua
     return worst;
 }
 
-// "畅通" when every supply's poles are joined through parts that conduct.
+// "畅通" when every supply's poles are joined through parts that conduct (other supplies included).
 std::string loop_status(const Evaluation& ev) {
     const BuiltCircuit& circuit = ev.circuit;
     if (circuit.supplies.empty()) return kTextNoSupply;
-    UnionFind conducting(circuit.netlist.node_count);
-    for (const BuiltElement& e : circuit.elements) {
-        if (e.role == ElementRole::Supply) continue;
-        if (e.form == BuiltForm::Resistor || e.form == BuiltForm::Source || e.form == BuiltForm::ZeroShared ||
-            e.form == BuiltForm::ZeroIdle)
-            conducting.unite(e.first_net, e.second_net);
-    }
-    for (const BuiltElement& e : circuit.elements) {
-        if (e.role != ElementRole::Supply) continue;
-        if (e.form == BuiltForm::Open || !conducting.joined(e.first_net, e.second_net)) return kTextNoLoop;
+    for (const BuiltElement& supply : circuit.elements) {
+        if (supply.role != ElementRole::Supply) continue;
+        if (supply.form == BuiltForm::Open) return kTextNoLoop;
+        UnionFind conducting(circuit.netlist.node_count);
+        for (const BuiltElement& e : circuit.elements) {
+            if (&e == &supply) continue;
+            if (e.form == BuiltForm::Resistor || e.form == BuiltForm::Source || e.form == BuiltForm::ZeroShared ||
+                e.form == BuiltForm::ZeroIdle)
+                conducting.unite(e.first_net, e.second_net);
+        }
+        if (!conducting.joined(supply.first_net, supply.second_net)) return kTextNoLoop;
     }
     return kTextLoopClosed;
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kRoomTemperature = 20.0;
+constexpr double kRoundingNoise = 1e-12;
 
 // A number safe to store: NaN becomes 0, anything beyond the sentinel becomes the sentinel.
 double storable(double value) {
@@ -23,6 +24,7 @@ bool flows(double amps) { return std::fabs(amps) > kTolerance; }
 struct Reading {
     double voltage = 0.0;
     double current = 0.0;
+    bool ohmic = false;  // current follows from the voltage (a resistor-like element)
 };
 
 // The element that stands for the whole part; for the rheostat the section with the larger current.
@@ -32,7 +34,7 @@ Reading principal_reading(const Evaluation& ev, const std::vector<int>& elements
     for (int index : elements) {
         const BuiltElement& e = ev.circuit.elements[static_cast<size_t>(index)];
         if (e.role == ElementRole::Link) continue;
-        Reading r{element_voltage(ev, e), element_current(ev, e)};
+        Reading r{element_voltage(ev, e), element_current(ev, e), e.form == BuiltForm::Resistor};
         if (!found || std::fabs(r.current) > std::fabs(best.current) + kTolerance) best = r;
         found = true;
     }
@@ -109,9 +111,25 @@ void clear_component_results(std::vector<Component>& components) {
 
 void write_component_readings(std::vector<Component>& components, const Evaluation& ev, const CircuitSetup& setup,
                               std::vector<std::string>& warnings) {
+    // Rounding leaves currents of about 1e-16 in parts that carry none; they are set to 0.
+    std::vector<Reading> readings(components.size());
+    double v_scale = 0.0;
+    double i_scale = 0.0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        readings[i] = principal_reading(ev, ev.circuit.elements_of[i]);
+        v_scale = std::fmax(v_scale, std::fabs(readings[i].voltage));
+        i_scale = std::fmax(i_scale, std::fabs(readings[i].current));
+    }
+    for (Reading& r : readings) {
+        if (std::fabs(r.voltage) <= kRoundingNoise * v_scale) {
+            r.voltage = 0.0;
+            if (r.ohmic) r.current = 0.0;
+        }
+        if (std::fabs(r.current) <= kRoundingNoise * i_scale) r.current = 0.0;
+    }
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = components[i];
-        const Reading r = principal_reading(ev, ev.circuit.elements_of[i]);
+        const Reading& r = readings[i];
         c.voltage = storable(r.voltage);
         c.current = storable(r.current);
         c.result_flag = flows(r.current) ? 1 : 0;
