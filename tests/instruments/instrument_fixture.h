@@ -1,0 +1,78 @@
+#pragma once
+// A main window with the controls the instrument windows talk to: the experiment canvas
+// "显示画板" and the panel's two resistance boxes. The screen is fixed at 1600 pixels.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "model/model_state.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "render/instruments/dial_window.h"
+#include "render/instruments/instrument_state.h"
+#include "render/instruments/instrument_windows.h"
+#include "render/instruments/multimeter_window.h"
+#include "render/instruments/resistance_box_window.h"
+
+inline constexpr int kScreenWidth = 1600;
+inline constexpr int kHalf = kScreenWidth / 2;
+
+class InstrumentWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_model_state();
+        set_instrument_screen_width(kScreenWidth);
+        main_ = std::make_unique<QWidget>();
+        main_->setObjectName("主窗体");
+        main_->setGeometry(0, 0, 1000, 700);
+        canvas_ = new CanvasWidget("显示画板", main_.get());
+        canvas_->setGeometry(100, 40, 820, 600);
+        small_box_ = new QLineEdit(main_.get());
+        small_box_->setObjectName("电阻值编辑框小");
+        large_box_ = new QLineEdit(main_.get());
+        large_box_->setObjectName("电阻值编辑框大");
+        set_main_window(main_.get());
+        main_->show();
+    }
+    void TearDown() override {
+        close_all_instrument_windows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        set_main_window(nullptr);
+        main_.reset();
+        set_instrument_screen_width(0);
+    }
+
+    // Appends a component and returns its 1-based index.
+    int add(const std::string& kind, const std::string& id, const std::string& label) {
+        Component c;
+        c.kind = kind;
+        c.id_name = id;
+        c.display_name = label;
+        model().components.push_back(c);
+        return static_cast<int>(model().components.size());
+    }
+    Component& comp(int index) { return at1(model().components, index); }
+
+    // Left press at a, moves through the points, release at the last.
+    static void drag(QWidget* w, const std::vector<QPoint>& path) {
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, path.front());
+        for (size_t i = 1; i < path.size(); ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(path[i]), w->mapToGlobal(QPointF(path[i])), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, path.back());
+    }
+    static void hover(QWidget* w, QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+
+    std::unique_ptr<QWidget> main_;
+    CanvasWidget* canvas_ = nullptr;
+    QLineEdit* small_box_ = nullptr;
+    QLineEdit* large_box_ = nullptr;
+};
