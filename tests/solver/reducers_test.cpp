@@ -1,0 +1,164 @@
+// Series, parallel, bridge and dangling-branch reduction of the diagram's graph.
+#include <gtest/gtest.h>
+
+#include "solver/reducers.h"
+
+using Texts = std::vector<std::string>;
+
+// Readable failures: a node prints as its entries.
+void PrintTo(const Node& node, std::ostream* out) { *out << ::testing::PrintToString(node.terminals); }
+
+namespace {
+
+NodeList graph(std::initializer_list<Texts> nodes) {
+    NodeList list;
+    for (const Texts& t : nodes) list.push_back(Node{t});
+    return list;
+}
+
+// The table a diagram build starts with: the supply group as record 1, counter 1.
+std::vector<VirtualComponent> supply_table() {
+    VirtualComponent group;
+    group.name = "拟电源1";
+    group.code = "*";
+    group.width = 2.0;
+    group.height = 1.0;
+    return {group};
+}
+
+using Reducer = int (*)(NodeList&, int, int, int, std::vector<std::string>&, int, std::vector<VirtualComponent>&, int&);
+
+struct Case {
+    const char* name;
+    Reducer reduce;
+    NodeList before;
+    NodeList after;
+    CompositionCode code;
+    Texts members;
+    double width, height;
+};
+
+}  // namespace
+
+TEST(Reducers, EachMakesOneDerivedElementAndRewritesTheNodes) {
+    const Case cases[] = {
+        {"series chain of three, entered from the first link's first entry",
+         reduce_series_components,
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "电灯2∧"}, {"电灯2∨", "电灯3∨"}, {"电灯3∧", "拟电源1∨"}}),
+         graph({{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨"}}),
+         "-", {"电灯1∧", "电灯2∧", "电灯3∨"}, 3.0, 1.0},
+        {"series chain grows backwards too",
+         reduce_series_components,
+         graph({{"电阻2∨", "电阻3∧"}, {"电阻1∨", "电阻2∧"}, {"X○", "电阻1∧", "电阻4∧"}, {"电阻3∨", "X●", "电阻4∨"}}),
+         graph({{}, {}, {"X○", "拟组件2∧", "电阻4∧"}, {"拟组件2∨", "X●", "电阻4∨"}}),
+         "-", {"电阻1∧", "电阻2∧", "电阻3∧"}, 3.0, 1.0},
+        {"parallel pair, members entered from the earlier node",
+         reduce_parallel_components,
+         graph({{"拟电源1∧", "电灯1∧", "电灯2∨"}, {"电灯1∨", "电灯2∧", "拟电源1∨"}}),
+         graph({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}}),
+         "|", {"电灯1∧", "电灯2∨"}, 1.0, 2.0},
+        {"bridge of five between the supply group's nodes",
+         reduce_bridge_components,
+         graph({{"拟电源1∧", "电阻1∧", "电阻4∧"}, {"电阻1∨", "电阻2∧", "电阻3∧"}, {"电阻3∨", "电阻4∨", "电阻5∧"},
+                {"电阻2∨", "电阻5∨", "拟电源1∨"}}),
+         graph({{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨"}}),
+         "#", {"电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧"}, 4.0, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeList nodes = c.before;
+        auto table = supply_table();
+        int counter = 1;
+        Texts scratch;
+        EXPECT_EQ(c.reduce(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
+        EXPECT_EQ(nodes, c.after);
+        EXPECT_EQ(counter, 2);
+        ASSERT_EQ(table.size(), 2u);
+        EXPECT_EQ(table[1].name, "拟组件2");
+        EXPECT_EQ(table[1].code, c.code);
+        EXPECT_EQ(table[1].members, c.members);
+        EXPECT_EQ(table[1].width, c.width);
+        EXPECT_EQ(table[1].height, c.height);
+        EXPECT_EQ(table[1].resistance, 0.0);
+        // Nothing is left for a second call.
+        EXPECT_EQ(c.reduce(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 0);
+        EXPECT_EQ(counter, 2);
+        // Other modes leave the graph alone.
+        NodeList untouched = c.before;
+        EXPECT_EQ(c.reduce(untouched, 1, 0, 0, scratch, 0, table, counter), 0);
+        EXPECT_EQ(untouched, c.before);
+    }
+}
+
+TEST(Reducers, PatternsThatMustNotReduce) {
+    const std::pair<const char*, std::pair<Reducer, NodeList>> cases[] = {
+        {"supply group never joins a chain", {reduce_series_components, graph({{"拟电源1∨", "电灯1∧"}, {"电灯1∨", "拟电源1∧"}})}},
+        {"a link to a three-terminal element is no chain link",
+         {reduce_series_components, graph({{"X○", "电灯1∧"}, {"电灯1∨", "X◎"}, {"X●", "电灯2∧"}, {"电灯2∨", "拟电源1∧"}})}},
+        {"element shorted on itself", {reduce_series_components, graph({{"电灯1∧", "电灯1∨"}})}},
+        {"dangling element stays for the pruner", {reduce_series_components, graph({{"拟电源1∧", "电灯2∨"}, {"电灯1∨", "电灯2∧"}})}},
+        {"supply group is no parallel member",
+         {reduce_parallel_components, graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})}},
+        {"inner node with a fourth entry",
+         {reduce_bridge_components,
+          graph({{"拟电源1∧", "电阻1∧", "电阻4∧"}, {"电阻1∨", "电阻2∧", "电阻3∧", "电灯9∧"}, {"电阻3∨", "电阻4∨", "电阻5∧"},
+                 {"电阻2∨", "电阻5∨", "拟电源1∨"}})}},
+        {"the multimeter never takes part in a bridge",
+         {reduce_bridge_components,
+          graph({{"拟电源1∧", "电阻1∧", "电阻4∧"}, {"电阻1∨", "电阻2∧", "多用表1∧"}, {"多用表1∨", "电阻4∨", "电阻5∧"},
+                 {"电阻2∨", "电阻5∨", "拟电源1∨"}})}},
+    };
+    for (const auto& [name, c] : cases) {
+        NodeList nodes = c.second;
+        auto table = supply_table();
+        int counter = 1;
+        Texts scratch;
+        EXPECT_EQ(c.first(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 0) << name;
+        EXPECT_EQ(nodes, c.second) << name;
+        EXPECT_EQ(table.size(), 1u) << name;
+    }
+}
+
+TEST(Reducers, SizesComeFromTheMembersBlocks) {
+    // A derived member of 3 × 2 units in series with a lamp, then the result in parallel with a
+    // lamp; with the counter at 7 the first new element is 拟组件8.
+    std::vector<VirtualComponent> table = supply_table();
+    table.resize(7);
+    table[6].name = "拟组件7";
+    table[6].width = 3.0;
+    table[6].height = 2.0;
+    int counter = 7;
+    NodeList nodes = graph({{"拟电源1∧", "拟组件7∧", "电灯2∧"}, {"拟组件7∨", "电灯1∧"}, {"电灯1∨", "电灯2∨", "拟电源1∨"}});
+    Texts scratch;
+    EXPECT_EQ(reduce_series_components(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
+    EXPECT_EQ(table.back().name, "拟组件8");
+    EXPECT_EQ(table.back().members, (Texts{"拟组件7∧", "电灯1∧"}));
+    EXPECT_EQ(table.back().width, 4.0);
+    EXPECT_EQ(table.back().height, 2.0);
+    EXPECT_EQ(reduce_parallel_components(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
+    EXPECT_EQ(table.size(), 9u);
+    EXPECT_EQ(table.back().members, (Texts{"拟组件8∧", "电灯2∧"}));
+    EXPECT_EQ(table.back().width, 4.0);
+    EXPECT_EQ(table.back().height, 3.0);
+    EXPECT_EQ(nodes, graph({{"拟电源1∧", "拟组件9∧"}, {}, {"拟组件9∨", "拟电源1∨"}}));
+}
+
+TEST(Reducers, PruneListsDanglingElementsAndDropsEmptyNodes) {
+    auto table = supply_table();
+    VirtualComponent one_ended;
+    one_ended.name = "拟组件2";
+    one_ended.code = "&";
+    one_ended.width = 2.5;
+    one_ended.height = 2.0;
+    table.push_back(one_ended);
+    int counter = 2;
+    NodeList nodes = graph({{"拟电源1∧", "电灯1∧", "电灯2∧"}, {}, {"电灯1∨", "拟组件2∧"}, {"拟电源1∨"}});
+    std::vector<FloatingBranch> floating;
+    EXPECT_EQ(prune_dangling_components(nodes, kDiagramMode, 0, 0, table, counter, floating, 1), 1);
+    EXPECT_EQ(floating, (std::vector<FloatingBranch>{{"电灯2∧", 1.0, 1.0}, {"拟组件2∧", 2.5, 2.0}}));
+    EXPECT_EQ(nodes, graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨"}, {"拟电源1∨"}}));
+    EXPECT_EQ(counter, 2);
+    // 电灯1's "∨" still lies in a node of its own: both its ends are in the graph.
+    EXPECT_EQ(prune_dangling_components(nodes, kDiagramMode, 0, 0, table, counter, floating, 1), 0);
+    EXPECT_EQ(floating.size(), 2u);
+}
