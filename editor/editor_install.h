@@ -3,3 +3,6 @@
 // the tool radios, the component box buttons, "实物注释编辑框", …). Called once by start-up,
 // after the controls exist.
 void install_experiment_editor();
+// Hands the editor's routines to the settings panel (also done by install_experiment_editor;
+// callable without a window).
+void install_editor_panel_hooks();

@@ -1,0 +1,223 @@
+#include <QPlainTextEdit>
+
+#include "editor/attached_wires.h"
+#include "editor/canvas_handlers.h"
+#include "editor/delete_paint.h"
+#include "editor/editor_controls.h"
+#include "editor/editor_state.h"
+#include "editor/hit_tests.h"
+#include "editor/new_component.h"
+#include "editor/tool_box.h"
+#include "editor/wiring_state.h"
+#include "model/apparatus_geometry.h"
+#include "model/canvas_state.h"
+#include "model/model_state.h"
+#include "model/undo_snapshot.h"
+#include "panel/panel_state.h"
+#include "panel/settings_panel.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "render/solve.h"
+
+namespace {
+struct LimitRow {
+    const char* kind;
+    const char* message;
+};
+constexpr LimitRow kOneOnly[] = {
+    {"电源", "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"},
+    {"温变电灯", "程序目前只支持一个变阻电灯的实验。"},
+    {"多用表", "程序目前只支持一个多用表的实验。"},
+    {"二极管", "程序目前只支持一个二极管的实验。"},
+};
+
+bool in_box(const GeoBox& b, int x0, int y0, int x, int y) {
+    return x0 + b.x1 <= x && x <= x0 + b.x2 && y0 + b.y1 <= y && y <= y0 + b.y2;
+}
+
+void place_component(int x, int y) {
+    ModelState& m = model();
+    const std::string kind = m.current_tool;
+    set_panel_tabs(0);
+    const int slot = counter_index_of_kind(kind);
+    Point hot;
+    if (slot < 0 || !placement_hot_spot(kind, hot)) return;
+    int& counter = m.component_type_counters[static_cast<size_t>(slot)];
+    for (const LimitRow& row : kOneOnly)
+        if (kind == row.kind && counter != 0) {
+            show_placement_limit_message(row.message);
+            return;
+        }
+    if (kind == "温变电灯") m.temperature_lamp_present = 1;
+    counter = kind == "多用表" ? 1 : counter + 1;
+    Component record;
+    init_component_record(kind, m.components, 1, counter, x - hot.x, y - hot.y, record);
+    m.components.push_back(std::move(record));
+    m.current_component = static_cast<int>(m.components.size());
+    if (kind == "多用表") m.multimeter_index = m.current_component;
+    render_experiment_area(0);
+    fill_settings_panel(1, m.current_component);
+    push_undo_snapshot();
+}
+
+void press_with_delete_tool(int x, int y) {
+    ModelState& m = model();
+    set_panel_tabs(0);
+    editor().delete_press_hit = 0;
+    bool removed_by_routine = false;
+    if (const int k = hit_test_arrow(x, y); k >= 1) {
+        m.arrows.erase(m.arrows.begin() + (k - 1));
+    } else if (const int n = hit_test_annotation(x, y); n >= 1) {
+        m.annotations.erase(m.annotations.begin() + (n - 1));
+    } else if (delete_wire_at_point(x, y) == 1) {
+        removed_by_routine = true;
+    } else {
+        int hit = 0;
+        for (int i = 1; i <= static_cast<int>(m.components.size()) && hit == 0; ++i)
+            if (hit_test_component_body(i, x, y) == 1) hit = i;
+        if (hit == 0) return;
+        delete_component(hit);
+        removed_by_routine = true;
+    }
+    if (!removed_by_routine) render_experiment_area(0);
+    editor().delete_press_hit = 1;
+    if (is_experiment_area_empty() == 1) m.undo_stack.clear();
+    push_undo_snapshot();
+}
+
+void press_with_paint_tool(int x, int y) {
+    ModelState& m = model();
+    set_panel_tabs(0);
+    if (const int k = hit_test_arrow(x, y); k >= 1) {
+        at1(m.arrows, k).colour = m.current_colour;
+        render_experiment_area(0);
+        push_undo_snapshot();
+        return;
+    }
+    if (const int n = hit_test_annotation(x, y); n >= 1) {
+        at1(m.annotations, n).colour = m.current_colour;
+        render_experiment_area(0);
+        push_undo_snapshot();
+        return;
+    }
+    if (paint_wire_at_point(x, y) == 1) push_undo_snapshot();
+}
+
+void open_note_box(int x, int y) {
+    ModelState& m = model();
+    PanelState& p = panel_state();
+    editor().annotation_typing = 1;
+    p.note_box_width = m.note_text_padding;
+    p.note_box_height = m.note_line_height + 8;
+    set_panel_tabs(1);
+    auto* box = control<QPlainTextEdit>(kNoteBoxName);
+    if (!box) return;
+    box->setPlainText(QString());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour_from_bgr(m.current_colour));
+    box->setPalette(palette);
+    box->setGeometry(x, y - m.note_line_height / 2, p.note_box_width, p.note_box_height);
+    box->show();
+    box->raise();
+    box->setFocus();
+    const QPoint caret = box->cursorRect().topLeft() + box->viewport()->pos();
+    m.caret_point = {caret.x(), caret.y()};
+}
+
+void press_with_select_tool(int x, int y) {
+    ModelState& m = model();
+    EditorState& e = editor();
+    set_panel_tabs(0);
+    e.drag_in_progress = 1;
+    e.dragged_arrow_index = hit_test_arrow(x, y);
+    if (e.dragged_arrow_index >= 1) {
+        const Arrow& a = at1(m.arrows, e.dragged_arrow_index);
+        e.grab_offset = {x - a.x, y - a.y};
+        return;
+    }
+    e.dragged_annotation_index = hit_test_annotation(x, y);
+    if (e.dragged_annotation_index >= 1) {
+        const Annotation& a = at1(m.annotations, e.dragged_annotation_index);
+        e.grab_offset = {x - a.x, y - a.y};
+        return;
+    }
+    if (e.held_probe != 0) {
+        put_down_held_probe(x, y);
+        return;
+    }
+    if (m.multimeter_index >= 1) {
+        e.held_probe = hit_test_probe(m.multimeter_index, x, y);
+        if (e.held_probe == 1 || e.held_probe == 2) {
+            e.drag_in_progress = 0;
+            e.dragged_item_index = 0;
+            e.wire_drag_active = 0;
+            e.component_drag_active = 0;
+            fill_settings_panel(1, m.multimeter_index);
+            return;
+        }
+    }
+    pick_wire_end(x, y, e.dragged_item_index, e.wire_drag_active, e.dragged_wire_end);
+    if (e.wire_drag_active != 0 || e.dragged_wire_end != 0) return;
+    // Taken after the wire pick, which may remove a wire, so a pan copies lists of equal length.
+    e.pan_snapshot_components = m.components;
+    e.pan_snapshot_wires = m.wires;
+    e.pan_snapshot_annotations = m.annotations;
+    e.pan_snapshot_arrows = m.arrows;
+    for (int i = static_cast<int>(m.components.size()); i >= 1; --i) {
+        if (hit_test_component_body(i, x, y) != 1) continue;
+        const Component& c = at1(m.components, i);
+        const int x0 = c.x, y0 = c.y;
+        const std::string id = c.id_name;
+        if (c.kind == "变阻器" && in_box(rheostat_slider_box(c.state), x0, y0, x, y)) {
+            m.current_component = i;
+            e.slider_drag_active = 1;
+            e.drag_start_value = c.state;
+            fill_settings_panel(1, i);
+            return;
+        }
+        const bool left_clip = c.kind == "电阻测试" && in_box(bench_left_clip_box(c.state), x0, y0, x, y);
+        const bool right_clip =
+            !left_clip && c.kind == "电阻测试" && in_box(bench_right_clip_box(c.aux_state), x0, y0, x, y);
+        if (left_clip || right_clip) {
+            m.current_component = i;
+            e.drag_start_value = left_clip ? c.state : c.aux_state;
+            e.dragged_item_index = 0;
+            (left_clip ? e.left_clip_drag_active : e.right_clip_drag_active) = 1;
+            e.probe_lift_pending = 1;
+            collect_wires_at_terminal(id + (left_clip ? "∧" : "∨"), e.wires_at_terminal_a, e.wires_at_terminal_b,
+                                      e.wires_dangling_at_terminal);
+            fill_settings_panel(1, i);
+            return;
+        }
+        m.current_component = i;
+        fill_settings_panel(1, i);
+        e.component_drag_active = 1;
+        e.probe_lift_pending = 1;
+        e.grab_offset = {x - x0, y - y0};
+        // The multimeter's leads are handled by the move itself; it stretches nothing.
+        if (id == "多用表1") clear_attached_wires();
+        else collect_component_wires(id, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
+        return;
+    }
+}
+}  // namespace
+
+void handle_canvas_left_press(int x, int y) {
+    EditorState& e = editor();
+    CanvasState& cs = canvas_state();
+    e.annotation_typing = 0;
+    commit_annotation_box();
+    cs.arrow_start_x = x;
+    cs.arrow_start_y = y;
+    e.drag_in_progress = 0;
+    const std::string& tool = model().current_tool;
+    if (tool == "导线") press_with_wire_tool(x, y);
+    else if (tool == "删除元件及导线") press_with_delete_tool(x, y);
+    else if (tool == "染色") press_with_paint_tool(x, y);
+    else if (tool == "注释") open_note_box(x, y);
+    else if (tool == "箭头") {
+        set_panel_tabs(2);
+        e.drag_in_progress = 1;
+    } else if (tool.empty()) press_with_select_tool(x, y);
+    else place_component(x, y);
+}

@@ -1,0 +1,121 @@
+#include "editor/editor_controls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "platform/cursors.h"
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void write_text(QWidget* w, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+}
+}  // namespace
+
+CanvasWidget* experiment_canvas() { return control<CanvasWidget>(kCanvasName); }
+
+void set_panel_tabs(int n) {
+    for (const char* name : {"实物选择夹小", "实物选择夹大"})
+        if (auto* t = control<QTabWidget>(name); t && n < t->count()) t->setCurrentIndex(n);
+}
+
+void set_hint_text(const std::string& text) {
+    QString s = q(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (QWidget* w = control(kHintBoxName)) write_text(w, s);
+}
+
+void set_panel_pair_text(const QString& base, const std::string& text) {
+    for (const char* size : {"小", "大"})
+        if (QWidget* w = control(base + QString::fromUtf8(size))) write_text(w, q(text));
+}
+
+void set_panel_pair_enabled(const QString& base, bool enabled) {
+    for (const char* size : {"小", "大"})
+        if (QWidget* w = control(base + QString::fromUtf8(size))) w->setEnabled(enabled);
+}
+
+void set_control_cursor(const QString& name, const QCursor& cursor) {
+    if (QWidget* w = control(name)) w->setCursor(cursor);
+}
+
+void set_panel_pair_cursor(const QString& base, const QCursor& cursor) {
+    for (const char* size : {"小", "大"}) set_control_cursor(base + QString::fromUtf8(size), cursor);
+}
+
+void clear_settings_panel_controls() {
+    for (const char* base : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框",
+                             "额压编辑框", "说明标签"})
+        set_panel_pair_text(QString::fromUtf8(base), "");
+    for (const char* size : {"小", "大"}) {
+        const QString s = QString::fromUtf8(size);
+        if (auto* l = control<QLabel>(QStringLiteral("实物问对框") + s)) l->setPixmap(QPixmap());
+        if (auto* e = control<QLineEdit>(QStringLiteral("电阻值编辑框") + s)) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Text, Qt::black);
+            e->setPalette(p);
+        }
+    }
+    set_panel_pair_text(QStringLiteral("电压标签"), "电压(Ⅴ)：");
+    set_panel_pair_text(QStringLiteral("电阻标签"), "电阻(Ω)：");
+    set_panel_pair_text(QStringLiteral("触点位标签"), "触点位置(%)：");
+    set_panel_pair_text(QStringLiteral("额压标签"), "额定电压(V)：");
+    set_panel_pair_text(QStringLiteral("额流标签"), "额定电流(A)：");
+}
+
+void set_tool_button_checked(const QString& name, bool checked) {
+    if (auto* b = control<QAbstractButton>(name)) {
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(checked);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+QCursor paint_brush_cursor() {
+    static const QCursor cursor = [] {
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        // Handle from the upper right down to the ferrule, bristles ending at the hot spot.
+        p.setPen(QPen(QColor(90, 50, 20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(28, 3, 18, 17);
+        p.setPen(QPen(QColor(160, 160, 170), 5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(18, 17, 15, 21);
+        p.setPen(Qt::black);
+        p.setBrush(QColor(220, 40, 40));
+        p.drawPolygon(QPolygon({QPoint(13, 19), QPoint(17, 23), QPoint(11, 26), QPoint(12, 22)}));
+        return picture_cursor(img, 11, 26);
+    }();
+    return cursor;
+}
+
+QCursor eraser_cursor() {
+    static const QCursor cursor = [] {
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        // A tilted block whose rubbing edge meets the hot spot at its left.
+        p.setBrush(QColor(240, 120, 140));
+        p.drawPolygon(QPolygon({QPoint(6, 13), QPoint(16, 3), QPoint(28, 10), QPoint(18, 20)}));
+        p.setBrush(QColor(80, 110, 220));
+        p.drawPolygon(QPolygon({QPoint(6, 13), QPoint(11, 8), QPoint(23, 15), QPoint(18, 20)}));
+        return picture_cursor(img, 6, 13);
+    }();
+    return cursor;
+}

@@ -1,0 +1,144 @@
+#include "editor/hit_tests.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/editor_state.h"
+#include "editor/wire_queries.h"
+#include "editor/wiring_state.h"
+#include "model/apparatus_geometry.h"
+#include "model/model_state.h"
+#include "render/solve.h"
+
+namespace {
+const Component* component_at(int index) {
+    const auto& list = model().components;
+    if (index < 1 || index > static_cast<int>(list.size())) return nullptr;
+    return &at1(list, index);
+}
+
+bool near(const Point& p, int px, int py, int h) { return std::abs(p.x - px) <= h && std::abs(p.y - py) <= h; }
+
+enum class EndPick { kDone, kSearchAll };
+
+// The press is near one end of wire w (first end when at_first): frees it, grabs it or
+// removes the wire, by which ends are joined.
+EndPick pick_end(int& wire_index, int& end_flag, bool at_first) {
+    ModelState& m = model();
+    Wire& w = at1(m.wires, wire_index);
+    std::string& picked = at_first ? w.from_terminal : w.to_terminal;
+    const std::string& other = at_first ? w.to_terminal : w.from_terminal;
+    if (!picked.empty() && !other.empty()) {
+        picked.clear();
+        editor().dragged_wire_points = w.points;
+        end_flag = 1;
+        refresh_wiring_dependent_state();
+        solve_circuit();
+        return EndPick::kDone;
+    }
+    if (picked.empty() && !other.empty()) {
+        end_flag = 1;
+        editor().dragged_wire_points = w.points;
+        return EndPick::kDone;
+    }
+    if (!picked.empty() && other.empty()) {
+        remove_wire_at(wire_index);
+        wire_index = 0;
+        end_flag = 0;
+        refresh_wiring_dependent_state();
+        render_experiment_area(0);
+        return EndPick::kDone;
+    }
+    return EndPick::kSearchAll;
+}
+}  // namespace
+
+int hit_test_terminal(int index, int px, int py, std::string& name, int& anchor_x, int& anchor_y, int& slot) {
+    const Component* c = component_at(index);
+    if (!c) return 0;
+    const auto t = terminal_at(*c, px, py);
+    if (!t) return 0;
+    name = c->id_name + t->mark;
+    anchor_x = c->x + t->anchor.x;
+    anchor_y = c->y + t->anchor.y;
+    if (c->kind == "流表双" || c->kind == "压表双") slot = t->slot;
+    return 1;
+}
+
+int hit_test_component_body(int index, int px, int py) {
+    const Component* c = component_at(index);
+    return c && point_in_body(*c, px, py) ? 1 : 0;
+}
+
+int is_experiment_area_empty() {
+    const ModelState& m = model();
+    return m.components.empty() && m.wires.empty() && m.arrows.empty() && m.annotations.empty() ? 1 : 0;
+}
+
+int hit_test_arrow(int px, int py) {
+    const auto& arrows = model().arrows;
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        const Arrow& a = arrows[i];
+        auto hits = [&](int x, int y) {
+            const double dx = px - x, dy = py - y;
+            return dx * dx + dy * dy <= 100.0 + 1e-7;
+        };
+        bool hit = hits(a.x, a.y) || hits(a.x + a.dx, a.y + a.dy);
+        const int length = static_cast<int>(std::sqrt(static_cast<double>(a.dx) * a.dx + static_cast<double>(a.dy) * a.dy));
+        const int n = std::max(0, length / 7 - 1);
+        for (int j = 1; j <= n && !hit; ++j)
+            hit = hits(static_cast<int>(std::trunc(a.x + static_cast<double>(j) * a.dx / n)),
+                       static_cast<int>(std::trunc(a.y + static_cast<double>(j) * a.dy / n)));
+        if (hit) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+int hit_test_annotation(int px, int py) {
+    const auto& notes = model().annotations;
+    for (int i = static_cast<int>(notes.size()); i >= 1; --i) {
+        const Annotation& a = at1(notes, i);
+        if (a.x < px && px < a.x + a.width && a.y < py && py < a.y + a.height) return i;
+    }
+    return 0;
+}
+
+int hit_test_probe(int index, int px, int py) {
+    const Component* c = component_at(index);
+    if (!c) return 0;
+    if (point_on_lead1_handle(px - c->probe1_x, py - c->probe1_y)) return 1;
+    if (point_on_lead2_handle(px - c->probe2_x, py - c->probe2_y)) return 2;
+    return 0;
+}
+
+void pick_wire_end(int px, int py, int& wire_index, int& end_flag, int& point_number) {
+    ModelState& m = model();
+    const int count = static_cast<int>(m.wires.size());
+    if (wire_index >= 1 && wire_index <= count && !at1(m.wires, wire_index).points.empty()) {
+        const Wire& w = at1(m.wires, wire_index);
+        EndPick result = EndPick::kSearchAll;
+        bool handled = false;
+        if (near(w.points.front(), px, py, 15)) {
+            result = pick_end(wire_index, end_flag, true);
+            handled = true;
+        } else if (near(w.points.back(), px, py, 15)) {
+            result = pick_end(wire_index, end_flag, false);
+            handled = true;
+        } else {
+            for (size_t k = 0; k < w.points.size(); ++k)
+                if (near(w.points[k], px, py, 10)) {
+                    point_number = static_cast<int>(k) + 1;
+                    editor().dragged_wire_points = w.points;
+                    return;
+                }
+            wire_index = 0;
+        }
+        if (handled && result == EndPick::kDone) return;
+    }
+    for (size_t i = 0; i < m.wires.size(); ++i)
+        for (const Point& p : m.wires[i].points)
+            if (near(p, px, py, 10)) {
+                wire_index = static_cast<int>(i) + 1;
+                return;
+            }
+}

@@ -1,0 +1,129 @@
+#include "editor/new_component.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "editor/bench_geometry.h"
+#include "model/apparatus_geometry.h"
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+
+namespace {
+struct KindRow {
+    const char* kind;
+    const char* id_word;
+    const char* letters;
+    int area_code;   // experiment area, 0 = not set
+    int board_code;  // hand-drawing board, 0 = not set
+};
+
+// In the order the kinds are compared.
+constexpr KindRow kKinds[] = {
+    {"电源", "电源", "", 28, 1},           {"开关", "开关", "S", 3, 5},
+    {"电灯", "电灯", "L", 5, 21},          {"温变电灯", "温变电灯", "L", 61, 21},
+    {"电阻", "电阻", "R", 13, 25},         {"变阻器", "变阻器", "R", 14, 29},
+    {"电动机", "电动机", "M", 16, 33},     {"流表双", "理想电流表", "A", 23, 39},
+    {"压表双", "理想电压表", "V", 24, 43}, {"流计单", "理想电流计", "G", 20, 35},
+    {"电阻箱", "电阻箱", "R", 33, 27},     {"多用表", "多用表", "", 0, 0},
+    {"双掷", "双掷开关", "S", 35, 9},      {"电铃", "电铃", "HA", 39, 23},
+    {"二极管", "二极管", "D", 40, 47},     {"接线柱", "接线柱", "", 0, 0},
+    {"电阻测试", "电阻测试", "R", 63, 0},  {"电热烧瓶", "电热烧瓶", "R", 70, 0},
+};
+
+const KindRow* row_of(const std::string& kind) {
+    for (const KindRow& r : kKinds)
+        if (kind == r.kind) return &r;
+    return nullptr;
+}
+
+// The leading decimal number of a text (blanks skipped, 0 when there is none), cut to an int.
+long long leading_number(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    long long v = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        v = std::min<long long>(v * 10 + (s[i] - '0'), 1000000000LL);
+        ++i;
+    }
+    return negative ? -v : v;
+}
+
+void set_values(Component& r, int state, int aux, double emf, double res, double current, double voltage,
+                double power) {
+    r.state = state;
+    r.aux_state = aux;
+    r.emf_or_zero_angle = emf;
+    r.resistance = res;
+    r.rated_current_or_range = current;
+    r.rated_voltage_or_range = voltage;
+    r.power_temperature_or_angle = power;
+}
+}  // namespace
+
+double random_offset(const std::vector<double>& offsets) {
+    if (offsets.empty()) return 0.0;
+    const int k = QRandomGenerator::global()->bounded(1, static_cast<int>(offsets.size()) + 1);
+    return offsets[static_cast<size_t>(k - 1)];
+}
+
+std::string label_letters_of_kind(const std::string& kind) {
+    const KindRow* r = row_of(kind);
+    return r ? r->letters : "";
+}
+
+void init_component_record(const std::string& kind, const std::vector<Component>& list, int area, int number, int x,
+                           int y, Component& r) {
+    set_values(r, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    r.params_hidden = 0;
+    r.x = x;
+    r.y = y;
+    const KindRow* row = row_of(kind);
+    if (!row) return;
+    r.id_name = std::string(row->id_word) + std::to_string(number);
+    r.kind = kind;
+    const int code = area == 1 ? row->area_code : row->board_code;
+    if (code != 0) r.frame_or_shape = code;
+
+    const double meter_zero =
+        model().manual_zeroing == 1 ? 230.8 + random_offset({-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6}) : 230.8;
+    if (kind == "电源") set_values(r, 4, 0, 6.0, 0, 0, 0, 0);
+    else if (kind == "电灯") set_values(r, 0, 0, 0, 10.0, 0, 6.0, 0);
+    else if (kind == "温变电灯") {
+        set_values(r, 0, 0, 0, 10.0, 0, 6.0, 10.0);
+        model().temperature_lamp_present = 1;
+    } else if (kind == "电铃") set_values(r, 0, 0, 0, 5.0, 0, 3.0, 0);
+    else if (kind == "电阻") set_values(r, 0, 0, 0, 5.0, 0, 0, 0);
+    else if (kind == "电阻箱") set_values(r, 0, 0, 0, 10.0, 0, 0, 0);
+    else if (kind == "变阻器") set_values(r, 50, 0, 0, 50.0, 0, 0, 0);
+    else if (kind == "电动机") set_values(r, 0, 0, 0, 18.0, 0, 6.0, 2.0);
+    else if (kind == "流表双") set_values(r, 0, 1, meter_zero, 0, 3.0, 0, 0);
+    else if (kind == "压表双") set_values(r, 0, 1, meter_zero, 0, 0, 15.0, 0);
+    else if (kind == "流计单") set_values(r, 0, 1, meter_zero, 0, 0.003, 0, 0);
+    else if (kind == "电热烧瓶") set_values(r, 0, 0, 0, 5.0, 0, 0, 20.0);
+    else if (kind == "多用表") {
+        set_values(r, 1, 1, 225.0 + random_offset({-2.4, -3.0, 2.4, -1.2, 1.8}), 90.0, 0, 0, 0);
+        r.probe1_x = x + kProbe1StartOffset.x;
+        r.probe1_y = y + kProbe1StartOffset.y;
+        r.probe2_x = x + kProbe2StartOffset.x;
+        r.probe2_y = y + kProbe2StartOffset.y;
+        r.measured_resistance = kOverflowSentinel;
+    } else if (kind == "电阻测试") {
+        set_values(r, kBenchNewLeftClip, 0, 1.0, compute_wire_resistance(1, 50.0, 0.1), 0.1, 50.0, 0);
+        r.aux_state = get_bench_clip_x_right(50, kBenchNewLeftClip);
+        r.params_hidden = 1;
+    }
+
+    const std::string letters = row->letters;
+    if (letters.empty()) {
+        r.display_name = kind == "电源" ? "电源" : r.id_name;
+    } else {
+        long long best = 0;
+        for (const Component& c : list)
+            if (c.display_name.compare(0, letters.size(), letters) == 0)
+                best = std::max(best, leading_number(c.display_name.substr(letters.size())));
+        r.display_name = letters + std::to_string(best + 1);
+    }
+    r.name_is_single_byte = is_single_byte_text(r.display_name);
+}

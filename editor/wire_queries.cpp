@@ -1,0 +1,85 @@
+#include "editor/wire_queries.h"
+
+#include "editor/editor_state.h"
+
+#include <cmath>
+
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+
+namespace {
+void remove_all(std::string& s, const std::string& part) {
+    for (size_t p = s.find(part); p != std::string::npos; p = s.find(part)) s.erase(p, part.size());
+}
+}  // namespace
+
+std::string strip_terminal_mark_and_side(const std::string& name) {
+    std::string owner = strip_terminal_mark(name);
+    remove_all(owner, "左");
+    remove_all(owner, "右");
+    return owner;
+}
+
+bool is_probe_terminal(const std::string& name) { return name == kProbe1Terminal || name == kProbe2Terminal; }
+
+bool is_probe_contact(const Wire& w) {
+    return w.points.empty() && (is_probe_terminal(w.from_terminal) || is_probe_terminal(w.to_terminal));
+}
+
+void get_wire_end_points(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y) {
+    if (points.empty()) return;
+    first_x = points.front().x;
+    first_y = points.front().y;
+    last_x = points.back().x;
+    last_y = points.back().y;
+}
+
+int is_duplicate_join(const std::string& a, const std::string& b) {
+    for (const Wire& w : model().wires)
+        if ((w.from_terminal == a && w.to_terminal == b) || (w.from_terminal == b && w.to_terminal == a)) return 1;
+    return 0;
+}
+
+void erase_points_near(std::vector<Point>& points, int cx, int cy, int h) {
+    std::erase_if(points, [&](const Point& p) {
+        return cx - h <= p.x && p.x <= cx + h && cy - h <= p.y && p.y <= cy + h;
+    });
+}
+
+int is_terminal_wired(const std::string& terminal) {
+    for (const Wire& w : model().wires)
+        if (w.from_terminal == terminal || w.to_terminal == terminal) return 1;
+    return 0;
+}
+
+int is_component_wired(const std::string& id_name) {
+    for (const Wire& w : model().wires)
+        if (strip_terminal_mark(w.from_terminal) == id_name || strip_terminal_mark(w.to_terminal) == id_name) return 1;
+    return 0;
+}
+
+int floor_share(double numerator, double denominator) {
+    if (denominator == 0.0) return 0;
+    return static_cast<int>(std::floor(numerator / denominator + 1e-12));
+}
+
+void renumber_chosen_wire(const std::vector<bool>& removed) {
+    int& chosen = editor().dragged_item_index;
+    if (chosen < 1 || chosen > static_cast<int>(removed.size())) return;
+    if (removed[static_cast<size_t>(chosen - 1)]) {
+        chosen = 0;
+        return;
+    }
+    int before = 0;
+    for (int i = 0; i < chosen - 1; ++i) before += removed[static_cast<size_t>(i)] ? 1 : 0;
+    chosen -= before;
+}
+
+void remove_wire_at(int index) {
+    auto& wires = model().wires;
+    if (index < 1 || index > static_cast<int>(wires.size())) return;
+    std::vector<bool> removed(wires.size(), false);
+    removed[static_cast<size_t>(index - 1)] = true;
+    wires.erase(wires.begin() + (index - 1));
+    renumber_chosen_wire(removed);
+}

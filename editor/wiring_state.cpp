@@ -1,0 +1,125 @@
+#include "editor/wiring_state.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "editor/editor_controls.h"
+#include "editor/editor_state.h"
+#include "editor/wire_queries.h"
+#include "model/model_state.h"
+#include "model/undo_snapshot.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "render/solve.h"
+#include "render/status_text.h"
+
+namespace {
+const char* const kAmmeterLines =
+    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
+    "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+    "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
+    "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
+const char* const kVoltmeterLines =
+    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
+    "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+    "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
+    "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
+
+void lock_when_wired(const char* base, bool wired) { set_panel_pair_enabled(QString::fromUtf8(base), !wired); }
+
+Font font_of(const QFont& f) {
+    Font out;
+    out.bold = f.bold() ? 1 : 0;
+    out.italic = f.italic() ? 1 : 0;
+    out.underline = f.underline() ? 1 : 0;
+    out.strikeout = f.strikeOut() ? 1 : 0;
+    out.size = f.pointSize() > 0 ? f.pointSize() : 9;
+    out.face_name = f.family().toStdString();
+    return out;
+}
+}  // namespace
+
+void refresh_wiring_dependent_state() {
+    ModelState& m = model();
+    for (int i = 1; i <= static_cast<int>(m.components.size()); ++i) {
+        Component& c = at1(m.components, i);
+        const bool current = i == m.current_component;
+        if (c.kind == "流表双" || c.kind == "压表双") {
+            const bool ammeter = c.kind == "流表双";
+            if (is_terminal_wired(c.id_name + "∧") == 0) {
+                c.state = 0;
+                if (ammeter) c.rated_current_or_range = 3.0;
+                else c.rated_voltage_or_range = 15.0;
+                if (current) {
+                    set_panel_pair_text(QStringLiteral("说明标签"), ammeter ? kAmmeterLines : kVoltmeterLines);
+                    if (ammeter) set_panel_pair_text(QStringLiteral("额流编辑框"), "3");
+                    else set_panel_pair_text(QStringLiteral("额压编辑框"), "15");
+                }
+            }
+            if (current) lock_when_wired("类别编辑框", is_component_wired(c.id_name) == 1);
+            continue;
+        }
+        if (!current) continue;
+        if (c.id_name == "电源1") {
+            const bool wired = is_component_wired("电源1") == 1;
+            lock_when_wired("类别编辑框", wired);
+            lock_when_wired("触点位编辑框", wired);
+            if (c.state > 0) lock_when_wired("电压编辑框", wired);
+        } else if (c.id_name == "二极管1") {
+            lock_when_wired("触点位编辑框", is_component_wired(c.id_name) == 1);
+        } else if (c.kind == "流表单" || c.kind == "压表单" || c.kind == "电阻") {
+            lock_when_wired("类别编辑框", is_component_wired(c.id_name) == 1);
+        }
+    }
+}
+
+void commit_annotation_box() {
+    auto* box = control<QPlainTextEdit>(kNoteBoxName);
+    if (!box || !box->isVisible()) return;
+    box->hide();
+    ModelState& m = model();
+    QString text = box->toPlainText();
+    QString bare = text;
+    bare.remove(QChar(' ')).remove(QChar(0x3000));
+    if (!bare.isEmpty()) {
+        Annotation a;
+        a.x = box->x() + m.caret_point.x;
+        a.y = box->y() + m.caret_point.y;
+        a.width = box->width() - m.note_text_padding + m.caret_point.x;
+        a.height = box->height() - 8;
+        a.text_padding = m.note_text_padding;
+        a.line_height = m.note_line_height;
+        a.font = font_of(box->font());
+        a.colour = m.current_colour;
+        a.text = text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+        m.annotations.push_back(a);
+        render_experiment_area(0);
+        push_undo_snapshot();
+    }
+    box->setPlainText(QString());
+}
+
+void handle_hint_box_left_press() {
+    editor().annotation_typing = 0;
+    commit_annotation_box();
+}
+
+void handle_hint_box_double_click() {
+    if (CanvasWidget* canvas = experiment_canvas()) canvas->setFocus();
+    editor().annotation_typing = 0;
+    commit_annotation_box();
+    ModelState& m = model();
+    QWidget* marker = control(QStringLiteral("提示状态标签"));
+    if (m.hint_hidden != 0) {
+        set_hint_text(m.wires.empty() ? m.usage_hint_text : m.status_message);
+        m.hint_hidden = 0;
+        if (marker) marker->hide();
+    } else {
+        m.hint_hidden = 1;
+        if (marker) marker->show();
+        std::string current;
+        if (auto* hint = control<QTextEdit>(kHintBoxName)) current = hint->toPlainText().replace("\n", "\r\n").toStdString();
+        set_hint_text(filter_circuit_hint(1, current));
+    }
+}

@@ -1,0 +1,102 @@
+#include "editor/attached_wires.h"
+
+#include "editor/wire_smoothing.h"
+#include "editor_fixture.h"
+
+namespace {
+class AttachedWiresTest : public EditorTest {
+protected:
+    void collect(const std::string& terminal) {
+        EditorState& e = editor();
+        collect_wires_at_terminal(terminal, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
+    }
+    void collect_component(const std::string& id) {
+        EditorState& e = editor();
+        collect_component_wires(id, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
+    }
+};
+
+TEST_F(AttachedWiresTest, StretchMovesPointsByRankFromTheSavedShape) {
+    // Five points far apart, so that thinning keeps every one of them.
+    const std::vector<Point> shape{{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}};
+    struct Case {
+        int dx;
+        std::vector<int> shifts;
+    };
+    const Case cases[] = {{10, {10, 7, 5, 2, 0}}, {-10, {-10, -8, -5, -3, 0}}};
+    for (const Case& c : cases) {
+        SetUp();
+        add_wire(shape, "电阻测试1∧", "电阻1∨");
+        collect("电阻测试1∧");
+        ASSERT_EQ(editor().wires_at_terminal_a.size(), 1u);
+        stretch_attached_wires(c.dx, 0);
+        // Steps are computed from the saved copy, never from the last step.
+        stretch_attached_wires(c.dx, 0);
+        std::vector<Point> moved;
+        for (size_t k = 0; k < shape.size(); ++k) moved.push_back({shape[k].x + c.shifts[k], 0});
+        std::vector<Point> expected;
+        thin_wire_points(moved, expected);
+        EXPECT_EQ(wire(1).points, expected) << c.dx;
+    }
+}
+
+TEST_F(AttachedWiresTest, ComponentWiresFreeEndsAndOwnLoopsMoveWhole) {
+    const int r = add("电阻", 0, 0);
+    (void)r;
+    const std::vector<Point> loose{{10, 10}, {13, 17}, {40, 90}};
+    add_wire(loose, "电阻1∧", "");             // free far end
+    add_wire({{0, 0}, {90, 5}}, "电阻1∧", "电阻1∨");  // both ends on the part
+    add_wire({{0, 0}, {300, 300}}, "电灯1∧", "电阻1∨");  // fixed elsewhere: B list
+    add_wire({}, "多用表1∧", "电阻1∧");          // probe contact: skipped
+    collect_component("电阻1");
+    EXPECT_EQ(editor().wires_dangling_at_terminal.size(), 2u);
+    EXPECT_EQ(editor().wires_at_terminal_b.size(), 1u);
+    EXPECT_TRUE(editor().wires_at_terminal_a.empty());
+    stretch_attached_wires(7, -3);
+    EXPECT_EQ(wire(1).points, (std::vector<Point>{{17, 7}, {20, 14}, {47, 87}}));
+    EXPECT_EQ(wire(2).points, (std::vector<Point>{{7, -3}, {97, 2}}));
+    EXPECT_EQ(wire(3).points.front(), (Point{0, 0}));
+    EXPECT_EQ(wire(3).points.back(), (Point{307, 297}));
+}
+
+TEST_F(AttachedWiresTest, HalfTerminalsBelongToTheirComponent) {
+    add("变阻器", 0, 0);
+    add_wire({{0, 0}, {100, 100}}, "变阻器1左∧", "电阻1∧");
+    collect_component("变阻器1");
+    EXPECT_EQ(editor().wires_at_terminal_a.size(), 1u);
+}
+
+TEST_F(AttachedWiresTest, TipsOnOneTerminalArePartedThenLiftedAndContactsRemoved) {
+    add("电阻", 0, 0);
+    const int mm = add("多用表", 300, 0);
+    comp(mm).probe1_x = comp(mm).probe2_x = 26;
+    comp(mm).probe1_y = comp(mm).probe2_y = 22;
+    add_wire({}, "电阻1∧", "多用表1∧");
+    add_wire({{26, 22}, {200, 200}}, "电阻1∧", "电灯1∨");
+    add_wire({}, "多用表1∨", "电阻1∧");
+    collect("电阻1∧");
+    editor().probe_lift_pending = 1;
+    shift_terminal_wires("电阻1∧", 10);
+    EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{46, 2}));
+    EXPECT_EQ((Point{comp(mm).probe2_x, comp(mm).probe2_y}), (Point{6, -18}));
+    ASSERT_EQ(model().wires.size(), 1u);
+    // The attached wire was renumbered after the contact before it went away.
+    EXPECT_EQ(editor().wires_at_terminal_a.front().wire_index, 1);
+    EXPECT_EQ(wire(1).points.front(), (Point{36, 22}));
+    EXPECT_EQ(editor().probe_lift_pending, 0);
+
+    // Later steps of the same grab only stretch.
+    comp(mm).probe1_x = 26;
+    add_wire({}, "电阻1∧", "多用表1∧");
+    shift_terminal_wires("电阻1∧", 20);
+    EXPECT_EQ(model().wires.size(), 2u);
+    EXPECT_EQ(comp(mm).probe1_x, 26);
+}
+
+TEST_F(AttachedWiresTest, ASinglePointWireFromAFileMovesWithoutDividingByZero) {
+    add_wire({{5, 5}}, "电阻1∧", "电灯1∧");
+    collect("电阻1∧");
+    stretch_attached_wires(10, 4);
+    EXPECT_EQ(wire(1).points, (std::vector<Point>{{15, 9}}));
+}
+}  // namespace

@@ -1,0 +1,211 @@
+// The gesture state machine through the real canvas widget and synthetic mouse events.
+#include <QDir>
+#include <QImage>
+
+#include "editor/tool_box.h"
+#include "editor_fixture.h"
+#include "platform/dialogs.h"
+#include "test_window.h"
+
+namespace {
+class GestureTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs_ = scripted.get();
+        install_dialogs(std::move(scripted));
+        window_ = std::make_unique<TestWindow>();
+        reset_tool_box();
+    }
+    void TearDown() override { window_.reset(); }
+
+    TestWindow& w() { return *window_; }
+    size_t undo_depth() const { return model().undo_stack.size(); }
+
+    // Draws a wire with the wire tool from one canvas point to another through a bend.
+    void draw_wire(Point from, Point to) {
+        w().click(from.x, from.y);
+        const Point bend{(from.x + to.x) / 2 + 40, (from.y + to.y) / 2 - 30};
+        for (int i = 1; i <= 8; ++i) {
+            const Point p = i <= 4 ? Point{from.x + (bend.x - from.x) * i / 4, from.y + (bend.y - from.y) * i / 4}
+                                   : Point{bend.x + (to.x - bend.x) * (i - 4) / 4, bend.y + (to.y - bend.y) * (i - 4) / 4};
+            w().move(p.x, p.y);
+        }
+        w().click(to.x, to.y);
+    }
+
+    ScriptedDialogs* dialogs_ = nullptr;
+    std::unique_ptr<TestWindow> window_;
+};
+
+TEST_F(GestureTest, ACompleteCircuitBuiltPurelyWithTheMouse) {
+    // Box entries: 1 supply, 2 switch, 4 lamp. Each press places one under the pointer.
+    w().click_box_button(1);
+    w().click(200, 150);  // supply of four dry cells, origin (90, 133)
+    w().click_box_button(2);
+    w().click(550, 150);  // switch, origin (473, 110)
+    w().click_box_button(4);
+    w().click(300, 400);  // lamp, origin (223, 343)
+    ASSERT_EQ(model().components.size(), 3u);
+    EXPECT_EQ((Point{comp(1).x, comp(1).y}), (Point{90, 133}));
+    EXPECT_EQ(undo_depth(), 3u);
+
+    w().click_radio("实物_导线");
+    draw_wire({378, 150}, {496, 172});  // supply - to switch
+    draw_wire({602, 172}, {351, 439});  // switch to lamp
+    draw_wire({245, 439}, {90, 150});   // lamp back to supply +
+    ASSERT_EQ(model().wires.size(), 3u);
+    const std::pair<const char*, const char*> joins[] = {
+        {"电源1∨", "开关1∧"}, {"开关1∨", "电灯1∨"}, {"电灯1∧", "电源1∧"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(model().wires[i].from_terminal, joins[i].first);
+        EXPECT_EQ(model().wires[i].to_terminal, joins[i].second);
+    }
+    // The wire ends sit on the terminals' anchors.
+    EXPECT_EQ(wire(1).points.front(), (Point{378, 150}));
+    EXPECT_EQ(wire(1).points.back(), (Point{496, 172}));
+    EXPECT_EQ(undo_depth(), 6u);
+    EXPECT_DOUBLE_EQ(comp(3).current, 0.0);  // switch still open
+
+    w().click_radio("实物_选择");
+    w().double_click(550, 130);
+    EXPECT_EQ(comp(2).state, 1);
+    EXPECT_EQ(undo_depth(), 7u);  // one snapshot for the double click, none for its presses
+    EXPECT_GT(comp(3).current, 0.0);
+    EXPECT_EQ(model().undo_stack.top().integer("当前实物元件号"), 2);
+
+    const QImage shot = w().canvas->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    shot.save(QDir::temp().filePath("editor_complete_circuit.png"));
+}
+
+TEST_F(GestureTest, DoubleClickPlacesDeletesAndGrabsOnlyOnce) {
+    w().click_box_button(6);  // resistor
+    w().double_click(300, 300);
+    EXPECT_EQ(model().components.size(), 1u);
+    EXPECT_EQ(undo_depth(), 1u);
+
+    add_wire({{600, 300}, {700, 300}}, "", "");
+    add_wire({{600, 500}, {700, 500}}, "", "");
+    w().click_radio("实物_删除");
+    // The first press removes a wire, so the double click does not clear the rest.
+    w().double_click(600, 300);
+    EXPECT_EQ(model().wires.size(), 1u);
+    // A double click on blank space clears every wire but keeps the apparatus.
+    w().double_click(900, 100);
+    EXPECT_TRUE(model().wires.empty());
+    EXPECT_EQ(model().components.size(), 1u);
+}
+
+TEST_F(GestureTest, PanMovesEverythingFromThePressCopiesAndBackRestores) {
+    add("电阻", 100, 100);
+    const int mm = add("多用表", 400, 100);
+    add_wire({{10, 10}, {60, 60}}, "", "");
+    model().arrows.push_back(Arrow{0, 0, 20, 3, 700, 500, 40, 0});
+    model().annotations.push_back(Annotation{800, 600, 50, 20});
+    const ModelState before = model();
+    w().click_radio("实物_选择");
+    w().press(900, 100);
+    w().move(910, 90, Qt::LeftButton);
+    w().move(930, 80, Qt::LeftButton);
+    EXPECT_EQ((Point{comp(1).x, comp(1).y}), (Point{130, 80}));
+    EXPECT_EQ(comp(mm).probe1_x, before.components[1].probe1_x + 30);
+    EXPECT_EQ(wire(1).points.front(), (Point{40, -10}));
+    EXPECT_EQ(model().arrows[0].x, 730);
+    EXPECT_EQ(model().annotations[0].y, 580);
+    w().move(900, 100, Qt::LeftButton);
+    w().release(900, 100);
+    EXPECT_EQ(model().components, before.components);
+    EXPECT_EQ(model().wires, before.wires);
+    EXPECT_EQ(undo_depth(), 0u);  // back where it began: nothing to undo
+}
+
+TEST_F(GestureTest, DraggingAPartCarriesItsWiresAndPushesOneSnapshot) {
+    add("电阻", 100, 100);  // terminals at (126,122) and (223,122)
+    add("电阻", 500, 400);
+    add_wire({{223, 122}, {300, 200}, {400, 300}, {526, 422}}, "电阻1∨", "电阻2∧");
+    w().click_radio("实物_选择");
+    w().drag(170, 110, 200, 150, 4);
+    EXPECT_EQ((Point{comp(1).x, comp(1).y}), (Point{130, 140}));
+    EXPECT_EQ(wire(1).points.front(), (Point{253, 162}));
+    EXPECT_EQ(wire(1).points.back(), (Point{526, 422}));
+    EXPECT_EQ(undo_depth(), 1u);
+    EXPECT_TRUE(editor().wires_at_terminal_a.empty());
+    EXPECT_TRUE(editor().wires_at_terminal_b.empty());
+}
+
+TEST_F(GestureTest, RightButtonEscapesFirst) {
+    add("电阻", 100, 100);
+    add("电阻箱", 500, 300);
+    w().click_radio("实物_导线");
+    w().click(126, 122);
+    ASSERT_EQ(canvas_state().wire_in_progress, 1);
+    // Over the resistance box: the press abandons the wire, its release opens nothing.
+    w().click(550, 350, Qt::RightButton);
+    EXPECT_EQ(canvas_state().wire_in_progress, 0);
+    EXPECT_TRUE(canvas_state().wire_draft_points.empty());
+    EXPECT_EQ(model().resistance_box_open, 0);
+    // A second right click leaves the wire tool; a third opens the box's window.
+    w().click(900, 650, Qt::RightButton);
+    EXPECT_EQ(model().current_tool, "");
+    w().click(550, 350, Qt::RightButton);
+    EXPECT_EQ(model().resistance_box_name, "电阻箱1");
+}
+
+TEST_F(GestureTest, PointerOverAToolRadioDropsTheWireBeingDrawn) {
+    add("电阻", 100, 100);
+    w().click_radio("实物_导线");
+    w().click(126, 122);
+    w().move(200, 200);
+    auto* radio = control<QRadioButton>(QStringLiteral("实物_选择"));
+    QMouseEvent over(QEvent::MouseMove, QPointF(3, 3), radio->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(radio, &over);
+    EXPECT_EQ(canvas_state().wire_in_progress, 0);
+    EXPECT_TRUE(model().wires.empty());
+}
+
+TEST_F(GestureTest, WheelTurnsARheostatSliderAndEachTurnCanBeUndone) {
+    add("变阻器", 100, 100);  // slider knob box x 191..219, y 100..132
+    w().click_radio("实物_选择");
+    w().wheel(200, 110, 1);
+    EXPECT_EQ(comp(1).state, 49);
+    w().wheel(200, 110, -3);
+    EXPECT_EQ(comp(1).state, 52);
+    EXPECT_EQ(undo_depth(), 2u);
+    w().wheel(600, 600, 1);  // not over a knob
+    EXPECT_EQ(undo_depth(), 2u);
+}
+
+TEST_F(GestureTest, PuttingALeadDownOnItsOwnHandleStillSolvesAndPushes) {
+    add("电阻", 100, 100);
+    const int mm = add("多用表", 500, 100);  // lead 1 tip (499, 448)
+    comp(mm).probe1_x = 126;
+    comp(mm).probe1_y = 122;
+    add_wire({}, "多用表1∧", "电阻1∧");
+    w().click_radio("实物_选择");
+    w().click(126 + 30, 122 - 30);  // picks lead 1 by its handle
+    ASSERT_EQ(editor().held_probe, 1);
+    w().click(126 + 31, 122 - 31);  // down again on its own handle
+    EXPECT_EQ(editor().held_probe, 1);
+    EXPECT_TRUE(model().wires.empty());
+    EXPECT_EQ(undo_depth(), 1u);
+    // Put down on the resistor's other terminal: a new contact.
+    w().click(223, 122);
+    EXPECT_EQ(editor().held_probe, 0);
+    ASSERT_EQ(model().wires.size(), 1u);
+    EXPECT_EQ(wire(1).to_terminal, "电阻1∨");
+    EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{223, 122}));
+}
+
+TEST_F(GestureTest, SecondSupplyIsRefusedWithItsMessageAndTheSelectTool) {
+    w().click_box_button(1);
+    w().click(200, 150);
+    w().click(600, 450);
+    EXPECT_EQ(model().components.size(), 1u);
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    EXPECT_EQ(dialogs_->shown[0].text, QStringLiteral("程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"));
+    EXPECT_EQ(model().current_tool, "");
+}
+}  // namespace
