@@ -1,0 +1,203 @@
+// State, category and name changes through the parameter dialog.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "dialog_driver.h"
+#include "panel/panel_hooks.h"
+#include "panel/panel_state.h"
+#include "panel/row_openers.h"
+#include "panel/settings_panel.h"
+#include "panel_fixture.h"
+
+namespace {
+
+using ChangeTest = PanelTest;
+
+Component& part(int i = 1) { return model().components.at(static_cast<size_t>(i - 1)); }
+
+TEST_F(ChangeTest, StateOfLampsAndResistors) {
+    struct Case {
+        const char* kind;
+        int item;
+        int state;
+    };
+    const Case cases[] = {{"电灯", 1, 7}, {"温变电灯", 1, 7}, {"电阻", 1, 1}, {"电阻", 2, -1}, {"电灯", 0, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.kind) + " item " + std::to_string(k.item));
+        reset_model_state();
+        place_and_show(new_component(k.kind));
+        run_dialog(open_state_row_dialog, [&](ParamDialog& d) { choose(d, k.item); });
+        EXPECT_EQ(part().state, k.state);
+        EXPECT_EQ(model().undo_stack.size(), k.state == 0 ? 0u : 1u);
+    }
+    run_dialog(open_state_row_dialog, [](ParamDialog& d) { choose(d, 0); });
+    EXPECT_EQ(part().state, 0);
+    EXPECT_EQ(text_of("触点位编辑框"), "正常");
+}
+
+TEST_F(ChangeTest, SupplyCategories) {
+    Component s = new_component("电源");
+    s.state = 2;
+    s.emf_or_zero_angle = 3;
+    s.aux_state = 1;
+    s.resistance = 2;
+    place_and_show(s);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });
+    EXPECT_EQ(part().state, 7);
+    EXPECT_EQ(part().emf_or_zero_angle, 6.0);
+    EXPECT_EQ(part().aux_state, 0);
+    EXPECT_EQ(part().resistance, 0);
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+    EXPECT_EQ(text_of("类别编辑框"), "蓄电池");
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });  // already accumulators
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 2); });
+    EXPECT_EQ(part().state, 0);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 0); });
+    EXPECT_EQ(part().state, 4);
+    EXPECT_EQ(model().undo_stack.size(), 3u);
+}
+
+TEST_F(ChangeTest, MeterCategoriesMakeIdealMetersAndCloseDials) {
+    std::vector<int> closed;
+    panel_hooks().close_dial_window = [&](int n) {
+        closed.push_back(n);
+        model().dial1_open = 0;
+        model().dial1_meter_name.clear();
+    };
+    Component a = new_component("流表双", 2);
+    a.resistance = 0;
+    model().dial1_open = 1;
+    model().dial1_meter_name = "理想电流表2";
+    place_and_show(a);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });
+    EXPECT_EQ(part().kind, "流表单");
+    EXPECT_EQ(part().id_name, "理想电流表2");
+    EXPECT_EQ(part().rated_current_or_range, 1.0);
+    EXPECT_EQ(closed, std::vector<int>{1});
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+
+    Component real = new_component("流表双", 2);
+    real.kind = "流表单";
+    real.id_name = "电流表2";
+    real.resistance = 0.3;
+    real.params_hidden = 1;
+    model().dial2_open = 1;
+    model().dial2_meter_name = "电流表2";
+    place_and_show(real);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 0); });
+    EXPECT_EQ(part(2).kind, "流表双");
+    EXPECT_EQ(part(2).id_name, "理想电流表2");
+    EXPECT_EQ(part(2).resistance, 0);
+    EXPECT_EQ(part(2).rated_current_or_range, 3.0);
+    EXPECT_EQ(part(2).params_hidden, 0);
+    EXPECT_EQ(model().dial2_meter_name, "理想电流表2");
+
+    Component v = new_component("压表双");
+    place_and_show(v);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });
+    EXPECT_EQ(part(3).kind, "压表单");
+    EXPECT_EQ(part(3).rated_voltage_or_range, 10.0);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 0); });
+    EXPECT_EQ(part(3).kind, "压表双");
+    EXPECT_EQ(part(3).rated_voltage_or_range, 15.0);
+}
+
+TEST_F(ChangeTest, LampCategoriesKeepOneTemperatureLamp) {
+    auto& counters = model().component_type_counters;
+    const auto lamp_counter = static_cast<size_t>(counter_index_of_kind("电灯"));
+    const auto hot_counter = static_cast<size_t>(counter_index_of_kind("温变电灯"));
+    Component t = new_component("温变电灯");
+    counters[lamp_counter] = 4;
+    counters[hot_counter] = 1;
+    model().wires.push_back(Wire{1, {{0, 0}, {1, 1}}, 0, "温变电灯1∧", "电灯2∨"});
+    place_and_show(t);
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 0); });
+    EXPECT_EQ(part().kind, "电灯");
+    EXPECT_EQ(part().id_name, "电灯5");
+    EXPECT_EQ(model().wires[0].from_terminal, "电灯5∧");
+    EXPECT_EQ(model().temperature_lamp_present, 0);
+    EXPECT_EQ(counters[hot_counter], 0);
+    EXPECT_EQ(counters[lamp_counter], 5);
+    EXPECT_EQ(text_of("类别编辑框"), "常规电灯");
+
+    run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });
+    EXPECT_EQ(part().kind, "温变电灯");
+    EXPECT_EQ(part().id_name, "温变电灯1");
+    EXPECT_EQ(part().power_temperature_or_angle, 10.0);
+    EXPECT_EQ(model().temperature_lamp_present, 1);
+
+    // With a temperature lamp present an ordinary lamp's category row is locked; forced through,
+    // the change does nothing.
+    Component plain = new_component("电灯", 6);
+    place_and_show(plain);
+    EXPECT_FALSE(run_dialog(open_category_dialog, [](ParamDialog&) {}).opened);
+    panel_state().param_edit_text = "电灯";
+    panel_state().param_dialog_mode = "修改元件类别";
+    run_dialog(open_param_dialog, [](ParamDialog& d) { choose(d, 1); });
+    EXPECT_EQ(part(2).kind, "电灯");
+}
+
+TEST_F(ChangeTest, NamesAreDespacedAndCapitalised) {
+    Component r = new_component("电阻");
+    r.display_name = "R1";
+    place_and_show(r);
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, " r 1a　"); });
+    EXPECT_EQ(part().display_name, "R1A");
+    EXPECT_EQ(part().name_is_single_byte, 1);
+    EXPECT_EQ(text_of("名称编辑框"), "R1A");
+    EXPECT_EQ(text_of("名称编辑框", 1), "R1A");
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, "R1A"); });
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, "灯a"); });
+    EXPECT_EQ(part().display_name, "灯A");
+    EXPECT_EQ(part().name_is_single_byte, 0);
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, "  "); });
+    EXPECT_EQ(part().display_name, "");
+    EXPECT_EQ(part().name_is_single_byte, 1);
+    EXPECT_EQ(model().undo_stack.size(), 3u);
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, ""); });
+    EXPECT_EQ(model().undo_stack.size(), 3u);
+    EXPECT_TRUE(scripted->shown.empty());
+}
+
+TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
+    QWidget board;
+    board.setObjectName(QStringLiteral("电路图手绘板"));
+    auto* name = new QLineEdit(&board);
+    name->setObjectName(QStringLiteral("名称编辑框"));
+    auto* category = new QLineEdit(&board);
+    category->setObjectName(QStringLiteral("类别编辑框"));
+    auto* help = new QLabel(&board);
+    help->setObjectName(QStringLiteral("手绘元说明标签"));
+    int pushed = 0, redrawn = 0;
+    panel_hooks().push_hand_undo_snapshot = [&] { ++pushed; };
+    panel_hooks().redraw_hand_board = [&] { ++redrawn; };
+
+    Component sym = new_component("流表双");
+    sym.display_name = "A1";
+    model().hand_components.push_back(sym);
+    fill_settings_panel(2, 1);
+    EXPECT_EQ(model().hand_selected, 1);
+    EXPECT_EQ(category->text().toStdString(), "电流表");
+    EXPECT_EQ(name->text().toStdString(), "A1");
+
+    const DialogRun run = run_dialog(open_hand_rename_dialog, [](ParamDialog& d) { type(d, "a2"); });
+    EXPECT_EQ(run.title, "修改手绘元件名称");
+    EXPECT_EQ(model().hand_components[0].display_name, "A2");
+    EXPECT_EQ(name->text().toStdString(), "A2");
+    EXPECT_EQ(pushed, 1);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_TRUE(model().undo_stack.empty());
+
+    Component sw = new_component("开关");
+    model().hand_components.push_back(sw);
+    fill_settings_panel(2, 2);
+    const std::string text = help->text().toStdString();
+    EXPECT_EQ(text.rfind("  用选择工具双击绘图区开关可改变开关的开合状态。\n", 0), 0u);
+    EXPECT_NE(text.find("  翻转、旋转元件："), std::string::npos);
+    EXPECT_EQ(category->text().toStdString(), "开关");
+}
+
+}  // namespace
