@@ -6,7 +6,9 @@
 int main(int argc, char** argv) {
     reset_model_state();
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ampelora"));
     MainWindow window;
-    window.start(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    const QStringList args = QApplication::arguments();
+    window.start(args.size() > 1 ? args.at(1) : QString());
     return app.exec();
 }

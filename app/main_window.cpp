@@ -1,5 +1,60 @@
 #include "app/main_window.h"
 
-MainWindow::MainWindow() { setWindowTitle(QStringLiteral("电学实验室")); resize(1024, 700); }
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
-void MainWindow::start(const QString&) { showMaximized(); }
+#include "app/frame_state.h"
+#include "app/main_controls.h"
+#include "app/main_layout.h"
+#include "app/main_menus.h"
+#include "app/startup.h"
+#include "app/toolbar_icons.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "render/solve.h"
+
+MainWindow::MainWindow() {
+    set_main_window(this);
+    setWindowTitle(QStringLiteral("电学实验室"));
+    setWindowIcon(frame_icon(FrameIcon::Program));
+    setMinimumSize(1000, 680);
+    resize(1024, 700);
+    prepare_program_state();
+    build_main_controls(this);
+    build_main_menus(this);
+    connect_subsystems();
+    if (QWidget* area = centralWidget()) area->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    frame().component_box_buttons.clear();
+    if (main_window() == this) set_main_window(nullptr);
+}
+
+void MainWindow::start(const QString& file_path) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
+    showMaximized();
+    layout_main_window();
+    finish_start_up(file_path);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        layout_main_window();
+        for (const char* name : {"显示画板", "后台画板"})
+            if (auto* c = control<CanvasWidget>(QString::fromUtf8(name))) c->sync_canvas_size();
+        render_experiment_area(0, 0);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program: the other windows go with it. Nothing is
+    // written here; every setting was stored when it changed.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+    event->accept();
+}

@@ -1,10 +1,18 @@
 #pragma once
 #include <QMainWindow>
 
+// The main window: the experiment area with its tool box, component box, settings panel and
+// hint box. Creating it runs the first half of start-up (settings, controls, menus); start()
+// shows it, lays it out, opens the file named on the command line and pushes the first undo
+// snapshot.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow();
-    // Lays the window out, shows it and opens the file named on the command line.
+    ~MainWindow() override;
     void start(const QString& file_path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,0 +1,175 @@
+#include "app/experiment_files.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "app/frame_state.h"
+#include "app/main_layout.h"
+#include "editor/editor_controls.h"
+#include "editor/tool_box.h"
+#include "model/canvas_state.h"
+#include "model/drawing_file.h"
+#include "model/experiment_text.h"
+#include "model/model_state.h"
+#include "model/undo_snapshot.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "render/solve.h"
+
+namespace {
+
+const QString kOpenTitle1 = QStringLiteral("打开实验文件：");
+const QString kSaveTitle1 = QStringLiteral("保存实验文件：");
+const QString kFilter1 = QStringLiteral("电路实验文件(*.aie)|*.aie");
+const QString kOpenTitle2 = QStringLiteral("打开手绘文件：");
+const QString kSaveTitle2 = QStringLiteral("保存手绘文件：");
+const QString kOpenFilter2 = QStringLiteral("电路实验文件(*.aip)|*.aip");
+const QString kSaveFilter2 = QStringLiteral("电路手绘文件(*.aip)|*.aip");
+
+void show_file_error(const std::string& message) {
+    show_message(QString::fromStdString(message), QStringLiteral("提示"), MsgIcon::Warning);
+}
+
+void show_experiment_path_in_title() {
+    QWidget* w = main_window();
+    if (!w) return;
+    const QString& path = frame().experiment_path;
+    w->setWindowTitle(path.isEmpty() ? QStringLiteral("电学实验室")
+                                     : QStringLiteral("%1 - 电学实验室").arg(QFileInfo(path).fileName()));
+}
+
+void restart_undo_stack() {
+    model().undo_stack.clear();
+    push_undo_snapshot();
+}
+
+void clear_hand_drawing() {
+    ModelState& m = model();
+    m.hand_components.clear();
+    m.hand_wires.clear();
+    m.hand_junctions.clear();
+    m.hand_annotations.clear();
+    m.hand_arrows.clear();
+    m.hand_selected = 0;
+    m.hand_wire_counter = 0;
+    m.hand_type_counters.fill(0);
+}
+
+bool write_file(const QString& path, int kind) {
+    std::string message;
+    if (write_drawing_file(path.toStdString(), kind, message)) return true;
+    show_file_error(message);
+    return false;
+}
+
+}  // namespace
+
+void reset_experiment(bool close_instruments) {
+    cancel_pending_canvas_operation();
+    ModelState& m = model();
+    m.components.clear();
+    m.wires.clear();
+    m.annotations.clear();
+    m.arrows.clear();
+    m.current_component = 0;
+    m.multimeter_index = 0;
+    m.component_type_counters.fill(0);
+    m.temperature_lamp_present = 0;
+    m.status_message.clear();
+    m.solver_status_text.clear();
+    m.short_circuit_shown = 0;
+    canvas_state() = CanvasState{};
+    if (close_instruments) {
+        // close_all_instrument_windows() once the instrument windows exist.
+        m.dial1_open = m.dial2_open = 0;
+        m.dial1_meter_name.clear();
+        m.dial2_meter_name.clear();
+        m.next_dial_window = 0;
+        m.multimeter_window_open = 0;
+        m.resistance_box_open = 0;
+        m.resistance_box_name.clear();
+    }
+    clear_settings_panel_controls();
+    m.component_box_offset = 0;
+    layout_component_box();
+    render_experiment_area(0, 0);
+}
+
+void new_experiment() {
+    reset_experiment();
+    reset_tool_box();
+    frame().experiment_path.clear();
+    show_experiment_path_in_title();
+    restart_undo_stack();
+}
+
+bool load_experiment_file(const QString& path) {
+    std::string text, message;
+    if (!read_drawing_file(path.toStdString(), 1, text, message)) {
+        show_file_error(message);
+        return false;
+    }
+    reset_experiment();
+    parse_circuit_text(text, 1);
+    select_pointer_tool();
+    solve_circuit();
+    frame().experiment_path = QFileInfo(path).absoluteFilePath();
+    show_experiment_path_in_title();
+    restart_undo_stack();
+    return true;
+}
+
+bool load_hand_drawing_file(const QString& path) {
+    std::string text, message;
+    if (!read_drawing_file(path.toStdString(), 2, text, message)) {
+        show_file_error(message);
+        return false;
+    }
+    // reset_hand_board() and select_hand_pointer_tool() here once the board exists.
+    clear_hand_drawing();
+    parse_circuit_text(text, 2);
+    // redraw_hand_board() here once the board exists.
+    return true;
+}
+
+int open_circuit_file(int kind) {
+    if (kind != 1 && kind != 2) return 0;
+    FileDialogRequest r;
+    r.title = kind == 1 ? kOpenTitle1 : kOpenTitle2;
+    r.default_extension = kind == 1 ? QStringLiteral("aie") : QStringLiteral("aip");
+    r.filter = kind == 1 ? kFilter1 : kOpenFilter2;
+    const QString path = dialogs().open_file(r);
+    if (path.isEmpty()) return 0;
+    return (kind == 1 ? load_experiment_file(path) : load_hand_drawing_file(path)) ? 1 : 0;
+}
+
+int save_circuit_file(int kind) {
+    if (kind != 1 && kind != 2) return 0;
+    FileDialogRequest r;
+    r.title = kind == 1 ? kSaveTitle1 : kSaveTitle2;
+    r.default_extension = kind == 1 ? QStringLiteral("aie") : QStringLiteral("aip");
+    r.filter = kind == 1 ? kFilter1 : kSaveFilter2;
+    if (kind == 1) r.initial_path = frame().experiment_path;
+    const QString path = dialogs().save_file(r);
+    if (path.isEmpty() || !write_file(path, kind)) return 0;
+    if (kind == 1) {
+        frame().experiment_path = QFileInfo(path).absoluteFilePath();
+        show_experiment_path_in_title();
+    }
+    return 1;
+}
+
+int save_experiment() {
+    if (frame().experiment_path.isEmpty()) return save_circuit_file(1);
+    return write_file(frame().experiment_path, 1) ? 1 : 0;
+}
+
+void open_command_line_file(const QString& path) {
+    if (path.isEmpty()) return;
+    if (path.endsWith(QStringLiteral("aie"), Qt::CaseInsensitive)) {
+        load_experiment_file(path);
+    } else if (path.endsWith(QStringLiteral("aip"), Qt::CaseInsensitive)) {
+        // The board window opens with this drawing once the board exists.
+        load_hand_drawing_file(path);
+    }
+}

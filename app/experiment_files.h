@@ -1,0 +1,25 @@
+#pragma once
+// New, open and save of experiments (*.aie) and hand drawings (*.aip).
+#include <QString>
+
+// Empties the experiment area: lists, counters and view state; closes the instrument windows
+// unless told not to (undo keeps them and reopens what the snapshot names); clears the panel,
+// scrolls the component box to the top and redraws.
+void reset_experiment(bool close_instruments = true);
+// "新建实验": a fresh area with the supply tool chosen and the undo stack started afresh.
+void new_experiment();
+
+// Asks for a file and reads it: kind 1 into the experiment area (solved, undo afresh), kind 2
+// into the hand drawing. A file that cannot be read gets a message and changes nothing.
+// Returns 1 when a file was read.
+int open_circuit_file(int kind);
+// Asks for a file name and writes the drawing of that kind. Returns 1 when written.
+int save_circuit_file(int kind);
+// "保存": writes the experiment to the file it came from, or asks like save_circuit_file(1).
+int save_experiment();
+
+// Reads the file without asking (command line, tests). Returns false after showing a message.
+bool load_experiment_file(const QString& path);
+bool load_hand_drawing_file(const QString& path);
+// The file named on the command line: "*.aie" as an experiment, "*.aip" as a hand drawing.
+void open_command_line_file(const QString& path);

@@ -1,0 +1,51 @@
+#include "app/main_toolbar.h"
+
+#include <QWidget>
+
+#include "app/experiment_files.h"
+#include "app/experiment_undo.h"
+#include "app/help_file.h"
+#include "app/picture_export.h"
+#include "editor/tool_box.h"
+#include "model/model_state.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void open_hand_board() {
+    // open_hand_board_window() here once the board exists.
+    show_message(QStringLiteral("手绘板尚未提供。"), QStringLiteral("提示"));
+}
+
+void open_experiment_diagram() {
+    ModelState& m = model();
+    m.diagram_source = 1;
+    if (m.diagram_window_valid == 0) {
+        // Load the diagram window here once it exists; its creation builds the diagram.
+        show_message(QStringLiteral("简化电路图尚未提供。"), QStringLiteral("提示"));
+        return;
+    }
+    // Restore, raise and build_simplified_diagram(m.diagram_source) here once it exists.
+}
+
+}  // namespace
+
+void handle_main_toolbar(MainCommand command) {
+    cancel_pending_canvas_operation();
+    switch (command) {
+        case MainCommand::New: new_experiment(); break;
+        case MainCommand::Open: open_circuit_file(1); break;
+        case MainCommand::Save: save_experiment(); break;
+        case MainCommand::SaveAs: save_circuit_file(1); break;
+        case MainCommand::SavePicture: save_canvas_picture(1); break;
+        case MainCommand::Undo: undo_experiment(); break;
+        case MainCommand::HandBoard: open_hand_board(); break;
+        case MainCommand::Diagram: open_experiment_diagram(); break;
+        case MainCommand::Help: open_help_file(); break;
+        case MainCommand::About: show_about_box(); break;
+        case MainCommand::Exit:
+            if (QWidget* w = main_window()) w->close();
+            break;
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/picture_export.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
+namespace {
+
+QWidget* find_in_windows(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) return top;
+        if (auto* w = top->findChild<QWidget*>(name)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QImage canvas_picture(int which) {
+    static const char* const names[] = {"显示画板", "前绘画板", "电路图画板"};
+    if (which < 1 || which > 3) return {};
+    QWidget* w = find_in_windows(QString::fromUtf8(names[which - 1]));
+    if (!w) return {};
+    if (auto* c = qobject_cast<CanvasWidget*>(w)) return c->canvas().current_picture();
+    return w->grab().toImage();
+}
+
+bool write_picture_file(const QImage& picture, const QString& path, QString& message) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char* format = nullptr;
+    if (suffix == QStringLiteral("bmp")) format = "BMP";
+    else if (suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg")) format = "JPG";
+    else if (suffix == QStringLiteral("png")) format = "PNG";
+    if (suffix == QStringLiteral("gif")) {
+        message = QStringLiteral("不能保存为GIF图片。请把文件名的后缀改为.bmp、.jpg或.png后再保存。");
+        return false;
+    }
+    if (!format) {
+        message = QStringLiteral("不支持这种图片格式。请用.bmp、.jpg或.png作文件名的后缀。");
+        return false;
+    }
+    if (picture.isNull()) {
+        message = QStringLiteral("没有可保存的图片。");
+        return false;
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !picture.save(&f, format, format[0] == 'J' ? 95 : -1) || !f.commit()) {
+        message = QStringLiteral("无法写入图片文件：\n%1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void save_canvas_picture(int which) {
+    const QImage picture = canvas_picture(which);
+    FileDialogRequest r;
+    r.title = QStringLiteral("保存当前图片：");
+    r.default_extension = QStringLiteral("bmp");
+    r.filter = QStringLiteral("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
+    const QString path = dialogs().save_file(r);
+    if (path.isEmpty()) return;
+    QString message;
+    if (!write_picture_file(picture, path, message)) {
+        show_message(message, QStringLiteral("提示"), MsgIcon::Warning);
+        return;
+    }
+    if (dialogs().message_box(QStringLiteral("成功保存图片，是否查看？"), QStringLiteral("提示"), MsgIcon::Question,
+                              MsgButtons::YesNo) == MsgAnswer::Yes)
+        shell_open(path);
+}

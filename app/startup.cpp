@@ -1,0 +1,91 @@
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringList>
+
+#include "app/box_pictures.h"
+#include "app/experiment_files.h"
+#include "app/frame_settings.h"
+#include "editor/editor_install.h"
+#include "editor/tool_box.h"
+#include "model/model_state.h"
+#include "model/undo_snapshot.h"
+#include "panel/settings_panel.h"
+#include "platform/canvas.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/settings_store.h"
+#include "render/solve.h"
+
+namespace {
+
+const char* const kUsageHint =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+    "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+
+QStringList& font_families() {
+    static QStringList families;
+    return families;
+}
+
+void fill_font_lists() {
+    for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"})
+        if (auto* list = control<QListWidget>(QString::fromUtf8(name)); list && list->count() == 0)
+            list->addItems(font_families());
+}
+
+void measure_note_font() {
+    auto* canvas = control<CanvasWidget>(QStringLiteral("显示画板"));
+    if (!canvas) return;
+    ModelState& m = model();
+    canvas->canvas().set_font(Font{});
+    m.note_text_padding = canvas->canvas().text_width("aaa");
+    m.note_line_height = canvas->canvas().text_height("f");
+}
+
+void show_current_colour() {
+    if (auto* bar = control<QLabel>(QStringLiteral("实物导线标签"))) {
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Window, colour_from_bgr(model().current_colour));
+        bar->setPalette(p);
+    }
+}
+
+}  // namespace
+
+void prepare_program_state() {
+    ModelState& m = model();
+    // Qt sets client sizes directly, so no window needs correcting for caption or border.
+    m.caption_height_adjust = 0;
+    m.border_width_adjust = 0;
+    SettingsStore::choose_location(QCoreApplication::applicationDirPath());
+    font_families() = installed_font_families();
+    read_frame_settings();
+    register_box_scroll_pictures();
+    // load_builtin_pictures() here once the renderer provides it (component-box pictures,
+    // colour strips, apparatus pictures).
+    m.component_box_total = static_cast<int>(kComponentBoxTypes.size());
+    m.usage_hint_text = kUsageHint;
+    m.default_label_font = Font{};
+    m.current_tool = "电源";
+}
+
+void connect_subsystems() {
+    build_settings_panel();
+    fill_font_lists();
+    install_experiment_editor();
+    measure_note_font();
+    show_current_colour();
+    sync_settings_checks();
+}
+
+void finish_start_up(const QString& file_path) {
+    reset_tool_box();
+    render_experiment_area(0, 0);
+    // start_animation_timer() here once the renderer provides it.
+    open_command_line_file(file_path);
+    if (model().undo_stack.empty()) push_undo_snapshot();
+}

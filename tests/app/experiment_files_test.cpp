@@ -1,0 +1,182 @@
+// New, open and save of experiments and hand drawings through the scripted file dialogs.
+#include <QAction>
+#include <QFile>
+
+#include "app/experiment_files.h"
+#include "frame_fixture.h"
+#include "model/experiment_text.h"
+#include "model/undo_snapshot.h"
+#include "platform/controls.h"
+
+namespace {
+
+void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
+
+// A supply and a lamp joined by one wire, with a note.
+void build_small_circuit() {
+    ModelState& m = model();
+    Component supply;
+    supply.id_name = "电源1";
+    supply.kind = "电源";
+    supply.x = 120;
+    supply.y = 80;
+    supply.emf_or_zero_angle = 3;
+    Component lamp;
+    lamp.id_name = "电灯1";
+    lamp.display_name = "L1";
+    lamp.name_is_single_byte = 1;
+    lamp.kind = "电灯";
+    lamp.x = 300;
+    lamp.y = 90;
+    lamp.resistance = 10;
+    lamp.rated_voltage_or_range = 3.8;
+    m.components = {supply, lamp};
+    Wire w;
+    w.points = {{130, 100}, {200, 140}, {310, 110}};
+    w.colour = 0x0000FF;
+    w.from_terminal = "电源1∧";
+    w.to_terminal = "电灯1∨";
+    m.wires = {w};
+    Annotation note;
+    note.x = 50;
+    note.y = 300;
+    note.width = 80;
+    note.height = 20;
+    note.text = "串联电路";
+    m.annotations = {note};
+    m.component_type_counters[0] = 1;
+    m.component_type_counters[2] = 1;
+}
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(FrameTest, SavedExperimentOpensAgainAfterANewOne) {
+    build_small_circuit();
+    const std::string before = serialise_circuit_text(1);
+    const QString path = temp.filePath(QStringLiteral("串联"));  // the dialog adds ".aie"
+    scripted->files = {path};
+    trigger("另存为");
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].kind, QStringLiteral("save"));
+    EXPECT_EQ(scripted->shown[0].text, QStringLiteral("保存实验文件："));
+    EXPECT_EQ(scripted->shown[0].filter, QStringLiteral("电路实验文件(*.aie)|*.aie"));
+    EXPECT_EQ(scripted->shown[0].default_extension, QStringLiteral("aie"));
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral(".aie")));
+
+    trigger("新建实验");
+    EXPECT_TRUE(model().components.empty());
+    EXPECT_TRUE(model().wires.empty());
+    EXPECT_EQ(model().current_tool, "电源");
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+
+    scripted->files = {path + QStringLiteral(".aie")};
+    trigger("打开");
+    EXPECT_EQ(scripted->shown.back().text, QStringLiteral("打开实验文件："));
+    EXPECT_EQ(scripted->shown.back().filter, QStringLiteral("电路实验文件(*.aie)|*.aie"));
+    EXPECT_EQ(serialise_circuit_text(1), before);
+    EXPECT_EQ(model().component_type_counters[2], 1) << "reading raises the counters";
+    EXPECT_EQ(model().current_tool, "") << "an opened file starts with the select tool";
+    EXPECT_EQ(model().undo_stack.size(), 1u) << "the undo stack starts afresh";
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("串联.aie")));
+}
+
+TEST_F(FrameTest, SaveWritesToTheOpenedFileWithoutAsking) {
+    build_small_circuit();
+    const QString path = temp.filePath(QStringLiteral("a.aie"));
+    scripted->files = {path};
+    trigger("保存");  // first save asks
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    model().components.pop_back();
+    QFile::remove(path);
+    trigger("保存");
+    EXPECT_EQ(scripted->shown.size(), 1u) << "no second dialog";
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
+    build_small_circuit();
+    push_undo_snapshot();
+    const std::string before = serialise_circuit_text(1);
+    const size_t undo_depth = model().undo_stack.size();
+
+    const QString garbage = temp.filePath(QStringLiteral("garbage.aie"));
+    QFile g(garbage);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("this is not an experiment file at all");
+    g.close();
+    const QString empty = temp.filePath(QStringLiteral("empty.aie"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString missing = temp.filePath(QStringLiteral("missing.aie"));
+
+    for (const QString& path : {garbage, empty, missing}) {
+        scripted->shown.clear();
+        scripted->files = {path};
+        trigger("打开");
+        ASSERT_EQ(scripted->shown.size(), 2u) << path.toStdString();
+        EXPECT_EQ(scripted->shown[1].kind, QStringLiteral("message"));
+        EXPECT_FALSE(scripted->shown[1].text.isEmpty());
+        EXPECT_EQ(serialise_circuit_text(1), before) << path.toStdString();
+        EXPECT_EQ(model().undo_stack.size(), undo_depth);
+    }
+
+    scripted->shown.clear();
+    scripted->files = {};  // cancelled
+    trigger("打开");
+    EXPECT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(serialise_circuit_text(1), before);
+}
+
+TEST_F(FrameTest, HandDrawingFilesUseTheirOwnTitlesAndReadIntoTheBoardLists) {
+    Component cell;
+    cell.id_name = "电源1";
+    cell.kind = "电源";
+    cell.x = 2;
+    cell.y = 3;
+    cell.frame_or_shape = 1;
+    model().hand_components = {cell};
+    const QString path = temp.filePath(QStringLiteral("手绘.aip"));
+    scripted->files = {path};
+    EXPECT_EQ(save_circuit_file(2), 1);
+    EXPECT_EQ(scripted->shown[0].text, QStringLiteral("保存手绘文件："));
+    EXPECT_EQ(scripted->shown[0].filter, QStringLiteral("电路手绘文件(*.aip)|*.aip"));
+    EXPECT_EQ(scripted->shown[0].default_extension, QStringLiteral("aip"));
+    const std::string saved = serialise_circuit_text(2);
+
+    model().hand_components.clear();
+    scripted->files = {path};
+    EXPECT_EQ(open_circuit_file(2), 1);
+    EXPECT_EQ(scripted->shown[1].text, QStringLiteral("打开手绘文件："));
+    EXPECT_EQ(scripted->shown[1].filter, QStringLiteral("电路实验文件(*.aip)|*.aip"));
+    EXPECT_EQ(serialise_circuit_text(2), saved);
+    EXPECT_TRUE(model().components.empty()) << "the experiment area is not touched";
+
+    // An experiment file is not a hand drawing.
+    build_small_circuit();
+    const QString aie = temp.filePath(QStringLiteral("x.aie"));
+    scripted->files = {aie};
+    ASSERT_EQ(save_circuit_file(1), 1);
+    scripted->files = {aie};
+    EXPECT_EQ(open_circuit_file(2), 0);
+    EXPECT_EQ(serialise_circuit_text(2), saved);
+}
+
+TEST_F(FrameTest, CommandLineFileOpensByItsEnding) {
+    build_small_circuit();
+    const std::string circuit = serialise_circuit_text(1);
+    const QString path = temp.filePath(QStringLiteral("cmd.AIE"));
+    scripted->files = {path};
+    ASSERT_EQ(save_circuit_file(1), 1);
+    reset_experiment();
+    ASSERT_TRUE(model().components.empty());
+    open_command_line_file(path);
+    EXPECT_EQ(serialise_circuit_text(1), circuit);
+
+    reset_experiment();
+    open_command_line_file(temp.filePath(QStringLiteral("notes.txt")));
+    EXPECT_TRUE(model().components.empty());
+}

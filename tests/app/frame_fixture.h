@@ -1,0 +1,67 @@
+#pragma once
+// A real main window, started offscreen, with scripted dialogs and an empty settings store.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/frame_state.h"
+#include "app/main_window.h"
+#include "model/model_state.h"
+#include "platform/dialogs.h"
+#include "platform/settings_store.h"
+
+inline void ensure_application() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Each test process keeps its settings in a folder of its own, so tests that ctest runs in
+// parallel never share the settings file.
+inline void clear_settings_store() {
+    static QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    qputenv("EL_SETTINGS_DIR", own.path().toUtf8());
+    QFile::remove(QDir(own.path()).filePath(QStringLiteral("设置信息.ifo")));
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensure_application(); }
+
+    void SetUp() override {
+        clear_settings_store();
+        open_window();
+    }
+    void TearDown() override { close_window(); }
+
+    // A fresh program start on the settings stored so far.
+    void open_window() {
+        reset_model_state();
+        reset_frame_state();
+        auto d = std::make_unique<ScriptedDialogs>();
+        scripted = d.get();
+        install_dialogs(std::move(d));
+        window = std::make_unique<MainWindow>();
+        window->start(QString());
+        QApplication::processEvents();
+    }
+    void close_window() {
+        window.reset();
+        QApplication::processEvents();
+    }
+    void restart() {
+        close_window();
+        open_window();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    ScriptedDialogs* scripted = nullptr;
+    QTemporaryDir temp;
+};
