@@ -194,10 +194,10 @@ void handle_canvas_right_release(int x, int y) {
     Component& c = at1(m.components, hit);
     const std::string kind = c.kind;
     if (kind == "电阻箱") {
-        toggle_resistance_box_window(c.id_name, c.resistance, c.display_name);
+        toggle_resistance_box_window(c.id_name);
         push_undo_snapshot();
     } else if (kind == "多用表") {
-        show_multimeter_window(c.display_name);
+        show_multimeter_window();
         push_undo_snapshot();
     } else if (kind == "电热烧瓶") {
         c.aux_state = c.aux_state == 0 ? 1 : 0;

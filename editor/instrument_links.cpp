@@ -5,6 +5,7 @@
 #include "panel/panel_state.h"
 #include "panel/param_dialog.h"
 #include "panel/settings_panel.h"
+#include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
 
 EditorHooks& editor_hooks() {
@@ -28,57 +29,31 @@ void reset_whole_experiment() {
     m.multimeter_index = 0;
     m.component_box_offset = 0;
     m.status_message.clear();
+    close_all_instrument_windows();
     render_experiment_area(0);
 }
 
-void close_dial(int n) {
-    ModelState& m = model();
-    (n == 1 ? m.dial1_meter_name : m.dial2_meter_name).clear();
-    (n == 1 ? m.dial1_open : m.dial2_open) = 0;
-}
+void close_dial(int n) { close_dial_window(n); }
 
-void close_resistance_box() {
-    ModelState& m = model();
-    m.resistance_box_open = 0;
-    m.resistance_box_name.clear();
-}
+void close_resistance_box() { close_resistance_box_window(); }
 
-void close_multimeter() { model().multimeter_window_open = 0; }
+void close_multimeter() { close_multimeter_window(); }
 
-void show_meter_in_dial(const std::string& id_name) {
-    ModelState& m = model();
-    if (id_name == m.dial1_meter_name) {
-        m.next_dial_window = 1;
-        m.zero_screw_hover_1 = 0;
-    } else if (id_name == m.dial2_meter_name) {
-        m.next_dial_window = 2;
-        m.zero_screw_hover_2 = 0;
-    } else if (m.next_dial_window == 0 || m.next_dial_window == 2) {
-        m.next_dial_window = 1;
-        m.dial1_meter_name = id_name;
-        m.dial1_open = 1;
-    } else {
-        m.next_dial_window = 2;
-        m.dial2_meter_name = id_name;
-        m.dial2_open = 1;
-    }
-}
+void show_meter_in_dial(const std::string& id_name) { open_dial_window(id_name); }
 
-void toggle_resistance_box_window(const std::string& id_name, double, const std::string&) {
+void toggle_resistance_box_window(const std::string& id_name) {
     ModelState& m = model();
     if (m.resistance_box_name == id_name) {
-        close_resistance_box();
+        close_resistance_box_window();
         return;
     }
     m.resistance_box_name = id_name;
-    m.resistance_box_open = 1;
+    open_resistance_box_window();
 }
 
-void show_multimeter_window(const std::string&) { model().multimeter_window_open = 1; }
+void show_multimeter_window() { open_multimeter_window(); }
 
-void refresh_dial_of(const std::string&) {}
-
-void refresh_dial_window(int) {}
+void refresh_dial_window(int n) { update_dial_window(n); }
 
 void open_flask_resistance_dialog(int index) {
     // The dialog edits current_component: make it the flask that was double-clicked.

@@ -23,11 +23,9 @@ void close_multimeter();
 // shows it.
 void show_meter_in_dial(const std::string& id_name);
 // Right click on a resistance box: closes its window when it shows this box, else shows it.
-void toggle_resistance_box_window(const std::string& id_name, double resistance, const std::string& display_name);
+void toggle_resistance_box_window(const std::string& id_name);
 // Right click on the multimeter: opens or focuses its window.
-void show_multimeter_window(const std::string& display_name);
-// Redraws an open dial window that shows the meter (after its needle zero changed).
-void refresh_dial_of(const std::string& id_name);
+void show_multimeter_window();
 // Redraws dial window n (its zero-screw highlight changed).
 void refresh_dial_window(int n);
 // Double click on the heating flask's value plate: the parameter dialog edits that flask's
