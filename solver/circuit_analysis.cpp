@@ -106,7 +106,10 @@ AnalysisOutcome analyse_components(std::vector<Component>& components, const std
         warnings.push_back(burnt_out_warning(warning_name(components[static_cast<size_t>(lamp)])));
     }
     if (!ev.circuit.shorted_supplies.empty()) {
+        // Nothing is driven while the supply is shorted: readings 0, flasks back at room temperature.
         clear_component_results(components);
+        for (Component& c : components)
+            if (c.kind == "电热烧瓶") c.power_temperature_or_angle = kRoomTemperature;
         return {kTextShortCircuit, 1};
     }
     write_component_readings(components, ev, setup, warnings);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kRoomTemperature = 20.0;
 constexpr double kRoundingNoise = 1e-12;
 
 // A number safe to store: NaN becomes 0, anything beyond the sentinel becomes the sentinel.

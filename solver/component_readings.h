@@ -7,6 +7,9 @@
 #include "model/records.h"
 #include "solver/evaluation.h"
 
+// The flask's oil is not simulated cooling down: without current it is at room temperature.
+inline constexpr double kRoomTemperature = 20.0;
+
 // Clears every result field; the multimeter reads "infinite" until something is measured.
 void clear_component_results(std::vector<Component>& components);
 void write_component_readings(std::vector<Component>& components, const Evaluation& ev, const CircuitSetup& setup,

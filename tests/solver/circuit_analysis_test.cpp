@@ -142,7 +142,10 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
         const char* name;
         Experiment e;
     };
-    Experiment wire_across = series_loop(6.0, {lamp("电灯1")});
+    Component flask = part("电热烧瓶", "电热烧瓶1");
+    flask.resistance = 5.0;
+    flask.power_temperature_or_angle = 45.0;
+    Experiment wire_across = series_loop(6.0, {lamp("电灯1"), flask});
     wire_across.wire("电源1∧", "电源1∨");
     Experiment ammeter_across;
     ammeter_across.add(supply(6.0, 2.0)).add(ammeter("理想电流表1"));
@@ -162,6 +165,7 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
         for (const Component& p : c.e.parts) {
             EXPECT_EQ(p.current, 0.0) << p.id_name;
             EXPECT_NE(p.state, 7) << p.id_name;
+            if (p.kind == "电热烧瓶") EXPECT_EQ(p.power_temperature_or_angle, 20.0);
         }
     }
 }
