@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "solver/multimeter_ranges.h"
 
 namespace {
 constexpr double kTol = 1e-7;
@@ -15,36 +16,23 @@ constexpr double kStopAbove = 1.08;
 LampBand lamp_band(const Component& c) {
     if (c.state == 7) return LampBand::kBurnt;
     if (c.state < 0) return LampBand::kShorted;
-    double rated = c.rated_voltage_or_range;
-    double u = std::fabs(c.voltage);
-    if (rated <= kTol || u <= rated / 4 + kTol) return LampBand::kOff;
-    if (u <= rated / 2 + kTol) return LampBand::kRed;
-    if (u <= rated * 3 / 4 + kTol) return LampBand::kDim;
-    if (u <= rated * 1.1 + kTol) return LampBand::kBright;
-    if (u <= rated * 1.2 + kTol) return LampBand::kDazzling;
-    return LampBand::kBurnt;
+    switch (c.brightness_band) {
+        case 1: return LampBand::kRed;
+        case 2: return LampBand::kDim;
+        case 3: return LampBand::kBright;
+        case 4: return LampBand::kDazzling;
+        case 5: return LampBand::kBurnt;
+        default: return LampBand::kOff;
+    }
 }
 
-bool bell_ringing(const Component& c) {
-    double rated = c.rated_voltage_or_range;
-    return rated > kTol && std::fabs(c.voltage) >= rated * 2 / 3 - kTol;
-}
+bool bell_ringing(const Component& c) { return c.bell_ringing != 0; }
 
-int motor_speed_band(const Component& c) {
-    double rated = c.rated_voltage_or_range;
-    double u = std::fabs(c.voltage);
-    if (u <= kTol || rated <= kTol) return 0;
-    if (u <= rated / 3 + kTol) return 1;
-    if (u <= rated * 2 / 3 + kTol) return 2;
-    return 3;
-}
+int motor_speed_band(const Component& c) { return std::clamp(c.motor_speed, 0, 3); }
 
-int motor_direction(const Component& c) {
-    if (motor_speed_band(c) == 0 || std::fabs(c.current) <= kTol) return 0;
-    return c.current > 0 ? 1 : -1;
-}
+int motor_direction(const Component& c) { return motor_speed_band(c) == 0 ? 0 : (c.motor_direction < 0 ? -1 : 1); }
 
-bool diode_lit(const Component& c) { return c.current > 1e-6; }
+bool diode_lit(const Component& c) { return c.diode_conducting != 0; }
 
 bool is_meter_kind(const std::string& k) {
     return k == "流表双" || k == "压表双" || k == "流计单" || k == "流表单" || k == "压表单";
@@ -74,17 +62,18 @@ double meter_needle_angle(const Component& c) {
 double flask_temperature(const Component& c) { return c.power_temperature_or_angle; }
 
 double multimeter_needle_fraction(const Component& c) {
-    const int pos = c.state;
+    const MultimeterRange range = multimeter_range(c.state);
     double f = 0;
-    if (pos >= 2 && pos <= 6) {
-        double centre = kMultimeterOhmCentre * std::pow(10.0, pos - 2);
-        double r = c.measured_resistance;
-        if (r >= kOverflowSentinel - 1 || !std::isfinite(r) || r < 0) f = 0;
-        else f = centre / (centre + r);
-    } else if (pos >= 7 && pos <= 16) {
-        f = c.voltage / kMultimeterVoltRanges[pos - 7];
-    } else if (pos >= 17 && pos <= 20) {
-        f = c.current / kMultimeterAmpRanges[pos - 17];
+    switch (range.mode) {
+        case MultimeterMode::Off: break;
+        case MultimeterMode::Ohms: {
+            // The ohm scale runs backwards: full deflection at 0 Ω, mid-scale at the meter's own resistance.
+            double r = c.measured_resistance;
+            if (std::isfinite(r) && r >= 0 && r < kOverflowSentinel - 1) f = range.internal_resistance / (range.internal_resistance + r);
+            break;
+        }
+        case MultimeterMode::Volts: f = c.voltage / range.full_scale; break;
+        case MultimeterMode::Amps: f = c.current / range.full_scale; break;
     }
     if (!std::isfinite(f)) f = f > 0 ? kStopAbove : kStopBelow;
     return std::clamp(f, kStopBelow, kStopAbove);

@@ -7,11 +7,11 @@
 
 #include "model/records.h"
 
-// Lamp bands, by the voltage across the lamp against its rated voltage.
+// Lamp bands: the solver's brightness band, or burnt out (state 7) or shorted (state -1).
 enum class LampBand { kOff, kRed, kDim, kBright, kDazzling, kBurnt, kShorted };
 LampBand lamp_band(const Component& c);
 
-// A bell rings from 2/3 of its rated voltage up.
+// A bell rings from 2/3 of its rated voltage up (the solver decides).
 bool bell_ringing(const Component& c);
 
 // Motor: 0 still, 1 slow (up to 1/3 rated voltage), 2 medium (up to 2/3), 3 fast.
@@ -36,11 +36,8 @@ double meter_needle_angle(const Component& c);
 // The flask's kerosene temperature in °C.
 double flask_temperature(const Component& c);
 
-// Multimeter selector positions: 1 off, 2..6 the ohm ranges ×1 … ×10k, 7..16 the volt
-// ranges, 17..20 the current ranges. Full-scale values of the volt and current ranges:
-inline constexpr double kMultimeterVoltRanges[10] = {0.25, 0.5, 1, 2.5, 5, 10, 25, 50, 250, 500};
-inline constexpr double kMultimeterAmpRanges[4] = {0.005, 0.05, 0.5, 5};
-// Centre of the ohm scale on the ×1 range; each range multiplies it by ten.
+// The multimeter's needle by its selector position (ranges as the solver defines them);
+// the ohm scale's mid-point is the meter's own resistance.
 inline constexpr double kMultimeterOhmCentre = 15;
 inline constexpr double kMultimeterSpan = 90;
 // Fraction of full-scale deflection of the multimeter's needle for its selector position.

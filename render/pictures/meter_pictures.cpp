@@ -17,7 +17,7 @@ QPointF polar(QPointF centre, double radius, double degrees) {
     return centre + QPointF(std::cos(a), std::sin(a)) * radius;
 }
 
-QString number_label(double v) { return QString::number(v, 'g', 3); }
+QString number_label(double v) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'g', 3); }
 
 // One scale arc with ticks and numbers at fractions 0, 1/n, …, 1 of the span.
 void scale(QPainter& p, QPointF pivot, double radius, double zero, double span, double full, int majors,
@@ -81,8 +81,11 @@ void paint_meter(QPainter& p, const Component& c) {
         scale(p, pivot, 70, zero, kMeterSpan, big, 3, 5, true, ink);
         scale(p, pivot, 62, zero, kMeterSpan, small, 3, 5, false, QColor(200, 40, 40));
     } else {
+        // Small ranges are marked in milliamperes so that the numbers stay short.
         double range = meter_range(c);
-        scale(p, pivot, 68, zero, kMeterSpan, range > 0 ? range : 1, 5, 2, true, ink);
+        bool milli = range > 0 && range < 0.1;
+        scale(p, pivot, 68, zero, kMeterSpan, range > 0 ? (milli ? range * 1000 : range) : 1, 5, 2, true, ink);
+        if (milli) centred_text(p, QRectF(100, 84, 36, 14), QStringLiteral("mA"), 11, ink);
     }
     // Mirror strip and the unit letter.
     centred_text(p, QRectF(55, 58, 40, 26), galvanometer ? "G" : (volt ? "V" : "A"), 22, volt ? kBlue : kRed, true);

@@ -79,9 +79,8 @@ void paint_diode(QPainter& p, const Component& c) {
     bool lit = diode_lit(c);
     // A small white stand card behind the lamp.
     p.setPen(QPen(QColor(180, 180, 190), 1));
-    p.setBrush(vgrad(QRectF(8, 6, 84, 100), QColor(255, 255, 255), QColor(230, 232, 238)));
-    p.drawRoundedRect(QRectF(8, 6, 84, 100), 8, 8);
-    centred_text(p, QRectF(8, 84, 84, 18), QStringLiteral("发光二极管"), 11, QColor(90, 90, 100));
+    p.setBrush(vgrad(QRectF(14, 6, 72, 70), QColor(255, 255, 255), QColor(230, 232, 238)));
+    p.drawRoundedRect(QRectF(14, 6, 72, 70), 8, 8);
     const QPointF dome(50, 42);
     if (lit) {
         QRadialGradient glow(dome, 46);
@@ -100,9 +99,9 @@ void paint_diode(QPainter& p, const Component& c) {
         leg.lineTo(t.anchor.x, 112);
         leg.lineTo(t.anchor.x, t.anchor.y);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kSteelDark, 2.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(kSteelDark, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPath(leg);
-        p.setPen(QPen(kSteel.lighter(115), 1.0));
+        p.setPen(QPen(kSteel.lighter(120), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPath(leg);
         // Solder pad at the end of the leg where a wire is attached.
         p.setPen(QPen(kSteelDark.darker(130), 1));

@@ -40,21 +40,15 @@ std::vector<Sample> samples() {
     add("开关 开", part("开关", 0));
     add("开关 合", part("开关", 1));
     for (int s = 0; s <= 3; ++s) add("双掷 " + std::to_string(s), part("双掷", s));
-    const std::pair<const char*, double> bands[] = {{"暗", 1}, {"红", 2}, {"低亮", 4}, {"明亮", 6}, {"耀眼", 7}};
+    const std::pair<const char*, int> bands[] = {{"暗", 0}, {"红", 1}, {"低亮", 2}, {"明亮", 3}, {"耀眼", 4}};
     for (const char* lamp : {"电灯", "温变电灯"}) {
-        for (auto [name, volts] : bands)
-            add(std::string(lamp) + " " + name, with(part(lamp), [&](Component& c) {
-                    c.rated_voltage_or_range = 6;
-                    c.voltage = volts;
-                }));
+        for (auto [name, band] : bands)
+            add(std::string(lamp) + " " + name, with(part(lamp), [&](Component& c) { c.brightness_band = band; }));
         add(std::string(lamp) + " 烧断", with(part(lamp, 7), [](Component& c) { c.rated_voltage_or_range = 6; }));
         add(std::string(lamp) + " 短路", with(part(lamp, -1), [](Component& c) { c.rated_voltage_or_range = 6; }));
     }
     add("电铃 静", with(part("电铃"), [](Component& c) { c.rated_voltage_or_range = 3; }));
-    add("电铃 响", with(part("电铃"), [](Component& c) {
-            c.rated_voltage_or_range = 3;
-            c.voltage = 3;
-        }));
+    add("电铃 响", with(part("电铃"), [](Component& c) { c.bell_ringing = 1; }));
     add("电阻 正常", part("电阻", 0));
     add("电阻 断路", part("电阻", 1));
     add("电阻 短路", part("电阻", -1));
@@ -64,9 +58,8 @@ std::vector<Sample> samples() {
     for (int f = 16; f <= 19; ++f)
         add("电动机 帧" + std::to_string(f), with(part("电动机"), [&](Component& c) {
                 c.frame_or_shape = f;
-                c.rated_voltage_or_range = 6;
-                c.voltage = f == 16 ? 0 : 5;
-                c.current = 0.3;
+                c.motor_speed = f - 16;
+                c.motor_direction = 1;
             }));
     auto meter = [&](const char* kind, int state, double range_a, double range_v, double current, double voltage) {
         return with(part(kind, state, 1), [&](Component& c) {
@@ -89,7 +82,7 @@ std::vector<Sample> samples() {
         add("多用表 档" + std::to_string(pos), with(part("多用表", pos, 1), [&](Component& c) {
                 c.emf_or_zero_angle = 225;
                 c.resistance = 90;
-                c.measured_resistance = 15;
+                c.measured_resistance = 1500;
                 c.voltage = 6;
                 c.current = 0.2;
                 c.probe1_x = -1;
@@ -104,7 +97,7 @@ std::vector<Sample> samples() {
                 add(std::string("二极管 ") + colours[colour] + (lit ? " 亮" : " 灭") + (aux ? " 反" : ""),
                     with(part("二极管", 0, aux), [&](Component& c) {
                         c.emf_or_zero_angle = colour;
-                        c.current = lit ? 0.02 : 0;
+                        c.diode_conducting = lit;
                     }));
     add("接线柱", part("接线柱"));
     add("电阻测试", with(part("电阻测试", 106, 428), [](Component& c) {

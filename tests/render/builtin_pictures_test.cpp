@@ -1,0 +1,78 @@
+// The built-in pictures other parts of the program look up by name.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <set>
+
+#include "model/model_state.h"
+#include "platform/pictures.h"
+#include "render/builtin_pictures.h"
+#include "test_app.h"
+
+namespace {
+
+TEST(BuiltinPictures, EveryNameIsRegisteredInItsSize) {
+    ensure_app();
+    load_builtin_pictures();
+    struct Case {
+        QString name;
+        QSize size;
+    };
+    std::vector<Case> cases = {
+        {kColourStripSmall, {130, 24}}, {kColourStripLarge, {195, 36}}, {kTickPicture, {12, 12}},
+        {kQuestionPicture, {12, 12}},   {kScrollUp, {23, 24}},          {kScrollDown, {23, 24}},
+        {kScrollUpLabel, {23, 24}},     {kScrollDownLabel, {23, 24}},   {kBrushCursor, {32, 32}},
+        {kEraserCursor, {32, 32}},
+    };
+    for (const char* entry : kComponentBoxTypes) cases.push_back({kBoxButtonPicturePrefix + QString::fromUtf8(entry), {71, 23}});
+    for (const Case& c : cases) EXPECT_EQ(builtin_picture(c.name).size(), c.size) << c.name.toStdString();
+}
+
+TEST(BuiltinPictures, ColourStripsOfferTwentyDistinctColoursInTheSameLayout) {
+    ensure_app();
+    load_builtin_pictures();
+    const QImage& small = builtin_picture(kColourStripSmall);
+    const QImage& large = builtin_picture(kColourStripLarge);
+    std::set<QRgb> colours;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < kStripColumns; ++col) {
+            QRgb a = small.pixel(col * 13 + 6, row * 12 + 6);
+            QRgb b = large.pixel(int((col + 0.5) * 19.5), row * 18 + 9);
+            EXPECT_EQ(a, b) << row << "," << col;
+            colours.insert(a);
+            EXPECT_NE(a, QColor(Qt::white).rgb());  // a white wire would vanish on the white area
+        }
+    EXPECT_EQ(colours.size(), 20u);
+}
+
+TEST(BuiltinPictures, CursorHotSpotsLieOnTheDrawing) {
+    ensure_app();
+    load_builtin_pictures();
+    EXPECT_GT(qAlpha(builtin_picture(kBrushCursor).pixel(kBrushHotX, kBrushHotY)), 0);
+    EXPECT_GT(qAlpha(builtin_picture(kEraserCursor).pixel(kEraserHotX, kEraserHotY)), 0);
+}
+
+TEST(BuiltinPictures, SheetForLooking) {
+    ensure_app();
+    load_builtin_pictures();
+    QImage sheet(420, 330, QImage::Format_RGB32);
+    sheet.fill(QColor(220, 226, 224));
+    QPainter p(&sheet);
+    for (size_t i = 0; i < kComponentBoxTypes.size(); ++i) {
+        const QImage& button = builtin_picture(kBoxButtonPicturePrefix + QString::fromUtf8(kComponentBoxTypes[i]));
+        p.drawImage(QPointF(10 + (i / 10) * 90, 10 + (i % 10) * 26), button);
+    }
+    p.drawImage(200, 10, builtin_picture(kColourStripSmall));
+    p.drawImage(200, 40, builtin_picture(kColourStripLarge));
+    p.drawImage(200, 90, builtin_picture(kTickPicture));
+    p.drawImage(220, 90, builtin_picture(kQuestionPicture));
+    p.drawImage(240, 90, builtin_picture(kScrollUp));
+    p.drawImage(270, 90, builtin_picture(kScrollDown));
+    p.drawImage(300, 90, builtin_picture(kBrushCursor));
+    p.drawImage(340, 90, builtin_picture(kEraserCursor));
+    p.end();
+    EXPECT_TRUE(sheet.scaled(840, 660).save(QDir::currentPath() + "/builtin_pictures.png"));
+}
+
+}  // namespace
