@@ -14,6 +14,7 @@
 #include "model/undo_snapshot.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
 
 namespace {
@@ -80,7 +81,7 @@ void reset_experiment(bool close_instruments) {
     m.short_circuit_shown = 0;
     canvas_state() = CanvasState{};
     if (close_instruments) {
-        // close_all_instrument_windows() once the instrument windows exist.
+        close_all_instrument_windows();
         m.dial1_open = m.dial2_open = 0;
         m.dial1_meter_name.clear();
         m.dial2_meter_name.clear();

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "panel/settings_panel.h"
 #include "platform/settings_store.h"
+#include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
 
 namespace {
@@ -45,8 +46,7 @@ void undo_experiment() {
     m.next_dial_window = top.integer("当前表盘窗号");
     m.resistance_box_name = top.text("右击电阻箱名");
     m.multimeter_window_open = top.integer("有多用表窗");
-    // restore_instrument_windows() here once the instrument windows exist: it opens or closes
-    // the dial, resistance-box and multimeter windows to match the names above.
+    sync_instrument_windows_with_model();
     m.multimeter_index = find_multimeter();
     solve_circuit();
     if (m.current_component < 0 || m.current_component > static_cast<int>(m.components.size()))

@@ -11,6 +11,7 @@
 #include "app/frame_state.h"
 #include "app/main_controls.h"
 #include "app/tool_group.h"
+#include "editor/hover_cancel.h"
 #include "editor/tool_box.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
@@ -43,6 +44,8 @@ QToolButton* make_clone(QToolButton* parent_button, int k) {
     b->setProperty("tag", QString::number(k));
     b->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
     join_tool_group(b);
+    QObject::connect(b, &QToolButton::clicked, b, [k] { handle_component_button_clicked(k); });
+    cancel_canvas_operation_on_hover(b);
     b->show();
     return b;
 }

@@ -5,19 +5,22 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "app/box_pictures.h"
 #include "app/experiment_files.h"
+#include "app/frame_state.h"
 #include "app/frame_settings.h"
 #include "editor/editor_install.h"
 #include "editor/tool_box.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/panel_hooks.h"
 #include "panel/settings_panel.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/settings_store.h"
+#include "render/animation.h"
+#include "render/builtin_pictures.h"
 #include "render/solve.h"
 
 namespace {
@@ -64,16 +67,26 @@ void prepare_program_state() {
     SettingsStore::choose_location(QCoreApplication::applicationDirPath());
     font_families() = installed_font_families();
     read_frame_settings();
-    register_box_scroll_pictures();
-    // load_builtin_pictures() here once the renderer provides it (component-box pictures,
-    // colour strips, apparatus pictures).
+    load_builtin_pictures();
     m.component_box_total = static_cast<int>(kComponentBoxTypes.size());
     m.usage_hint_text = kUsageHint;
     m.default_label_font = Font{};
     m.current_tool = "电源";
 }
 
+// The panel reaches the frame's routines through its hooks (it sits below the frame).
+void install_frame_panel_hooks() {
+    PanelHooks& h = panel_hooks();
+    h.toggle_panel_size = [] { toggle_panel_size(); };
+    h.component_box_button_count = [] { return static_cast<int>(frame().component_box_buttons.size()); };
+    h.uncheck_component_box_buttons = [] {
+        for (auto& b : frame().component_box_buttons)
+            if (b) b->setChecked(false);
+    };
+}
+
 void connect_subsystems() {
+    install_frame_panel_hooks();
     build_settings_panel();
     fill_font_lists();
     install_experiment_editor();
@@ -85,7 +98,7 @@ void connect_subsystems() {
 void finish_start_up(const QString& file_path) {
     reset_tool_box();
     render_experiment_area(0, 0);
-    // start_animation_timer() here once the renderer provides it.
+    start_animation_timer();
     open_command_line_file(file_path);
     if (model().undo_stack.empty()) push_undo_snapshot();
 }
