@@ -5,11 +5,11 @@
 
 #include "model/model_state.h"
 #include "panel/panel_widgets.h"
-#include "panel/sample_arrow.h"
 #include "panel/typed_value.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
+#include "render/drawing_primitives.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void draw_arrow_samples(bool clear) {
         if (!canvas) continue;
         canvas->sync_canvas_size();
         if (clear) canvas->canvas().clear(0xFFFFFF);
-        draw_sample_arrow(canvas->canvas(), m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, 0, 16,
+        draw_arrow(canvas->canvas(), m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, 0, 16,
                           large ? 90 : 48, 0);
         canvas->update();
     }

@@ -1,7 +1,11 @@
 #include "panel/panel_hooks.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "model/model_state.h"
 #include "model/terminal_names.h"
+#include "render/instruments/instrument_windows.h"
 
 namespace {
 
@@ -25,13 +29,13 @@ PanelHooks stand_ins() {
     h.component_box_button_count = [] { return model().component_box_total; };
     h.toggle_panel_size = [] {};
     h.move_terminal_wires = [](const std::string&, int) {};
-    h.update_dial_window = [](int) {};
-    h.close_dial_window = [](int window) {
-        ModelState& m = model();
-        (window == 1 ? m.dial1_meter_name : m.dial2_meter_name).clear();
-        (window == 1 ? m.dial1_open : m.dial2_open) = 0;
+    h.update_dial_window = [](int window) { update_dial_window(window); };
+    h.close_dial_window = [](int window) { close_dial_window(window); };
+    h.show_resistance_box_window = [](const std::string& caption) {
+        open_resistance_box_window();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("电阻箱窗口")) w->setWindowTitle(QString::fromStdString(caption));
     };
-    h.show_resistance_box_window = [](const std::string&) {};
     h.push_hand_undo_snapshot = [] {};
     h.redraw_hand_board = [] {};
     h.hand_help_text = [] {
