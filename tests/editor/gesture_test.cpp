@@ -209,3 +209,57 @@ TEST_F(GestureTest, SecondSupplyIsRefusedWithItsMessageAndTheSelectTool) {
     EXPECT_EQ(model().current_tool, "");
 }
 }  // namespace
+
+namespace {
+TEST_F(GestureTest, ANoteIsStoredAtTheNextPressUnlessItIsBlank) {
+    model().note_text_padding = 20;
+    model().note_line_height = 14;
+    w().click_box_button(19);  // "注释"
+    ASSERT_EQ(model().current_tool, "注释");
+    w().click(300, 200);
+    ASSERT_TRUE(w().note->isVisible());
+    EXPECT_EQ(w().note->geometry(), QRect(300, 193, 20, 22));
+    w().note->setPlainText(QStringLiteral("电流\n方向"));
+    w().click(500, 400);  // commits, then opens a new box here
+    ASSERT_EQ(model().annotations.size(), 1u);
+    EXPECT_EQ(model().annotations[0].text, "电流\r\n方向");
+    EXPECT_EQ(model().annotations[0].x, 300 + model().caret_point.x);
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+    w().note->setPlainText(QStringLiteral("  \u3000 "));
+    w().click(900, 100, Qt::RightButton);  // ends the note: blank, dropped
+    EXPECT_EQ(model().annotations.size(), 1u);
+    EXPECT_FALSE(w().note->isVisible());
+    EXPECT_TRUE(w().note->toPlainText().isEmpty());
+}
+
+TEST_F(GestureTest, DoubleClickOnTheHintBoxHidesAndRestoresCircuitHints) {
+    model().status_message = "提示：电路畅通。";
+    model().usage_hint_text = "放置元件";
+    w().hint->setPlainText(QStringLiteral("提示：电路畅通。"));
+    QWidget* viewport = w().hint->viewport();
+    auto dbl = [&] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    dbl();
+    EXPECT_EQ(model().hint_hidden, 1);
+    EXPECT_EQ(w().hint->toPlainText(), QStringLiteral("已隐藏电路提示，双击提示栏恢复显示。"));
+    dbl();
+    EXPECT_EQ(model().hint_hidden, 0);
+    EXPECT_EQ(w().hint->toPlainText(), QStringLiteral("放置元件"));  // no wires yet: the usage hint
+}
+
+TEST_F(GestureTest, SliderFollowsOnlyHorizontalMovementFromThePress) {
+    add("变阻器", 100, 100);
+    comp(1).state = 40;  // knob box x 181..209
+    w().click_radio("实物_选择");
+    w().press(190, 110);
+    w().move(265, 160, Qt::LeftButton);
+    EXPECT_EQ(comp(1).state, 100);
+    w().move(245, 110, Qt::LeftButton);
+    EXPECT_EQ(comp(1).state, 95);
+    w().release(245, 110);
+    EXPECT_EQ(model().undo_stack.size(), 1u);
+}
+}  // namespace
