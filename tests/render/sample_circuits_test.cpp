@@ -7,6 +7,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
+#include "model/drawing_file.h"
 #include "model/model_state.h"
 #include "render/apparatus_look.h"
 #include "render/drawing_primitives.h"
@@ -63,10 +64,16 @@ void supply(int x, int y) {
     });
 }
 
+// Solves, draws, and leaves the picture and the experiment itself (to open in the program)
+// in the build folder.
 QImage solve_and_draw(const char* file) {
     solve_circuit();
     QImage image = experiment_back_canvas().image().copy(0, 0, 1000, 640);
-    image.save(QDir::currentPath() + "/" + file);
+    QString path = QDir::currentPath() + "/" + file;
+    image.save(path);
+    std::string message;
+    path.replace(".png", ".aie");
+    EXPECT_TRUE(write_drawing_file(path.toStdString(), 1, message)) << message;
     return image;
 }
 
