@@ -1,0 +1,66 @@
+// The panel's pages are orderly: every control inside its group box, no two controls of a
+// page overlapping more than a sliver (the show/hide box sits on purpose in the name box's right end).
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "panel/row_openers.h"
+#include "panel/settings_panel.h"
+#include "panel_fixture.h"
+#include "platform/controls.h"
+
+namespace {
+
+using LayoutTest = PanelTest;
+
+TEST_F(LayoutTest, PagesHoldTheirControlsWithoutOverlaps) {
+    for (const char* tabs_name : {"实物选择夹小", "实物选择夹大"}) {
+        auto* tabs = control<QTabWidget>(QString::fromUtf8(tabs_name));
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), 3);
+        for (int page = 0; page < 3; ++page) {
+            auto* group = qobject_cast<QGroupBox*>(tabs->widget(page));
+            ASSERT_NE(group, nullptr);
+            const QRect inside(0, 0, group->width(), group->height());
+            std::vector<QWidget*> shown;
+            for (QWidget* w : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && !w->objectName().isEmpty()) shown.push_back(w);
+            EXPECT_GE(shown.size(), 5u);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const QString a = shown[i]->objectName();
+                EXPECT_TRUE(inside.contains(shown[i]->geometry())) << a.toStdString();
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    const QString b = shown[j]->objectName();
+                    if ((a.startsWith(QStringLiteral("实物问对框")) && b.startsWith(QStringLiteral("名称编辑框"))) ||
+                        (b.startsWith(QStringLiteral("实物问对框")) && a.startsWith(QStringLiteral("名称编辑框"))) ||
+                        a.startsWith(QStringLiteral("说明标签")) || b.startsWith(QStringLiteral("说明标签")))
+                        continue;
+                    // A caption may run a few pixels under its box, as the design places them.
+                    const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+                    EXPECT_TRUE(both.isEmpty() || both.width() <= 4) << a.toStdString() << " and " << b.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Pictures of both panel sizes for a look, when a folder is named.
+TEST_F(LayoutTest, SavesPicturesWhenAsked) {
+    const QByteArray dir = qgetenv("EL_PANEL_PICTURES");
+    if (dir.isEmpty()) GTEST_SKIP() << "set EL_PANEL_PICTURES to a folder to get the pictures";
+    Component lamp = new_component("电灯");
+    place_and_show(lamp);
+    Component bench = new_component("电阻测试");
+    bench.params_hidden = 0;
+    place_and_show(bench);
+    for (const char* tabs_name : {"实物选择夹小", "实物选择夹大"}) {
+        auto* tabs = control<QTabWidget>(QString::fromUtf8(tabs_name));
+        tabs->show();
+        for (int page = 0; page < 3; ++page) {
+            tabs->setCurrentIndex(page);
+            const QString file = QString::fromUtf8(dir) + QStringLiteral("/%1_%2.png").arg(QString::fromUtf8(tabs_name)).arg(page);
+            EXPECT_TRUE(tabs->grab().save(file));
+        }
+    }
+}
+
+}  // namespace
