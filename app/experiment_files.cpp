@@ -1,8 +1,10 @@
 #include "app/experiment_files.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
 
+#include "app/box_pictures.h"
 #include "app/frame_state.h"
 #include "app/main_layout.h"
 #include "editor/editor_controls.h"
@@ -92,6 +94,8 @@ void reset_experiment(bool close_instruments) {
     }
     clear_settings_panel_controls();
     m.component_box_offset = 0;
+    if (auto* scroll = control<QLabel>(QStringLiteral("实物上下标签")))
+        scroll->setPixmap(QPixmap::fromImage(box_scroll_picture(false)));
     layout_component_box();
     render_experiment_area(0, 0);
 }

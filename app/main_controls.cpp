@@ -73,7 +73,6 @@ void build_main_controls(QMainWindow* window) {
     box_head->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     auto* scroll = make_label(area, "实物上下标签", QString(), QString());
     scroll->setPixmap(QPixmap::fromImage(box_scroll_picture(false)));
-    scroll->setProperty("scrolled_down", false);
     scroll->setCursor(Qt::PointingHandCursor);
     scroll->setToolTip(QStringLiteral("翻看其余元件"));
     scroll->hide();

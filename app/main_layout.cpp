@@ -83,7 +83,6 @@ void layout_component_box() {
         if (scroll) {
             scroll->hide();
             scroll->setPixmap(QPixmap::fromImage(box_scroll_picture(false)));
-            scroll->setProperty("scrolled_down", false);
         }
         m.component_box_offset = 0;
     }

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
-#include <QStringList>
 
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
@@ -17,7 +15,6 @@
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/settings_store.h"
 #include "render/animation.h"
 #include "render/builtin_pictures.h"
@@ -28,17 +25,6 @@ namespace {
 const char* const kUsageHint =
     "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
     "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
-
-QStringList& font_families() {
-    static QStringList families;
-    return families;
-}
-
-void fill_font_lists() {
-    for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"})
-        if (auto* list = control<QListWidget>(QString::fromUtf8(name)); list && list->count() == 0)
-            list->addItems(font_families());
-}
 
 void measure_note_font() {
     auto* canvas = control<CanvasWidget>(QStringLiteral("显示画板"));
@@ -65,7 +51,6 @@ void prepare_program_state() {
     m.caption_height_adjust = 0;
     m.border_width_adjust = 0;
     SettingsStore::choose_location(QCoreApplication::applicationDirPath());
-    font_families() = installed_font_families();
     read_frame_settings();
     load_builtin_pictures();
     m.component_box_total = static_cast<int>(kComponentBoxTypes.size());
@@ -88,7 +73,6 @@ void install_frame_panel_hooks() {
 void connect_subsystems() {
     install_frame_panel_hooks();
     build_settings_panel();
-    fill_font_lists();
     install_experiment_editor();
     measure_note_font();
     show_current_colour();

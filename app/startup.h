@@ -2,11 +2,11 @@
 // Start-up steps around the main window's creation, in the program's order.
 #include <QString>
 
-// Before the controls exist: settings location, fonts, settings, pictures and tables, the
+// Before the controls exist: settings location, settings, pictures and tables, the
 // frame's globals and the starting tool.
 void prepare_program_state();
-// After the controls and menus exist: the settings panel, the editor's handlers, font lists,
-// note measurements.
+// After the controls and menus exist: the settings panel (which lists the installed fonts),
+// the editor's handlers, note measurements.
 void connect_subsystems();
 // After the window is shown and laid out: the start-up tool, the first drawing, the file of
 // the command line and the first undo snapshot.

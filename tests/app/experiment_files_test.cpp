@@ -180,3 +180,31 @@ TEST_F(FrameTest, CommandLineFileOpensByItsEnding) {
     open_command_line_file(temp.filePath(QStringLiteral("notes.txt")));
     EXPECT_TRUE(model().components.empty());
 }
+
+TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
+    build_small_circuit();
+    ModelState& m = model();
+    m.current_component = 2;
+    m.temperature_lamp_present = 1;
+    m.multimeter_index = 1;
+    m.status_message = "提示：电路畅通。";
+    m.dial1_meter_name = "电流表1";
+    m.resistance_box_name = "电阻箱1";
+    m.component_box_offset = 6;
+    push_undo_snapshot();
+
+    trigger("新建实验");
+    EXPECT_TRUE(m.components.empty() && m.wires.empty() && m.annotations.empty() && m.arrows.empty());
+    EXPECT_EQ(m.current_component, 0);
+    EXPECT_EQ(m.multimeter_index, 0);
+    EXPECT_EQ(m.temperature_lamp_present, 0);
+    for (int c : m.component_type_counters) EXPECT_EQ(c, 0);
+    EXPECT_TRUE(m.status_message.empty());
+    EXPECT_TRUE(m.dial1_meter_name.empty());
+    EXPECT_TRUE(m.resistance_box_name.empty());
+    EXPECT_EQ(m.component_box_offset, 0);
+    EXPECT_EQ(m.current_tool, "电源");
+    ASSERT_EQ(m.undo_stack.size(), 1u);
+    trigger("后退");
+    EXPECT_TRUE(m.components.empty()) << "the replaced experiment does not come back";
+}
