@@ -9,13 +9,7 @@
 #include "editor/tool_box.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
-
-namespace {
-// Name under which the drawing code registers the 71 x 23 box picture of an entry.
-QString component_box_picture_name(const std::string& entry) {
-    return QStringLiteral("元件箱按钮") + QString::fromStdString(entry);
-}
-}  // namespace
+#include "render/builtin_pictures.h"
 
 std::vector<QToolButton*> component_box_clones() {
     std::vector<QToolButton*> out;
@@ -42,7 +36,7 @@ void connect_component_box_button(QToolButton* b) {
 }
 
 void show_component_box_picture(QToolButton* b, const std::string& entry) {
-    const QImage& picture = builtin_picture(component_box_picture_name(entry));
+    const QImage& picture = builtin_picture(kBoxButtonPicturePrefix + QString::fromStdString(entry));
     if (picture.isNull()) {
         b->setIcon(QIcon());
         b->setText(QString::fromStdString(entry));

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -11,6 +10,8 @@
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
+#include "platform/pictures.h"
+#include "render/builtin_pictures.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -85,37 +86,11 @@ void set_tool_button_checked(const QString& name, bool checked) {
 }
 
 QCursor paint_brush_cursor() {
-    static const QCursor cursor = [] {
-        QImage img(32, 32, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        // Handle from the upper right down to the ferrule, bristles ending at the hot spot.
-        p.setPen(QPen(QColor(90, 50, 20), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(28, 3, 18, 17);
-        p.setPen(QPen(QColor(160, 160, 170), 5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(18, 17, 15, 21);
-        p.setPen(Qt::black);
-        p.setBrush(QColor(220, 40, 40));
-        p.drawPolygon(QPolygon({QPoint(13, 19), QPoint(17, 23), QPoint(11, 26), QPoint(12, 22)}));
-        return picture_cursor(img, 11, 26);
-    }();
-    return cursor;
+    const QImage& picture = builtin_picture(kBrushCursor);
+    return picture.isNull() ? standard_cursor(StandardCursor::Cross) : picture_cursor(picture, kBrushHotX, kBrushHotY);
 }
 
 QCursor eraser_cursor() {
-    static const QCursor cursor = [] {
-        QImage img(32, 32, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        // A tilted block whose rubbing edge meets the hot spot at its left.
-        p.setBrush(QColor(240, 120, 140));
-        p.drawPolygon(QPolygon({QPoint(6, 13), QPoint(16, 3), QPoint(28, 10), QPoint(18, 20)}));
-        p.setBrush(QColor(80, 110, 220));
-        p.drawPolygon(QPolygon({QPoint(6, 13), QPoint(11, 8), QPoint(23, 15), QPoint(18, 20)}));
-        return picture_cursor(img, 6, 13);
-    }();
-    return cursor;
+    const QImage& picture = builtin_picture(kEraserCursor);
+    return picture.isNull() ? standard_cursor(StandardCursor::Cross) : picture_cursor(picture, kEraserHotX, kEraserHotY);
 }

@@ -26,6 +26,6 @@ void clear_settings_panel_controls();
 // Checks or unchecks a tool radio or component-box button without emitting clicks.
 void set_tool_button_checked(const QString& name, bool checked);
 
-// The program's own picture cursors.
+// The program's own picture cursors (the plain cross until their pictures are loaded).
 QCursor paint_brush_cursor();
 QCursor eraser_cursor();
