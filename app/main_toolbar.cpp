@@ -6,7 +6,9 @@
 #include "app/experiment_undo.h"
 #include "app/help_file.h"
 #include "app/picture_export.h"
+#include "editor/editor_state.h"
 #include "editor/tool_box.h"
+#include "editor/wiring_state.h"
 #include "model/model_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -32,6 +34,9 @@ void open_experiment_diagram() {
 }  // namespace
 
 void handle_main_toolbar(MainCommand command) {
+    // A note being typed is stored first, so that saving or undoing never loses it.
+    editor().annotation_typing = 0;
+    commit_annotation_box();
     cancel_pending_canvas_operation();
     switch (command) {
         case MainCommand::New: new_experiment(); break;

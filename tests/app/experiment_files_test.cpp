@@ -1,6 +1,7 @@
 // New, open and save of experiments and hand drawings through the scripted file dialogs.
 #include <QAction>
 #include <QFile>
+#include <QPlainTextEdit>
 
 #include "app/experiment_files.h"
 #include "frame_fixture.h"
@@ -207,4 +208,21 @@ TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
     ASSERT_EQ(m.undo_stack.size(), 1u);
     trigger("后退");
     EXPECT_TRUE(m.components.empty()) << "the replaced experiment does not come back";
+}
+
+TEST_F(FrameTest, ANoteBeingTypedIsSavedWithTheExperiment) {
+    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    note->setGeometry(40, 40, 120, 30);
+    note->show();
+    note->setPlainText(QStringLiteral("电流方向"));
+    const QString path = temp.filePath(QStringLiteral("note.aie"));
+    scripted->files = {path};
+    trigger("保存");
+    ASSERT_EQ(model().annotations.size(), 1u);
+    EXPECT_FALSE(note->isVisible());
+
+    reset_experiment();
+    ASSERT_TRUE(load_experiment_file(path));
+    ASSERT_EQ(model().annotations.size(), 1u);
+    EXPECT_EQ(model().annotations[0].text, "电流方向");
 }
