@@ -1,11 +1,11 @@
 #include "render/pictures/picture_kit.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
 
-#include "platform/fonts.h"
 
 namespace kit {
 
@@ -82,7 +82,8 @@ void screw(QPainter& p, QPointF c, double r) {
 void centred_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour,
                   bool bold) {
     p.save();
-    QFont f(substitute_font_family(QStringLiteral("宋体")));
+    // The desktop's sans-serif face: numbers and marks on instruments read best without serifs.
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPixelSize(pixel_size);
     f.setBold(bold);
     p.setFont(f);

@@ -10,28 +10,25 @@ namespace {
 
 using namespace kit;
 
-// A copper blade from its hinge to its tip with a red insulated handle at the tip.
+// A copper blade from its hinge to its tip; the red insulated handle stands up from the
+// blade's free end, across the blade, as on a school knife switch.
 void blade(QPainter& p, QPointF hinge, QPointF tip) {
     QPointF d = tip - hinge;
     double len = std::hypot(d.x(), d.y());
     QPointF u = d / len, n(-u.y(), u.x());
+    if (n.y() > 0) n = -n;
     QPolygonF metal;
     metal << hinge + n * 3 << tip + n * 3 << tip - n * 3 << hinge - n * 3;
     p.setPen(QPen(kCopper.darker(150), 1));
     p.setBrush(hgrad(metal.boundingRect(), kCopper.lighter(140), kCopper));
     p.drawPolygon(metal);
-    // Handle: a short bar across the blade near the tip, then a knob.
-    QPointF h0 = tip - u * 4;
-    p.setPen(QPen(kRed.darker(160), 1));
-    p.setBrush(kRed);
-    QPolygonF bar;
-    bar << h0 + n * 7 << h0 + n * 7 + u * 8 << h0 - n * 7 + u * 8 << h0 - n * 7;
-    p.drawPolygon(bar);
-    QPointF knob = tip + u * 14;
-    p.setPen(QPen(kRed.darker(160), 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(h0 + u * 8, knob);
-    p.setPen(QPen(kRed.lighter(150), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(h0 + u * 9 - n * 1.5, knob - n * 1.5);
+    QPointF foot = tip - u * 4, top = foot + n * 20;
+    p.setPen(QPen(kRed.darker(170), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(foot, top);
+    p.setPen(QPen(kRed, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(foot, top);
+    p.setPen(QPen(kRed.lighter(160), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(foot + n * 3 - u * 1.5, top - u * 1.5);
 }
 
 // The spring clip that takes the blade, and the hinge bracket.
