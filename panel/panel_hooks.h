@@ -33,8 +33,6 @@ struct PanelHooks {
     // Hand-drawing board.
     std::function<void()> push_hand_undo_snapshot;
     std::function<void()> redraw_hand_board;
-    // The board's general usage text, shown below a symbol's own line.
-    std::function<std::string()> hand_help_text;
 };
 
 PanelHooks& panel_hooks();

@@ -75,7 +75,7 @@ void fill_board_panel(int index) {
     set_widget_text(board->findChild<QWidget*>(QStringLiteral("类别编辑框")), category);
     set_widget_text(board->findChild<QWidget*>(QStringLiteral("名称编辑框")), c.display_name);
     set_widget_text(board->findChild<QWidget*>(QStringLiteral("手绘元说明标签")),
-                    board_description_line(c.kind) + panel_hooks().hand_help_text());
+                    board_description_line(c.kind) + m.hand_help_text);
 }
 
 }  // namespace

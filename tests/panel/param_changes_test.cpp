@@ -191,6 +191,7 @@ TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
     EXPECT_EQ(redrawn, 1);
     EXPECT_TRUE(model().undo_stack.empty());
 
+    model().hand_help_text = "  翻转、旋转元件：用选择工具单击绘图区某元件。";
     Component sw = new_component("开关");
     model().hand_components.push_back(sw);
     fill_settings_panel(2, 2);
