@@ -12,6 +12,7 @@ inline constexpr int kPictureMargin = 16;
 // Paints component c's picture with its origin at (0, 0) of the painter.
 void paint_apparatus(QPainter& p, const Component& c);
 // The cached picture of c in its present look: draw it at (x - kPictureMargin, y - kPictureMargin).
+// The reference stays valid until the next call.
 // A null image for a kind without a picture.
 const QImage& apparatus_image(const Component& c);
 // What is drawn in area coordinates beyond the picture: the multimeter's test leads and

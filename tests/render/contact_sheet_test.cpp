@@ -16,7 +16,15 @@ namespace {
 struct Sample {
     std::string caption;
     Component c;
+    int rheostat_letters = 0;
+    int no_blackening = 0;
 };
+
+// Applies the look settings a sample needs.
+void apply_settings(const Sample& s) {
+    model().show_rheostat_letters = s.rheostat_letters;
+    model().lamp_no_blackening = s.no_blackening;
+}
 
 Component part(const char* kind, int state = 0, int aux = 0) {
     Component c;
@@ -45,6 +53,7 @@ std::vector<Sample> samples() {
         for (auto [name, band] : bands)
             add(std::string(lamp) + " " + name, with(part(lamp), [&](Component& c) { c.brightness_band = band; }));
         add(std::string(lamp) + " 烧断", with(part(lamp, 7), [](Component& c) { c.rated_voltage_or_range = 6; }));
+        out.push_back({std::string(lamp) + " 烧断 不变黑", part(lamp, 7), 0, 1});
         add(std::string(lamp) + " 短路", with(part(lamp, -1), [](Component& c) { c.rated_voltage_or_range = 6; }));
     }
     add("电铃 静", with(part("电铃"), [](Component& c) { c.rated_voltage_or_range = 3; }));
@@ -55,6 +64,7 @@ std::vector<Sample> samples() {
     add("电阻箱 10", with(part("电阻箱"), [](Component& c) { c.resistance = 10; }));
     add("电阻箱 3456.7", with(part("电阻箱"), [](Component& c) { c.resistance = 3456.7; }));
     for (int s : {0, 50, 100}) add("变阻器 " + std::to_string(s), part("变阻器", s));
+    out.push_back({"变阻器 端点标识", part("变阻器", 30), 1, 0});
     for (int f = 16; f <= 19; ++f)
         add("电动机 帧" + std::to_string(f), with(part("电动机"), [&](Component& c) {
                 c.frame_or_shape = f;
@@ -157,6 +167,7 @@ TEST(ApparatusPictures, ContactSheetShowsEveryKindAndState) {
         c.probe2_y += oy;
         c.x = ox;
         c.y = oy;
+        apply_settings(all[i]);
         const QImage& image = apparatus_image(c);
         ASSERT_FALSE(image.isNull()) << all[i].caption;
         p.drawImage(c.x - kPictureMargin, c.y - kPictureMargin, image);
@@ -182,6 +193,7 @@ TEST(ApparatusPictures, EveryTerminalIsDrawnAtItsAnchor) {
     ensure_app();
     reset_model_state();
     for (const Sample& s : samples()) {
+        apply_settings(s);
         const QImage& image = apparatus_image(s.c);
         for (const TerminalPlace& t : terminal_places(s.c)) {
             QColor pixel = image.pixelColor(t.anchor.x + kPictureMargin, t.anchor.y + kPictureMargin);
