@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -87,8 +88,10 @@ void connect_component_page(int large) {
 
     QWidget* values_box = c("实物问对框", large);
     on_event(values_box, QEvent::MouseButtonDblClick, [](QEvent*) { toggle_params_hidden(); });
-    on_move(values_box, [] {
-        if (panel_state().values_box_picture != 0)
+    on_move(values_box, [values_box] {
+        // Whoever emptied the panel may have cleared the picture without telling the panel.
+        auto* label = qobject_cast<QLabel*>(values_box);
+        if (panel_state().values_box_picture != 0 && label && !label->pixmap().isNull())
             show_hint("√图标代表元件可隐藏参数处于显示状态，双击可切换成？图标。\r\n"
                       "？图标代表元件可隐藏参数处于隐藏状态，双击可切换成√图标。");
     });
