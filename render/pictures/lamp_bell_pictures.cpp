@@ -88,6 +88,16 @@ void bulb(QPainter& p, LampBand band, bool blacken, bool temperature_lamp) {
         p.setBrush(soot);
         p.drawEllipse(centre + QPointF(0, -4), 21, 18);
     }
+    // A lit filament glows from inside the glass.
+    if (band == LampBand::kDim || band == LampBand::kBright || band == LampBand::kDazzling) {
+        QRadialGradient core(QPointF(77, 32), band == LampBand::kDim ? 9 : 15);
+        core.setColorAt(0, QColor(255, 255, 240, 255));
+        core.setColorAt(0.5, QColor(255, 240, 150, 200));
+        core.setColorAt(1, QColor(255, 220, 80, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(core);
+        p.drawEllipse(QPointF(77, 32), 15, 15);
+    }
     // Supports and filament.
     p.setPen(QPen(QColor(120, 120, 125), 1));
     p.drawLine(QPointF(72, 58), QPointF(68, 36));
