@@ -1,0 +1,68 @@
+// With the main window's controls present, the area is drawn on "后台画板", copied to
+// "显示画板", and the composed hint shows in the hint box (hidden when asked).
+#include <gtest/gtest.h>
+
+#include <QTextEdit>
+#include <QWidget>
+
+#include "model/model_state.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "render/drawing_primitives.h"
+#include "render/solve.h"
+#include "test_app.h"
+
+namespace {
+
+class WindowCanvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_app();
+        reset_model_state();
+        window = new QWidget;
+        window->setObjectName("主窗口");
+        front = new CanvasWidget("显示画板", window);
+        back = new CanvasWidget("后台画板", window);
+        front->resize(300, 200);
+        back->resize(300, 200);
+        front->sync_canvas_size();
+        back->sync_canvas_size();
+        hint = new QTextEdit(window);
+        hint->setObjectName("实物提示超级编辑框");
+        set_main_window(window);
+    }
+    void TearDown() override {
+        set_main_window(nullptr);
+        delete window;
+    }
+    QWidget* window = nullptr;
+    CanvasWidget* front = nullptr;
+    CanvasWidget* back = nullptr;
+    QTextEdit* hint = nullptr;
+};
+
+TEST_F(WindowCanvas, DrawsOnTheBackCanvasAndCopiesItToTheVisibleOne) {
+    EXPECT_EQ(&experiment_back_canvas(), &back->canvas());
+    Wire w;
+    w.points = {{10, 10}, {200, 10}};
+    w.colour = 0x0000FF;
+    model().wires.push_back(w);
+    render_experiment_area(0);
+    EXPECT_EQ(back->canvas().image().pixelColor(100, 10), QColor(255, 0, 0));
+    EXPECT_EQ(front->canvas().image(), back->canvas().image());
+}
+
+TEST_F(WindowCanvas, ComposedHintIsShownAndFilteredWhenHidden) {
+    model().solver_status_text = "提示：电路畅通。";
+    render_experiment_area(1);
+    EXPECT_EQ(hint->toPlainText().toStdString(), "提示：电路畅通。");
+    model().hint_hidden = 1;
+    render_experiment_area(1);
+    EXPECT_EQ(hint->toPlainText().toStdString(), "已隐藏电路提示，双击提示栏恢复显示。");
+    EXPECT_EQ(model().status_message, "提示：电路畅通。");  // the message itself is kept
+    hint->setPlainText("unchanged");
+    render_experiment_area(0);
+    EXPECT_EQ(hint->toPlainText().toStdString(), "unchanged");
+}
+
+}  // namespace
