@@ -126,7 +126,7 @@ void paint_rheostat(QPainter& p, const Component& c) {
             const char* text;
             QPointF at;
         };
-        const Letter letters[] = {{"左∧", "A", {26, 58}}, {"右∨", "B", {170, 58}}, {"左∨", "C", {2, 28}}, {"右∧", "D", {193, 28}}};
+        const Letter letters[] = {{"左∧", "A", {26, 60}}, {"右∨", "B", {180, 64}}, {"左∨", "C", {2, 33}}, {"右∧", "D", {206, 33}}};
         for (const Letter& l : letters) {
             QRectF box(l.at.x() - 8, l.at.y() - 8, 16, 16);
             p.setPen(Qt::NoPen);
