@@ -53,11 +53,11 @@ bool heat_flask(Component& c) {
     double before = c.power_temperature_or_angle;
     double after = before;
     double i = c.current;
-    if (std::isfinite(i) && std::fabs(i) > kTolerance && c.resistance > 0) {
+    if (c.flask_heating != 0 && std::isfinite(i) && std::fabs(i) > kTolerance && c.resistance > 0) {
         double joules = i * i * c.resistance * (kAnimationIntervalMs / 1000.0) * kFlaskTimeScale;
         after = std::min(kFlaskMaxTemperature, before + joules / (kFlaskKeroseneMass * kKeroseneSpecificHeat));
     } else {
-        after = kRoomTemperature;
+        after = kFlaskRoomTemperature;
     }
     c.power_temperature_or_angle = after;
     // Redraw only when the tenth of a degree that the callout shows changes.

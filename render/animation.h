@@ -9,7 +9,7 @@ inline constexpr int kAnimationIntervalMs = 100;
 inline constexpr double kFlaskKeroseneMass = 0.05;
 inline constexpr double kKeroseneSpecificHeat = 2100;
 inline constexpr double kFlaskTimeScale = 20;
-inline constexpr double kRoomTemperature = 20;
+inline constexpr double kFlaskRoomTemperature = 20;
 // The thermometer reads up to 80 °C; the kerosene stops rising there.
 inline constexpr double kFlaskMaxTemperature = 80;
 

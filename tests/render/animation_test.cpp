@@ -61,6 +61,7 @@ TEST_F(AnimationTick, FlaskHeatsByJouleHeatAndCoolsAtOnceWithoutCurrent) {
     Component& flask = add("电热烧瓶");
     flask.resistance = 5;
     flask.current = 1;
+    flask.flask_heating = 1;
     flask.power_temperature_or_angle = 20;
     for (int i = 0; i < 10; ++i) animation_tick();
     // 10 ticks × I²R × 0.1 s × time scale / (m c)
@@ -70,8 +71,9 @@ TEST_F(AnimationTick, FlaskHeatsByJouleHeatAndCoolsAtOnceWithoutCurrent) {
     animation_tick();
     EXPECT_DOUBLE_EQ(flask.power_temperature_or_angle, kFlaskMaxTemperature);
     flask.current = 0;
+    flask.flask_heating = 0;
     EXPECT_EQ(animation_tick(), 1);
-    EXPECT_DOUBLE_EQ(flask.power_temperature_or_angle, kRoomTemperature);
+    EXPECT_DOUBLE_EQ(flask.power_temperature_or_angle, kFlaskRoomTemperature);
     EXPECT_EQ(animation_tick(), 0);  // nothing changed: no redraw
 }
 
