@@ -112,23 +112,29 @@ void multimeter_face(QPainter& p, const Component& c, QPointF pivot) {
     p.setBrush(vgrad(face, QColor(255, 255, 252), QColor(238, 238, 230)));
     p.drawRoundedRect(face, 6, 6);
     const double zero = 225, span = kMultimeterSpan;
-    // Ohm scale: ∞ at the left end, 0 at the right.
-    QRectF arc(pivot.x() - 76, pivot.y() - 76, 152, 152);
-    p.setPen(QPen(QColor(20, 120, 60), 1.2));
+    const QColor green(20, 120, 60);
+    // Ohm scale: ∞ at the left end, 0 at the right, the ×1 range's values.
+    QRectF arc(pivot.x() - 68, pivot.y() - 68, 136, 136);
+    p.setPen(QPen(green, 1.2));
+    p.setBrush(Qt::NoBrush);
     p.drawArc(arc, static_cast<int>(-zero * 16), static_cast<int>(-span * 16));
-    const double ohm_marks[] = {0, 5, 15, 50, 200};
-    for (double r : ohm_marks) {
-        double f = kMultimeterOhmCentre / (kMultimeterOhmCentre + r);
+    struct OhmMark {
+        double ohms;
+        const char* text;
+    };
+    const OhmMark marks[] = {{-1, "∞"}, {50, "50"}, {15, "15"}, {5, "5"}, {0, "0"}};
+    for (const OhmMark& m : marks) {
+        double f = m.ohms < 0 ? 0 : kMultimeterOhmCentre / (kMultimeterOhmCentre + m.ohms);
         double a = zero + f * span;
-        p.drawLine(polar(pivot, 76, a), polar(pivot, 82, a));
-        QPointF at = polar(pivot, 89, a);
-        centred_text(p, QRectF(at.x() - 10, at.y() - 5, 20, 10), QString::number(r), 8, QColor(20, 120, 60));
+        p.setPen(QPen(green, 1.2));
+        p.drawLine(polar(pivot, 68, a), polar(pivot, 74, a));
+        QPointF at = polar(pivot, 81, a);
+        centred_text(p, QRectF(at.x() - 10, at.y() - 6, 20, 12), QString::fromUtf8(m.text), 9, green, m.ohms < 0);
     }
-    centred_text(p, QRectF(14, 26, 16, 12), QStringLiteral("∞"), 11, QColor(20, 120, 60), true);
-    // Linear scale.
-    scale(p, pivot, 64, zero, span, 10, 5, 2, false, QColor(30, 30, 40));
-    centred_text(p, QRectF(48, 66, 44, 14), QStringLiteral("Ω V A"), 10, QColor(60, 60, 70), true);
-    needle(p, pivot, 84, multimeter_needle_angle(c));
+    // Linear scale for volts and amperes.
+    scale(p, pivot, 54, zero, span, 10, 5, 2, false, QColor(30, 30, 40));
+    centred_text(p, QRectF(52, 72, 36, 12), QStringLiteral("Ω V A"), 9, QColor(60, 60, 70), true);
+    needle(p, pivot, 76, multimeter_needle_angle(c));
     p.setPen(Qt::NoPen);
 }
 
