@@ -7,6 +7,8 @@
 #include "app/frame_state.h"
 #include "app/frame_settings.h"
 #include "editor/editor_install.h"
+#include "editor/instrument_links.h"
+#include "render/instruments/instrument_faces.h"
 #include "editor/tool_box.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
@@ -53,6 +55,7 @@ void prepare_program_state() {
     SettingsStore::choose_location(QCoreApplication::applicationDirPath());
     read_frame_settings();
     load_builtin_pictures();
+    load_instrument_faces();
     m.component_box_total = static_cast<int>(kComponentBoxTypes.size());
     m.usage_hint_text = kUsageHint;
     m.default_label_font = Font{};
@@ -72,6 +75,7 @@ void install_frame_panel_hooks() {
 
 void connect_subsystems() {
     install_frame_panel_hooks();
+    editor_hooks().reset_experiment = [] { reset_experiment(); };
     build_settings_panel();
     install_experiment_editor();
     measure_note_font();
