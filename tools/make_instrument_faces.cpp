@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "render/instruments/instrument_geometry.h"
-#include "render/instruments/multimeter_ranges.h"
+#include "solver/multimeter_ranges.h"
 
 namespace {
 
@@ -301,17 +301,17 @@ void selector_ring(QPainter& p) {
 
     // Position dots and labels.
     for (int i = 1; i <= kSelectorCount; ++i) {
-        const SelectorPosition& sp = ::kSelectorPositions[static_cast<size_t>(i - 1)];
+        const MultimeterRange& sp = multimeter_range(i);
         const double deg = kSelectorFirstAngle + kSelectorStep * (i - 1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(235, 235, 235));
         p.drawEllipse(polar(cx, cy, kSelectorKnobRadius + 8, deg), 2.6, 2.6);
-        QColor c = sp.function == MeterFunction::Ohm ? QColor(120, 230, 140)
-                   : sp.function == MeterFunction::Volt ? QColor(255, 150, 140)
-                   : sp.function == MeterFunction::Amp ? QColor(150, 190, 255)
+        QColor c = sp.mode == MultimeterMode::Ohms ? QColor(120, 230, 140)
+                   : sp.mode == MultimeterMode::Volts ? QColor(255, 150, 140)
+                   : sp.mode == MultimeterMode::Amps ? QColor(150, 190, 255)
                                                       : QColor(240, 240, 240);
         p.setPen(c);
-        p.setFont(sans(sp.function == MeterFunction::Off ? 13 : 12, true));
+        p.setFont(sans(sp.mode == MultimeterMode::Off ? 13 : 12, true));
         centred_text(p, polar(cx, cy, kSelectorLabelRadius, deg), QString::fromUtf8(sp.label));
     }
     // Function names outside the bands.

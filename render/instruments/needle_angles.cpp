@@ -4,7 +4,7 @@
 
 #include "model/model_state.h"
 #include "render/instruments/instrument_geometry.h"
-#include "render/instruments/multimeter_ranges.h"
+#include "solver/multimeter_ranges.h"
 
 namespace {
 double clamp_fraction(double f) { return std::clamp(f, kNeedleMinFraction, kNeedleMaxFraction); }
@@ -36,20 +36,20 @@ double ohm_knob_factor(double knob_angle) { return 1.0 + (knob_angle - 90.0) / 6
 
 double multimeter_dial_angle(const Component& mm) {
     using namespace multimeter_geometry;
-    const SelectorPosition& pos = selector_position(mm.state);
+    const MultimeterRange& range = multimeter_range(mm.state);
     double f = 0.0;
-    switch (pos.function) {
-        case MeterFunction::Off: break;
-        case MeterFunction::Ohm: {
+    switch (range.mode) {
+        case MultimeterMode::Off: break;
+        case MultimeterMode::Ohms: {
             const double r = mm.measured_resistance;
             if (r >= 0.0 && r < kOverflowSentinel - 1.0) {
-                const double centre = kOhmCentre * pos.value;
+                const double centre = kOhmCentre * range.full_scale;
                 f = centre / (centre + r) * ohm_knob_factor(mm.resistance);
             }
             break;
         }
-        case MeterFunction::Volt: f = share(mm.voltage, pos.value); break;
-        case MeterFunction::Amp: f = share(mm.current, pos.value); break;
+        case MultimeterMode::Volts: f = share(mm.voltage, range.full_scale); break;
+        case MultimeterMode::Amps: f = share(mm.current, range.full_scale); break;
     }
     return mm.emf_or_zero_angle + kSpan * clamp_fraction(f);
 }

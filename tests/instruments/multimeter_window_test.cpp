@@ -5,8 +5,8 @@
 #include "instrument_fixture.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/multimeter_drawing.h"
-#include "render/instruments/multimeter_ranges.h"
 #include "render/instruments/needle_angles.h"
+#include "solver/multimeter_ranges.h"
 
 namespace {
 
@@ -128,11 +128,11 @@ TEST(MultimeterSelector, PositionsSitEveryEighteenDegreesFromOffAtTheTop) {
         const QPoint at = around(kSelectorX, kSelectorY, 80, selector_angle(p) + 7);  // a little past the mark
         EXPECT_EQ(selector_position_towards(at.x(), at.y()), p);
     }
-    EXPECT_EQ(selector_position(1).function, MeterFunction::Off);
-    EXPECT_EQ(selector_position(6).function, MeterFunction::Ohm);
-    EXPECT_EQ(selector_position(16).function, MeterFunction::Volt);
-    EXPECT_EQ(selector_position(17).function, MeterFunction::Amp);
-    EXPECT_EQ(selector_position(0).function, MeterFunction::Off);
+    EXPECT_EQ(multimeter_range(1).mode, MultimeterMode::Off);
+    EXPECT_EQ(multimeter_range(6).mode, MultimeterMode::Ohms);
+    EXPECT_EQ(multimeter_range(16).mode, MultimeterMode::Volts);
+    EXPECT_EQ(multimeter_range(17).mode, MultimeterMode::Amps);
+    EXPECT_EQ(multimeter_range(0).mode, MultimeterMode::Off);
 }
 
 }  // namespace
