@@ -166,6 +166,30 @@ TEST_F(GestureTest, PointerOverAToolRadioDropsTheWireBeingDrawn) {
     EXPECT_TRUE(model().wires.empty());
 }
 
+TEST_F(GestureTest, InsideTheProgramsMainWindowOnlyTheWindowsOwnBackgroundDropsTheWire) {
+    window_.reset();
+    window_ = std::make_unique<TestWindow>(true);
+    add("电阻", 100, 100);
+    add("电阻", 400, 100);
+    w().click_radio("实物_导线");
+    // Moves over the canvas reach the main window as hover events too; they must not end the wire.
+    draw_wire({126, 122}, {426, 122});
+    ASSERT_EQ(model().wires.size(), 1u);
+    EXPECT_EQ(wire(1).from_terminal, "电阻1∧");
+    EXPECT_EQ(wire(1).to_terminal, "电阻2∧");
+
+    w().click(524, 122);
+    w().move(600, 300);
+    ASSERT_EQ(canvas_state().wire_in_progress, 1);
+    QWidget* main = main_window();
+    const QPointF blank(50, 780);  // below the canvas, beside the hint box
+    QMouseEvent over(QEvent::MouseMove, blank, main->mapToGlobal(blank), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(main, &over);
+    EXPECT_EQ(canvas_state().wire_in_progress, 0);
+    EXPECT_EQ(model().wires.size(), 1u);
+}
+
 TEST_F(GestureTest, WheelTurnsARheostatSliderAndEachTurnCanBeUndone) {
     add("变阻器", 100, 100);  // slider knob box x 191..219, y 100..132
     w().click_radio("实物_选择");
