@@ -4,13 +4,20 @@
 #include <cmath>
 
 #include "model/model_state.h"
-#include "solver/multimeter_ranges.h"
 
 namespace {
-constexpr double kTol = 1e-7;
-// The needle rests against its stops just outside the scale.
-constexpr double kStopBelow = -0.04;
-constexpr double kStopAbove = 1.08;
+// A deflection held between the needle's stops; one that is not a number rests at zero's stop.
+double between_stops(double f) {
+    return std::isnan(f) ? kNeedleMinFraction : std::clamp(f, kNeedleMinFraction, kNeedleMaxFraction);
+}
+
+// A reading's share of full scale; an overflowed reading (the sentinel) goes to the far stop.
+double needle_share(double reading, double range) {
+    if (!(range > kTolerance)) return 0.0;
+    if (reading >= kOverflowSentinel - 1) return kNeedleMaxFraction;
+    if (reading <= -(kOverflowSentinel - 1)) return kNeedleMinFraction;
+    return between_stops(reading / range);
+}
 }  // namespace
 
 LampBand lamp_band(const Component& c) {
@@ -38,47 +45,41 @@ bool is_meter_kind(const std::string& k) {
     return k == "流表双" || k == "压表双" || k == "流计单" || k == "流表单" || k == "压表单";
 }
 
-static bool is_voltmeter(const std::string& k) { return k == "压表双" || k == "压表单"; }
+bool is_voltmeter_kind(const Component& meter) { return meter.kind == "压表双" || meter.kind == "压表单"; }
 
-double meter_reading(const Component& c) { return is_voltmeter(c.kind) ? c.voltage : c.current; }
+double meter_reading(const Component& c) { return is_voltmeter_kind(c) ? c.voltage : c.current; }
 
 double meter_range(const Component& c) {
     if (c.kind == "流表双") return c.state == 1 ? 0.6 : 3.0;
     if (c.kind == "压表双") return c.state == 1 ? 3.0 : 15.0;
-    if (is_voltmeter(c.kind)) return c.rated_voltage_or_range;
-    return c.rated_current_or_range;
+    return is_voltmeter_kind(c) ? c.rated_voltage_or_range : c.rated_current_or_range;
 }
 
-const char* meter_unit(const Component& c) { return is_voltmeter(c.kind) ? "V" : "A"; }
+const char* meter_unit(const Component& c) { return is_voltmeter_kind(c) ? "V" : "A"; }
 
 double meter_needle_angle(const Component& c) {
-    double range = meter_range(c);
-    double f = range > kTol ? meter_reading(c) / range : 0.0;
-    if (!std::isfinite(f)) f = f > 0 ? kStopAbove : kStopBelow;
-    f = std::clamp(f, kStopBelow, kStopAbove);
-    return c.emf_or_zero_angle + f * kMeterSpan;
+    return c.emf_or_zero_angle + kMeterSpan * needle_share(meter_reading(c), meter_range(c));
 }
 
 double flask_temperature(const Component& c) { return c.power_temperature_or_angle; }
 
-double multimeter_needle_fraction(const Component& c) {
-    const MultimeterRange range = multimeter_range(c.state);
+double ohm_knob_factor(double knob_angle) { return 1.0 + (knob_angle - 90.0) / 600.0; }
+
+double multimeter_needle_angle(const Component& c) {
+    const MultimeterRange& range = multimeter_range(c.state);
     double f = 0;
     switch (range.mode) {
         case MultimeterMode::Off: break;
         case MultimeterMode::Ohms: {
             // The ohm scale runs backwards: full deflection at 0 Ω, mid-scale at the meter's own resistance.
-            double r = c.measured_resistance;
-            if (std::isfinite(r) && r >= 0 && r < kOverflowSentinel - 1) f = range.internal_resistance / (range.internal_resistance + r);
+            const double r = c.measured_resistance;
+            if (r >= 0 && r < kOverflowSentinel - 1) {
+                f = range.internal_resistance / (range.internal_resistance + r) * ohm_knob_factor(c.resistance);
+            }
             break;
         }
-        case MultimeterMode::Volts: f = c.voltage / range.full_scale; break;
-        case MultimeterMode::Amps: f = c.current / range.full_scale; break;
+        case MultimeterMode::Volts: f = needle_share(c.voltage, range.full_scale); break;
+        case MultimeterMode::Amps: f = needle_share(c.current, range.full_scale); break;
     }
-    if (!std::isfinite(f)) f = f > 0 ? kStopAbove : kStopBelow;
-    return std::clamp(f, kStopBelow, kStopAbove);
-}
-
-double multimeter_needle_angle(const Component& c) {
-    return c.emf_or_zero_angle + multimeter_needle_fraction(c) * kMultimeterSpan;
+    return c.emf_or_zero_angle + kMultimeterSpan * between_stops(f);
 }

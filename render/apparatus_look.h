@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/records.h"
+#include "render/instruments/instrument_geometry.h"
+#include "solver/multimeter_ranges.h"
 
 // Lamp bands: the solver's brightness band, or burnt out (state 7) or shorted (state -1).
 enum class LampBand { kOff, kRed, kDim, kBright, kDazzling, kBurnt, kShorted };
@@ -24,22 +26,29 @@ bool diode_lit(const Component& c);
 
 // Meters: the quantity shown, its range and unit ("A" or "V").
 bool is_meter_kind(const std::string& kind);
+bool is_voltmeter_kind(const Component& meter);
 double meter_reading(const Component& c);
+// Full scale in amperes or volts: the selected range of a double-range meter (state 1 the
+// small range 0.6 A / 3 V, else 3 A / 15 V), the range field of the others.
 double meter_range(const Component& c);
 const char* meter_unit(const Component& c);
-// Needle angle in degrees, clockwise on screen from the 3 o'clock direction; the zero
-// angle is the record's emf_or_zero_angle, full scale lies kMeterSpan further. The
-// needle stops a little outside the scale at both ends, as a real one does.
-inline constexpr double kMeterSpan = 78.4;
+
+// Needles, on the experiment area and in the instrument windows alike. Angles are screen
+// degrees clockwise from 3 o'clock; the zero angle is the record's emf_or_zero_angle. A needle
+// stops a little outside its scale at both ends, as a real one does.
+inline constexpr double kNeedleMinFraction = -0.04;
+inline constexpr double kNeedleMaxFraction = 1.08;
+inline constexpr double kMeterSpan = dial_geometry::kSpan;  // zero to full scale
 double meter_needle_angle(const Component& c);
+
+// The multimeter's needle by its selector position (ranges as the solver defines them); the
+// ohm scale's mid-point is the meter's own resistance, stretched by the ohm-zero knob.
+inline constexpr double kMultimeterOhmCentre = kMultimeterOhmMidScale;
+inline constexpr double kMultimeterSpan = multimeter_geometry::kSpan;
+// How far the ohm-zero knob (its angle is kept in `resistance`) stretches the ohm deflection:
+// 1 at its middle angle 90.
+double ohm_knob_factor(double knob_angle);
+double multimeter_needle_angle(const Component& c);
 
 // The flask's kerosene temperature in °C.
 double flask_temperature(const Component& c);
-
-// The multimeter's needle by its selector position (ranges as the solver defines them);
-// the ohm scale's mid-point is the meter's own resistance.
-inline constexpr double kMultimeterOhmCentre = 15;
-inline constexpr double kMultimeterSpan = 90;
-// Fraction of full-scale deflection of the multimeter's needle for its selector position.
-double multimeter_needle_fraction(const Component& c);
-double multimeter_needle_angle(const Component& c);

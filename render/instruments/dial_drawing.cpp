@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "render/apparatus_look.h"
 #include "render/instruments/instrument_faces.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/instrument_painting.h"
-#include "render/instruments/needle_angles.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ QFont face_font(int px, bool bold, const char* family = "DejaVu Sans") {
 void paint_variable_scale(QPainter& p, const Component& meter) {
     using namespace dial_geometry;
     const bool volts = is_voltmeter_kind(meter);
-    const double range = dial_range(meter);
+    const double range = meter_range(meter);
     const ScaleUnit unit = scale_unit(range, volts);
     p.setPen(QColor(10, 10, 10));
     p.setFont(face_font(19, true));
@@ -83,7 +83,7 @@ void draw_dial(QImage& target, const Component& meter, bool with_screw, int hove
     if (face.isNull()) target.fill(QColor(245, 245, 240));
     else p.drawImage(0, 0, face);
     if (meter.kind != "流表双" && meter.kind != "压表双") paint_variable_scale(p, meter);
-    paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, dial_needle_angle(meter),
+    paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, meter_needle_angle(meter),
                  QRectF(kPlateLeft + 2, kPlateTop + 2, kPlateRight - kPlateLeft - 4, kNeedleVisibleBottom - kPlateTop - 4));
     if (with_screw) {
         // The slot turns with the zero: 15 degrees of slot per degree of needle.
@@ -96,5 +96,5 @@ QString dial_caption(const Component& meter) {
     const bool volts = is_voltmeter_kind(meter);
     const char* word = volts ? "电压表" : meter.kind == "流计单" ? "电流计" : "电流表";
     return QString::fromUtf8(word) + QString::fromStdString(meter.display_name) + QStringLiteral("（量程") +
-           instrument_number_text(dial_range(meter)) + (volts ? "V" : "A") + QStringLiteral("）");
+           instrument_number_text(meter_range(meter)) + (volts ? "V" : "A") + QStringLiteral("）");
 }

@@ -3,6 +3,7 @@
 // that draw needles, knobs and screws over the faces: both must agree to the pixel.
 // Angles are screen degrees measured clockwise from 3 o'clock (y grows downward), so 270 points
 // straight up; needles sweep from left to right as the angle grows.
+#include "solver/multimeter_ranges.h"
 
 namespace dial_geometry {
 inline constexpr int kWidth = 448;             // front canvas width
@@ -42,7 +43,7 @@ inline constexpr int kOhmTickOuter = 236, kOhmTickInner = 226, kOhmNumberRadius 
 inline constexpr int kDcTickOuter = 212, kDcTickMajorInner = 198, kDcTickMinorInner = 205;
 inline constexpr int kDcRow1Radius = 188, kDcRow2Radius = 172, kDcRow3Radius = 156;
 inline constexpr int kMirrorInner = 126, kMirrorOuter = 138;
-inline constexpr double kOhmCentre = 15.0;  // ohm reading at half deflection on the ×1 range
+inline constexpr double kOhmCentre = kMultimeterOhmMidScale;  // ohm reading at half deflection on the ×1 range
 // Mechanical zero screw, ohm-zero knob, range selector.
 inline constexpr int kScrewX = 210, kScrewY = 280, kScrewRadius = 17;
 inline constexpr int kOhmKnobX = 352, kOhmKnobY = 318, kOhmKnobRadius = 28;

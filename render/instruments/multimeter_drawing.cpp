@@ -5,10 +5,10 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "render/apparatus_look.h"
 #include "render/instruments/instrument_faces.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/instrument_painting.h"
-#include "render/instruments/needle_angles.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void draw_multimeter(QImage& target, const Component& mm, int screw_hover) {
     const QImage& face = instrument_face("multimeter");
     if (face.isNull()) target.fill(QColor(40, 40, 44));
     else p.drawImage(0, 0, face);
-    paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, multimeter_dial_angle(mm),
+    paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, multimeter_needle_angle(mm),
                  QRectF(kPlateLeft + 2, kPlateTop + 2, kPlateRight - kPlateLeft - 4, kNeedleVisibleBottom - kPlateTop - 4));
     const double slot = 60.0 + (mm.emf_or_zero_angle - kZeroAngle) * 15.0;
     paint_zero_screw(p, QPointF(kScrewX, kScrewY), kScrewRadius, slot, screw_hover);

@@ -2,9 +2,9 @@
 // the zero screw.
 #include "instrument_fixture.h"
 #include "model/undo_snapshot.h"
+#include "render/apparatus_look.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_geometry.h"
-#include "render/instruments/needle_angles.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(DialWindowsTest, ZeroScrewHalvesLightUpAndTurnTheZeroOneStepPerClick) {
     EXPECT_NEAR(comp(2).emf_or_zero_angle, 230.8 - 2.4 + 2 * 0.6, 1e-9);
     EXPECT_EQ(model().undo_stack.size(), undo_before + 4);
     // An unwired meter reads nothing: the needle rests on its (turned) zero.
-    EXPECT_NEAR(dial_needle_angle(comp(2)), comp(2).emf_or_zero_angle, 1e-9);
+    EXPECT_NEAR(meter_needle_angle(comp(2)), comp(2).emf_or_zero_angle, 1e-9);
 
     // A click beside the screw turns nothing and pushes nothing.
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, away);
@@ -158,7 +158,7 @@ TEST(NeedleAngles, DialsShowTheReadingsShareOfTheirRange) {
         (std::string(c.kind).rfind("压", 0) == 0 ? m.rated_voltage_or_range : m.rated_current_or_range) = c.range_field;
         m.current = c.current;
         m.voltage = c.voltage;
-        EXPECT_NEAR(dial_needle_angle(m), 228.4 + dial_geometry::kSpan * c.expected_share, 1e-9);
+        EXPECT_NEAR(meter_needle_angle(m), 228.4 + dial_geometry::kSpan * c.expected_share, 1e-9);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "instrument_fixture.h"
+#include "render/apparatus_look.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/multimeter_drawing.h"
-#include "render/instruments/needle_angles.h"
 #include "solver/multimeter_ranges.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(MultimeterTest, DraggingTheSelectorPointerChoosesTheRangeItStopsAt) {
     drag(face(), arc_path(kSelectorX, kSelectorY, 50, selector_angle(1), selector_angle(1) + 11 * kSelectorStep));
     EXPECT_EQ(mm().state, 12);
     EXPECT_EQ(model().undo_stack.size(), 1u);
-    EXPECT_NEAR(multimeter_dial_angle(mm()), mm().emf_or_zero_angle, 1e-9);  // nothing measured
+    EXPECT_NEAR(multimeter_needle_angle(mm()), mm().emf_or_zero_angle, 1e-9);  // nothing measured
 
     // A click on a range label jumps there: position 3 (×10).
     QTest::mouseClick(face(), Qt::LeftButton, Qt::NoModifier, around(kSelectorX, kSelectorY, kSelectorLabelRadius, selector_angle(3)));
@@ -119,7 +119,7 @@ TEST(MultimeterNeedle, ReadingsOnEachFunction) {
         m.voltage = c.voltage;
         m.current = c.current;
         m.resistance = c.knob;
-        EXPECT_NEAR(multimeter_dial_angle(m), 225.0 + kSpan * std::min(c.expected_share, kNeedleMaxFraction), 1e-9);
+        EXPECT_NEAR(multimeter_needle_angle(m), 225.0 + kSpan * std::min(c.expected_share, kNeedleMaxFraction), 1e-9);
     }
 }
 
