@@ -1,7 +1,6 @@
 #pragma once
 // Pictures the panel shows: the tick and question mark of the show/hide-values box, the colour
-// strips and the scroll triangles. Built-in pictures of those names are used when registered;
-// otherwise the panel draws its own.
+// strips and the scroll triangles. They are the registered built-in pictures.
 #include <QImage>
 
 QImage tick_picture();
