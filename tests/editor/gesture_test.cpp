@@ -3,18 +3,14 @@
 #include <QImage>
 
 #include "editor/tool_box.h"
-#include "editor_fixture.h"
-#include "platform/dialogs.h"
+#include "scripted_dialogs_fixture.h"
 #include "test_window.h"
 
 namespace {
-class GestureTest : public EditorTest {
+class GestureTest : public ScriptedEditorTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs_ = scripted.get();
-        install_dialogs(std::move(scripted));
+        ScriptedEditorTest::SetUp();
         window_ = std::make_unique<TestWindow>();
         reset_tool_box();
     }
@@ -35,7 +31,6 @@ protected:
         w().click(to.x, to.y);
     }
 
-    ScriptedDialogs* dialogs_ = nullptr;
     std::unique_ptr<TestWindow> window_;
 };
 

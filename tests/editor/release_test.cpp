@@ -1,17 +1,10 @@
 // Ending drags at the left release: wire ends joined, refused or swept; undo only when moved.
 #include "editor/canvas_handlers.h"
-#include "editor_fixture.h"
-#include "platform/dialogs.h"
+#include "scripted_dialogs_fixture.h"
 
 namespace {
-class ReleaseTest : public EditorTest {
+class ReleaseTest : public ScriptedEditorTest {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs_ = scripted.get();
-        install_dialogs(std::move(scripted));
-    }
     // Chooses wire 1, grabs its free end at `from` and drags it to `to`, releasing there.
     void drag_free_end(Point from, Point to) {
         handle_canvas_left_press(from.x, from.y);  // chooses the wire
@@ -20,7 +13,6 @@ protected:
         handle_canvas_mouse_move(to.x, to.y, 0);
         handle_canvas_left_release(to.x, to.y, 0);
     }
-    ScriptedDialogs* dialogs_ = nullptr;
 };
 
 // A resistor at (100, 100): "∧" anchor (126, 122), "∨" anchor (223, 122).

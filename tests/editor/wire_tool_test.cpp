@@ -1,23 +1,18 @@
 // The wire tool's presses and putting down a picked multimeter test lead.
 #include "editor/canvas_handlers.h"
-#include "editor_fixture.h"
-#include "platform/dialogs.h"
+#include "scripted_dialogs_fixture.h"
 
 namespace {
-class WireToolTest : public EditorTest {
+class WireToolTest : public ScriptedEditorTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs_ = scripted.get();
-        install_dialogs(std::move(scripted));
+        ScriptedEditorTest::SetUp();
         model().current_tool = "导线";
     }
     void click(int x, int y) {
         handle_canvas_left_press(x, y);
         handle_canvas_left_release(x, y, 0);
     }
-    ScriptedDialogs* dialogs_ = nullptr;
 };
 
 TEST_F(WireToolTest, APressOnATerminalStartsThePathWithoutSolving) {

@@ -8,24 +8,16 @@
 
 namespace {
 
-QWidget* window_of(int n) {
-    return n == 1 ? static_cast<QWidget*>(instruments().dial_window_1.data())
-                  : static_cast<QWidget*>(instruments().dial_window_2.data());
-}
-int left_of(int n) { return window_of(n) ? window_of(n)->pos().x() : -1; }
-
 class DialWindowsTest : public InstrumentWindowsTest {
 protected:
     void SetUp() override {
         InstrumentWindowsTest::SetUp();
-        add("流表双", "理想电流表1", "A1");
-        add("压表双", "理想电压表1", "V1");
+        add_two_meters();
         add("流计单", "理想电流计1", "G1");
         for (Component& c : model().components) c.emf_or_zero_angle = 230.8;
-        comp(1).rated_current_or_range = 3.0;
-        comp(2).rated_voltage_or_range = 15.0;
         comp(3).rated_current_or_range = 0.003;
     }
+    static int left_of(int n) { return dial_window(n) ? dial_window(n)->pos().x() : -1; }
 };
 
 TEST_F(DialWindowsTest, MetersAlternateBetweenTwoWindowsPlacedAroundTheMiddle) {
@@ -49,7 +41,7 @@ TEST_F(DialWindowsTest, MetersAlternateBetweenTwoWindowsPlacedAroundTheMiddle) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.meter);
         const std::string what = s.meter;
-        if (what == "close1" || what == "close2") window_of(what == "close1" ? 1 : 2)->close();
+        if (what == "close1" || what == "close2") dial_window(what == "close1" ? 1 : 2)->close();
         else open_dial_window(what);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(model().next_dial_window, s.next);
@@ -59,8 +51,8 @@ TEST_F(DialWindowsTest, MetersAlternateBetweenTwoWindowsPlacedAroundTheMiddle) {
         EXPECT_EQ(model().dial2_open, s.left2 >= 0 ? 1 : 0);
         EXPECT_EQ(left_of(1), s.left1);
         EXPECT_EQ(left_of(2), s.left2);
-        if (window_of(1)) EXPECT_EQ(window_of(1)->pos().y(), 0);
-        if (window_of(2)) EXPECT_EQ(window_of(2)->pos().y(), 0);
+        if (dial_window(1)) EXPECT_EQ(dial_window(1)->pos().y(), 0);
+        if (dial_window(2)) EXPECT_EQ(dial_window(2)->pos().y(), 0);
     }
 }
 
@@ -70,8 +62,8 @@ TEST_F(DialWindowsTest, HeightFollowsManualZeroingLessTheCaptionAdjustment) {
         model().manual_zeroing = c.manual_zeroing;
         model().caption_height_adjust = c.caption_adjust;
         open_dial_window("理想电流表1");
-        EXPECT_EQ(window_of(1)->height(), c.height);
-        EXPECT_EQ(window_of(1)->windowTitle(), QString("电流表A1（量程3A）"));
+        EXPECT_EQ(dial_window(1)->height(), c.height);
+        EXPECT_EQ(dial_window(1)->windowTitle(), QString("电流表A1（量程3A）"));
         close_dial_window(1);
     }
 }
@@ -82,7 +74,7 @@ TEST_F(DialWindowsTest, ZeroScrewHalvesLightUpAndTurnTheZeroOneStepPerClick) {
     comp(2).emf_or_zero_angle = 230.8 - 2.4;
     comp(2).state = 1;  // the 3 V range
     open_dial_window("理想电压表1");
-    auto* canvas = window_of(1)->findChild<CanvasWidget*>("表盘画板1");
+    auto* canvas = dial_window(1)->findChild<CanvasWidget*>("表盘画板1");
     ASSERT_NE(canvas, nullptr);
     const QPoint left(kScrewX - 10, kScrewY), right(kScrewX + 10, kScrewY), away(20, 20);
 
@@ -112,8 +104,8 @@ TEST_F(DialWindowsTest, SwitchingManualZeroingOffHidesTheScrew) {
     open_dial_window("理想电流表1");
     model().manual_zeroing = 0;
     update_dial_window(1);
-    EXPECT_EQ(window_of(1)->height(), kHeight);
-    auto* canvas = window_of(1)->findChild<CanvasWidget*>("表盘画板1");
+    EXPECT_EQ(dial_window(1)->height(), kHeight);
+    auto* canvas = dial_window(1)->findChild<CanvasWidget*>("表盘画板1");
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(kScrewX - 10, kScrewY));
     EXPECT_DOUBLE_EQ(comp(1).emf_or_zero_angle, 230.8);
     EXPECT_TRUE(model().undo_stack.empty());
@@ -124,7 +116,7 @@ TEST_F(DialWindowsTest, ZeroScrewStopsAtTheEndOfItsTravel) {
     model().manual_zeroing = 1;
     comp(1).emf_or_zero_angle = kZeroAngle + kZeroScrewTravel - 0.3;
     open_dial_window("理想电流表1");
-    auto* canvas = window_of(1)->findChild<CanvasWidget*>("表盘画板1");
+    auto* canvas = dial_window(1)->findChild<CanvasWidget*>("表盘画板1");
     for (int i = 0; i < 3; ++i) QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(kScrewX + 10, kScrewY));
     EXPECT_NEAR(comp(1).emf_or_zero_angle, kZeroAngle + kZeroScrewTravel, 1e-9);
     EXPECT_EQ(model().undo_stack.size(), 1u);

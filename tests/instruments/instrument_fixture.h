@@ -54,6 +54,18 @@ protected:
         return static_cast<int>(model().components.size());
     }
     Component& comp(int index) { return at1(model().components, index); }
+    // Components 1 and 2: the double-range ammeter A1 and voltmeter V1 on their large ranges.
+    void add_two_meters() {
+        add("流表双", "理想电流表1", "A1");
+        add("压表双", "理想电压表1", "V1");
+        comp(1).rated_current_or_range = 3.0;
+        comp(2).rated_voltage_or_range = 15.0;
+    }
+    // The dial window 1 or 2, or null while it is closed.
+    static QWidget* dial_window(int n) {
+        return n == 1 ? static_cast<QWidget*>(instruments().dial_window_1.data())
+                      : static_cast<QWidget*>(instruments().dial_window_2.data());
+    }
 
     // Left press at a, moves through the points, release at the last.
     static void drag(QWidget* w, const std::vector<QPoint>& path) {

@@ -10,16 +10,10 @@ class UndoSyncTest : public InstrumentWindowsTest {
 protected:
     void SetUp() override {
         InstrumentWindowsTest::SetUp();
-        add("流表双", "理想电流表1", "A1");
-        add("压表双", "理想电压表1", "V1");
+        add_two_meters();
         add("电阻箱", "电阻箱1", "R1");
         model().multimeter_index = add("多用表", "多用表1", "多用表1");
-        comp(1).rated_current_or_range = 3.0;
-        comp(2).rated_voltage_or_range = 15.0;
         comp(3).resistance = 123.4;
-    }
-    QWidget* dial(int n) {
-        return n == 1 ? instruments().dial_window_1.data() : instruments().dial_window_2.data();
     }
 };
 
@@ -32,10 +26,10 @@ TEST_F(UndoSyncTest, RestoredNamesOpenTheirWindowsAndEmptyNamesCloseThem) {
     m.resistance_box_name = "电阻箱1";
     m.multimeter_window_open = 1;
     sync_instrument_windows_with_model();
-    ASSERT_NE(dial(1), nullptr);
-    ASSERT_NE(dial(2), nullptr);
-    EXPECT_EQ(dial(1)->pos(), QPoint(kHalf - 462, 0));
-    EXPECT_EQ(dial(2)->pos(), QPoint(kHalf + 6, 0));
+    ASSERT_NE(dial_window(1), nullptr);
+    ASSERT_NE(dial_window(2), nullptr);
+    EXPECT_EQ(dial_window(1)->pos(), QPoint(kHalf - 462, 0));
+    EXPECT_EQ(dial_window(2)->pos(), QPoint(kHalf + 6, 0));
     EXPECT_EQ(m.dial1_open + m.dial2_open, 2);
     EXPECT_EQ(m.next_dial_window, 2);
     EXPECT_EQ(m.resistance_box_open, 1);
@@ -49,8 +43,8 @@ TEST_F(UndoSyncTest, RestoredNamesOpenTheirWindowsAndEmptyNamesCloseThem) {
     m.multimeter_window_open = 0;
     sync_instrument_windows_with_model();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(dial(1), nullptr);
-    EXPECT_EQ(dial(2), nullptr);
+    EXPECT_EQ(dial_window(1), nullptr);
+    EXPECT_EQ(dial_window(2), nullptr);
     EXPECT_EQ(m.dial1_open + m.dial2_open, 0);
     EXPECT_EQ(m.dial2_meter_name, "");
     EXPECT_EQ(m.next_dial_window, 0);

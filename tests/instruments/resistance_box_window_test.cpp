@@ -9,8 +9,9 @@
 
 namespace {
 
-// Where digit `digit` of knob `knob` stands while the knob shows `shown`.
-QPoint digit_point(int knob, int shown, int digit) {
+// Where digit `digit` of knob `knob` stands while the knob shows `shown` (between two digits
+// for a fractional one).
+QPoint digit_point(int knob, int shown, double digit) {
     using namespace resistance_box_geometry;
     const double deg = (270.0 + (digit - shown) * kDigitStep) * M_PI / 180.0;
     return QPoint(static_cast<int>(std::lround(kKnobX[knob] + 50 + 36 * std::cos(deg))),
@@ -22,11 +23,7 @@ std::vector<QPoint> turn_path(int knob, int shown, int from_digit, int to_place_
     std::vector<QPoint> path;
     const int steps = to_place_digit - from_digit;
     for (int i = 0; i <= std::abs(steps) * 4; ++i) {
-        const double d = from_digit + steps * (i / (std::abs(steps) * 4.0));
-        using namespace resistance_box_geometry;
-        const double deg = (270.0 + (d - shown) * kDigitStep) * M_PI / 180.0;
-        path.push_back(QPoint(static_cast<int>(std::lround(kKnobX[knob] + 50 + 36 * std::cos(deg))),
-                              static_cast<int>(std::lround(kKnobY[knob] + 50 + 36 * std::sin(deg)))));
+        path.push_back(digit_point(knob, shown, from_digit + steps * (i / (std::abs(steps) * 4.0))));
     }
     return path;
 }
