@@ -49,12 +49,6 @@ bool is_voltmeter_kind(const Component& meter) { return meter.kind == "压表双
 
 double meter_reading(const Component& c) { return is_voltmeter_kind(c) ? c.voltage : c.current; }
 
-double meter_range(const Component& c) {
-    if (c.kind == "流表双") return c.state == 1 ? 0.6 : 3.0;
-    if (c.kind == "压表双") return c.state == 1 ? 3.0 : 15.0;
-    return is_voltmeter_kind(c) ? c.rated_voltage_or_range : c.rated_current_or_range;
-}
-
 const char* meter_unit(const Component& c) { return is_voltmeter_kind(c) ? "V" : "A"; }
 
 double meter_needle_angle(const Component& c) {

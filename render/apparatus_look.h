@@ -7,6 +7,7 @@
 
 #include "model/records.h"
 #include "render/instruments/instrument_geometry.h"
+#include "solver/meter_range.h"
 #include "solver/multimeter_ranges.h"
 
 // Lamp bands: the solver's brightness band, or burnt out (state 7) or shorted (state -1).
@@ -24,13 +25,11 @@ int motor_direction(const Component& c);
 // The diode conducts and glows.
 bool diode_lit(const Component& c);
 
-// Meters: the quantity shown, its range and unit ("A" or "V").
+// Meters: the quantity shown, its range (meter_range, as the solver checks it) and unit
+// ("A" or "V").
 bool is_meter_kind(const std::string& kind);
 bool is_voltmeter_kind(const Component& meter);
 double meter_reading(const Component& c);
-// Full scale in amperes or volts: the selected range of a double-range meter (state 1 the
-// small range 0.6 A / 3 V, else 3 A / 15 V), the range field of the others.
-double meter_range(const Component& c);
 const char* meter_unit(const Component& c);
 
 // Needles, on the experiment area and in the instrument windows alike. Angles are screen

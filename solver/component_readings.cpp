@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "solver/input_values.h"
+#include "solver/meter_range.h"
 #include "solver/multimeter_ranges.h"
 #include "solver/status_texts.h"
 
@@ -38,15 +39,6 @@ Reading principal_reading(const Evaluation& ev, const std::vector<int>& elements
         found = true;
     }
     return best;
-}
-
-// Range of a meter in its own unit, 0 when it has none to compare with.
-double meter_range(const Component& c) {
-    if (c.kind == "流表双") return c.state == 1 ? 0.6 : 3.0;
-    if (c.kind == "压表双") return c.state == 1 ? 3.0 : 15.0;
-    if (c.kind == "流表单" || c.kind == "流计单") return c.rated_current_or_range;
-    if (c.kind == "压表单") return c.rated_voltage_or_range;
-    return 0.0;
 }
 
 void check_meter(Component& c, double reading, double range, bool centre_zero, std::vector<std::string>& warnings) {
