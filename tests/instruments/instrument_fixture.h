@@ -19,6 +19,21 @@
 inline constexpr int kScreenWidth = 1600;
 inline constexpr int kHalf = kScreenWidth / 2;
 
+// A multimeter at selector `position` with these readings and ohm-zero knob angle, its needle
+// zeroed at 225 degrees.
+inline Component multimeter_showing(int position, double measured_resistance, double voltage, double current,
+                                    double knob) {
+    Component m;
+    m.kind = "多用表";
+    m.state = position;
+    m.emf_or_zero_angle = 225.0;
+    m.measured_resistance = measured_resistance;
+    m.voltage = voltage;
+    m.current = current;
+    m.resistance = knob;
+    return m;
+}
+
 class InstrumentWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {

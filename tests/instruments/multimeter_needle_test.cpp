@@ -3,9 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <gtest/gtest.h>
 
-#include "model/model_state.h"
+#include "instrument_fixture.h"
 #include "render/apparatus_look.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/multimeter_drawing.h"
@@ -72,14 +71,7 @@ TEST(MultimeterNeedle, ExperimentAreaAndWindowPointTheSameWay) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.title);
-        Component c;
-        c.kind = "多用表";
-        c.state = k.position;
-        c.emf_or_zero_angle = 225.0;
-        c.resistance = k.knob;
-        c.measured_resistance = k.measured_resistance;
-        c.voltage = k.voltage;
-        c.current = k.current;
+        const Component c = multimeter_showing(k.position, k.measured_resistance, k.voltage, k.current, k.knob);
         Component parked = c;  // needle swung far left of the scale, below the pivot
         parked.state = 1;
         parked.emf_or_zero_angle = 150.0;

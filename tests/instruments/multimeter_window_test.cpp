@@ -111,14 +111,7 @@ TEST(MultimeterNeedle, ReadingsOnEachFunction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        Component m;
-        m.kind = "多用表";
-        m.state = c.position;
-        m.emf_or_zero_angle = 225.0;
-        m.measured_resistance = c.measured_resistance;
-        m.voltage = c.voltage;
-        m.current = c.current;
-        m.resistance = c.knob;
+        const Component m = multimeter_showing(c.position, c.measured_resistance, c.voltage, c.current, c.knob);
         EXPECT_NEAR(multimeter_needle_angle(m), 225.0 + kSpan * std::min(c.expected_share, kNeedleMaxFraction), 1e-9);
     }
 }
