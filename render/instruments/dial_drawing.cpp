@@ -1,10 +1,8 @@
 #include "render/instruments/dial_drawing.h"
 
-#include <QFont>
 #include <QPainter>
 #include <cmath>
 
-#include "platform/fonts.h"
 #include "render/apparatus_look.h"
 #include "render/instruments/instrument_faces.h"
 #include "render/instruments/instrument_geometry.h"
@@ -26,17 +24,6 @@ ScaleUnit scale_unit(double range, bool volts) {
 
 QString scale_number(double v) { return QString::number(v, 'g', 3); }
 
-void centred_text(QPainter& p, QPointF c, const QString& s) {
-    p.drawText(QRectF(c.x() - 60, c.y() - 30, 120, 60), Qt::AlignCenter, s);
-}
-
-QFont face_font(int px, bool bold, const char* family = "DejaVu Sans") {
-    QFont f(substitute_font_family(QString::fromUtf8(family)));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 // Numbers and unit of the meters whose range the user sets: five steps from zero. The
 // galvanometer's face carries its letter, so its unit goes small at the scale's end.
 void paint_variable_scale(QPainter& p, const Component& meter) {
@@ -45,17 +32,17 @@ void paint_variable_scale(QPainter& p, const Component& meter) {
     const double range = meter_range(meter);
     const ScaleUnit unit = scale_unit(range, volts);
     p.setPen(QColor(10, 10, 10));
-    p.setFont(face_font(19, true));
+    p.setFont(instrument_font(19, true));
     for (int k = 0; k <= 5; ++k) {
         const double deg = kZeroAngle + kSpan * k / 5.0;
         centred_text(p, polar_point(kPivotX, kPivotY, kUpperNumberRadius, deg), scale_number(k * range / 5.0 * unit.factor));
     }
     if (meter.kind == "流计单") {
-        p.setFont(face_font(15, true));
+        p.setFont(instrument_font(15, true));
         centred_text(p, polar_point(kPivotX, kPivotY, kLowerNumberRadius, kZeroAngle + kSpan), QString::fromUtf8(unit.name));
         return;
     }
-    p.setFont(face_font(40, true, "DejaVu Serif"));
+    p.setFont(instrument_font(40, true, "DejaVu Serif"));
     centred_text(p, QPointF(kUnitX, kUnitY), QString::fromUtf8(unit.name));
 }
 

@@ -5,6 +5,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "platform/fonts.h"
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
@@ -95,4 +97,15 @@ int screw_half(QPointF c, double r, double x, double y) {
     const double dx = x - c.x(), dy = y - c.y();
     if (dx * dx + dy * dy > r * r) return 0;
     return x < c.x() ? 1 : 2;
+}
+
+QFont instrument_font(int px, bool bold, const char* family) {
+    QFont f(substitute_font_family(QString::fromUtf8(family)));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+void centred_text(QPainter& p, QPointF centre, const QString& text) {
+    p.drawText(QRectF(centre.x() - 60, centre.y() - 30, 120, 60), Qt::AlignCenter, text);
 }

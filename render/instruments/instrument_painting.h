@@ -1,8 +1,11 @@
 #pragma once
-// Moving parts drawn over the instrument faces: needles, slotted zero screws, knobs.
+// Moving parts drawn over the instrument faces: needles, slotted zero screws, knobs; and the
+// text the windows print on them.
+#include <QFont>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 // Point at radius r and angle deg (screen degrees, clockwise from 3 o'clock) around (cx, cy).
 QPointF polar_point(double cx, double cy, double r, double deg);
@@ -18,3 +21,8 @@ void paint_needle(QPainter& p, QPointF pivot, double length, double angle, const
 void paint_zero_screw(QPainter& p, QPointF centre, double radius, double slot_angle, int hover);
 // Which half of a screw a point is on: 0 outside, 1 left half, 2 right half.
 int screw_half(QPointF centre, double radius, double x, double y);
+
+// A face font at a pixel size, in the installed family standing for `family`.
+QFont instrument_font(int px, bool bold, const char* family = "DejaVu Sans");
+// Text centred on a point, in the painter's font and pen.
+void centred_text(QPainter& p, QPointF centre, const QString& text);

@@ -1,26 +1,13 @@
 #include "render/instruments/resistance_box_pictures.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "platform/fonts.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/instrument_painting.h"
 
 namespace {
-
-QFont font_px(const char* family, int px, bool bold) {
-    QFont f(substitute_font_family(QString::fromUtf8(family)));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-void centred_text(QPainter& p, QPointF c, const QString& s) {
-    p.drawText(QRectF(c.x() - 60, c.y() - 20, 120, 40), Qt::AlignCenter, s);
-}
 
 QImage knob_picture(int digit) {
     using namespace resistance_box_geometry;
@@ -40,7 +27,7 @@ QImage knob_picture(int digit) {
     p.setBrush(skirt);
     p.setPen(QPen(QColor(5, 5, 5), 1.2));
     p.drawEllipse(c, 47, 47);
-    p.setFont(font_px("DejaVu Sans", 15, true));
+    p.setFont(instrument_font(15, true));
     for (int k = 0; k < 10; ++k) {
         // Digits run clockwise; the shown digit sits at the top under the marker.
         const double deg = 270.0 + (k - digit) * 36.0;
@@ -84,7 +71,7 @@ void binding_post(QPainter& p, QPointF c, QColor colour, const QString& label) {
     p.setBrush(brass);
     p.drawEllipse(c, 6, 6);
     p.setPen(QColor(230, 230, 230));
-    p.setFont(font_px("DejaVu Sans", 12, true));
+    p.setFont(instrument_font(12, true));
     centred_text(p, c + QPointF(0, 28), label);
 }
 
@@ -123,7 +110,7 @@ QImage make_resistance_box_panel() {
         p.setBrush(QColor(245, 245, 240));
         p.drawPolygon(QPolygonF({QPointF(cx - 7, top - 12), QPointF(cx + 7, top - 12), QPointF(cx, top - 1)}));
         p.setPen(QColor(245, 245, 240));
-        p.setFont(font_px("DejaVu Sans", 15, true));
+        p.setFont(instrument_font(15, true));
         centred_text(p, QPointF(cx, top + kKnobSize + 10), QString::fromUtf8(multipliers[i]));
         // Engraved ring around the knob.
         p.setBrush(Qt::NoBrush);
@@ -132,9 +119,9 @@ QImage make_resistance_box_panel() {
     }
     // Name plate at the lower left.
     p.setPen(QColor(240, 230, 200));
-    p.setFont(font_px("WenQuanYi Zen Hei", 22, true));
+    p.setFont(instrument_font(22, true, "WenQuanYi Zen Hei"));
     centred_text(p, QPointF(58, 222), QStringLiteral("电阻箱"));
-    p.setFont(font_px("DejaVu Sans", 12, true));
+    p.setFont(instrument_font(12, true));
     centred_text(p, QPointF(58, 250), QStringLiteral("0～9999.9 Ω"));
     // Terminals at the lower right.
     binding_post(p, QPointF(424, 230), QColor(200, 30, 30), QStringLiteral("+"));
