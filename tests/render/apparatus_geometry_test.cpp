@@ -2,19 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "model/apparatus_geometry.h"
+#include "parts.h"
 
 namespace {
 
-Component make(const char* kind, int state = 0, int aux = 0, int x = 100, int y = 200) {
-    Component c;
-    c.kind = kind;
-    c.id_name = std::string(kind) + "1";
-    c.state = state;
-    c.aux_state = aux;
-    c.x = x;
-    c.y = y;
-    return c;
-}
+// Where the table cases stand: off the origin, so that offsets and positions cannot be mixed up.
+constexpr int kX = 100, kY = 200;
 
 struct TerminalCase {
     const char* kind;
@@ -52,7 +45,7 @@ TEST(ApparatusGeometry, TerminalBoxesDecideInTableOrder) {
         {"多用表", 1, 1, 70, 200, "", -1},
     };
     for (const TerminalCase& tc : cases) {
-        Component c = make(tc.kind, tc.state, tc.aux);
+        Component c = part(tc.kind, tc.state, tc.aux, kX, kY);
         auto t = terminal_at(c, c.x + tc.dx, c.y + tc.dy);
         SCOPED_TRACE(std::string(tc.kind) + " " + std::to_string(tc.dx) + "," + std::to_string(tc.dy));
         if (!*tc.mark) {
@@ -66,7 +59,7 @@ TEST(ApparatusGeometry, TerminalBoxesDecideInTableOrder) {
 }
 
 TEST(ApparatusGeometry, BenchTerminalsTravelWithTheClips) {
-    Component bench = make("电阻测试", 106, 428);
+    Component bench = part("电阻测试", 106, 428, kX, kY);
     EXPECT_EQ(*terminal_anchor(bench, "∧"), (Point{100 + 123, 200 + 17}));
     EXPECT_EQ(*terminal_anchor(bench, "∨"), (Point{100 + 454, 200 + 17}));
     EXPECT_EQ(terminal_at(bench, 100 + 103, 200)->mark, "∧");
@@ -74,20 +67,20 @@ TEST(ApparatusGeometry, BenchTerminalsTravelWithTheClips) {
 }
 
 TEST(ApparatusGeometry, DoubleRangeMeterAnchorFollowsTheRangeInUse) {
-    Component meter = make("流表双", 2, 1, 0, 0);
+    Component meter = part("流表双", 2, 1);
     EXPECT_EQ(*terminal_anchor(meter, "∧"), (Point{121, 139}));
     meter.state = 1;
     EXPECT_EQ(*terminal_anchor(meter, "∧"), (Point{74, 139}));
 }
 
 TEST(ApparatusGeometry, BodyBoxesByKindAndSupplyState) {
-    EXPECT_TRUE(point_in_body(make("电源", 4, 0, 0, 0), 288, 34));
-    EXPECT_FALSE(point_in_body(make("电源", 3, 0, 0, 0), 217, 10));
-    EXPECT_FALSE(point_in_body(make("电源", 5, 0, 0, 0), 10, 29));
-    EXPECT_TRUE(point_in_body(make("电灯", 0, 0, 0, 0), 153, 30));
-    EXPECT_FALSE(point_in_body(make("电灯", 0, 0, 0, 0), 10, 29));
-    EXPECT_FALSE(point_in_body(make("电源", 8, 0, 0, 0), 10, 10));
-    EXPECT_FALSE(point_in_body(make("注释", 0, 0, 0, 0), 1, 1));
+    EXPECT_TRUE(point_in_body(part("电源", 4, 0), 288, 34));
+    EXPECT_FALSE(point_in_body(part("电源", 3, 0), 217, 10));
+    EXPECT_FALSE(point_in_body(part("电源", 5, 0), 10, 29));
+    EXPECT_TRUE(point_in_body(part("电灯", 0, 0), 153, 30));
+    EXPECT_FALSE(point_in_body(part("电灯", 0, 0), 10, 29));
+    EXPECT_FALSE(point_in_body(part("电源", 8, 0), 10, 10));
+    EXPECT_FALSE(point_in_body(part("注释", 0, 0), 1, 1));
 }
 
 TEST(ApparatusGeometry, HotSpotsAndLeadHandles) {
@@ -103,7 +96,7 @@ TEST(ApparatusGeometry, HotSpotsAndLeadHandles) {
 
 TEST(ApparatusGeometry, EveryAnchorLiesInsideItsOwnBox) {
     for (const ApparatusGeometry& g : apparatus_geometry_table()) {
-        Component c = make(g.kind, g.state == kAny ? 50 : g.state, g.aux_state == kAny ? 0 : g.aux_state);
+        Component c = part(g.kind, g.state == kAny ? 50 : g.state, g.aux_state == kAny ? 0 : g.aux_state, kX, kY);
         if (std::string(g.kind) == "电阻测试") c.aux_state = 428;
         if (apparatus_geometry(c) != &g) continue;  // a catch-all row shadowed by a specific one
         for (const TerminalPlace& t : terminal_places(c)) {

@@ -8,6 +8,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "model/model_state.h"
+#include "parts.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "test_app.h"
 
@@ -24,15 +25,6 @@ struct Sample {
 void apply_settings(const Sample& s) {
     model().show_rheostat_letters = s.rheostat_letters;
     model().lamp_no_blackening = s.no_blackening;
-}
-
-Component part(const char* kind, int state = 0, int aux = 0) {
-    Component c;
-    c.kind = kind;
-    c.id_name = std::string(kind) + "1";
-    c.state = state;
-    c.aux_state = aux;
-    return c;
 }
 
 Component with(Component c, const std::function<void(Component&)>& change) {
