@@ -1,7 +1,9 @@
 // The gesture state machine through the real canvas widget and synthetic mouse events.
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
 
+#include "editor/hover_cancel.h"
 #include "editor/tool_box.h"
 #include "scripted_dialogs_fixture.h"
 #include "test_window.h"
@@ -162,12 +164,18 @@ TEST_F(GestureTest, PointerOverAToolRadioDropsTheWireBeingDrawn) {
 }
 
 TEST_F(GestureTest, InsideTheProgramsMainWindowOnlyTheWindowsOwnBackgroundDropsTheWire) {
-    window_.reset();
-    window_ = std::make_unique<TestWindow>(true);
+    // The program's window is a QMainWindow, which also hears hover events for whatever lies inside it.
+    QWidget* inner = main_window();
+    QMainWindow frame;
+    frame.setCentralWidget(inner);
+    frame.resize(1300, 900);
+    frame.show();
+    set_main_window(&frame);
+    cancel_canvas_operation_on_hover(&frame);
+
     add("电阻", 100, 100);
     add("电阻", 400, 100);
     w().click_radio("实物_导线");
-    // Moves over the canvas reach the main window as hover events too; they must not end the wire.
     draw_wire({126, 122}, {426, 122});
     ASSERT_EQ(model().wires.size(), 1u);
     EXPECT_EQ(wire(1).from_terminal, "电阻1∧");
@@ -176,13 +184,15 @@ TEST_F(GestureTest, InsideTheProgramsMainWindowOnlyTheWindowsOwnBackgroundDropsT
     w().click(524, 122);
     w().move(600, 300);
     ASSERT_EQ(canvas_state().wire_in_progress, 1);
-    QWidget* main = main_window();
-    const QPointF blank(50, 780);  // below the canvas, beside the hint box
-    QMouseEvent over(QEvent::MouseMove, blank, main->mapToGlobal(blank), Qt::NoButton, Qt::NoButton,
+    const QPointF blank(frame.width() - 20, frame.height() - 20);  // the window's own background
+    QMouseEvent over(QEvent::MouseMove, blank, frame.mapToGlobal(blank), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(main, &over);
+    QApplication::sendEvent(&frame, &over);
     EXPECT_EQ(canvas_state().wire_in_progress, 0);
     EXPECT_EQ(model().wires.size(), 1u);
+
+    set_main_window(inner);
+    frame.takeCentralWidget();
 }
 
 TEST_F(GestureTest, WheelTurnsARheostatSliderAndEachTurnCanBeUndone) {

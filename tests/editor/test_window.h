@@ -3,7 +3,6 @@
 // input as Qt delivers it (a double click is press, release, double click, release).
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -18,32 +17,20 @@
 
 class TestWindow {
 public:
-    // `as_main_window` builds the window as the program does, a QMainWindow with the controls on
-    // its central widget; a main window also gets hover events for whatever lies inside it.
-    explicit TestWindow(bool as_main_window = false) {
-        QWidget* host = nullptr;
-        if (as_main_window) {
-            auto main = std::make_unique<QMainWindow>();
-            host = new QWidget(main.get());
-            main->setCentralWidget(host);
-            window_ = std::move(main);
-        } else {
-            window_ = std::make_unique<QWidget>();
-            host = window_.get();
-        }
+    TestWindow() : window_(std::make_unique<QWidget>()) {
         window_->setObjectName(QStringLiteral("实物主窗"));
         window_->resize(1200, 800);
-        canvas = new CanvasWidget(QStringLiteral("显示画板"), host);
+        canvas = new CanvasWidget(QStringLiteral("显示画板"), window_.get());
         canvas->setGeometry(100, 0, 1000, 700);
         for (const char* name : {"实物_选择", "实物_删除", "实物_导线"}) {
-            auto* r = new QRadioButton(QString::fromUtf8(name), host);
+            auto* r = new QRadioButton(QString::fromUtf8(name), window_.get());
             r->setObjectName(QString::fromUtf8(name));
         }
-        auto* templ = new QToolButton(host);
+        auto* templ = new QToolButton(window_.get());
         templ->setObjectName(QStringLiteral("实物父按钮"));
         templ->hide();
         for (int k = 1; k <= 20; ++k) {
-            auto* clone = new QToolButton(host);
+            auto* clone = new QToolButton(window_.get());
             clone->setProperty("tag", QString::number(k));
             clone->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
             clones.push_back(clone);
@@ -51,11 +38,11 @@ public:
         note = new QPlainTextEdit(canvas);
         note->setObjectName(QStringLiteral("实物注释编辑框"));
         note->hide();
-        hint = new QTextEdit(host);
+        hint = new QTextEdit(window_.get());
         hint->setObjectName(QStringLiteral("实物提示超级编辑框"));
         hint->setReadOnly(true);
         hint->setGeometry(100, 700, 1000, 60);
-        auto* marker = new QLabel(QStringLiteral("●"), host);
+        auto* marker = new QLabel(QStringLiteral("●"), window_.get());
         marker->setObjectName(QStringLiteral("提示状态标签"));
         marker->hide();
         set_main_window(window_.get());
