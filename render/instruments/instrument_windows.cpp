@@ -84,8 +84,7 @@ void sync_instrument_windows_with_model() {
         drop_window(instruments().resistance_box_window);
     }
 
-    const bool has_multimeter = m.multimeter_index >= 1 && m.multimeter_index <= static_cast<int>(m.components.size());
-    if (m.multimeter_window_open == 1 && has_multimeter) {
+    if (m.multimeter_window_open == 1 && the_multimeter()) {
         if (!instruments().multimeter_window) open_multimeter_window();
         else update_multimeter_window();
     } else {

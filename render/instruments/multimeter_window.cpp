@@ -17,13 +17,6 @@
 #include "render/solve.h"
 
 namespace {
-Component* the_multimeter() {
-    ModelState& m = model();
-    if (m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) return nullptr;
-    Component& c = at1(m.components, m.multimeter_index);
-    return c.kind == "多用表" ? &c : nullptr;
-}
-
 bool within(double x, double y, double cx, double cy, double r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
 }  // namespace
 

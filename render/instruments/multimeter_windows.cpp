@@ -10,10 +10,9 @@ namespace {
 MultimeterWindow* meter_window() { return instruments().multimeter_window.data(); }
 
 void set_caption() {
-    ModelState& m = model();
     MultimeterWindow* w = meter_window();
-    if (!w || m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) return;
-    w->setWindowTitle(QString::fromStdString(at1(m.components, m.multimeter_index).display_name) + QStringLiteral("设置面板"));
+    const Component* mm = the_multimeter();
+    if (w && mm) w->setWindowTitle(QString::fromStdString(mm->display_name) + QStringLiteral("设置面板"));
 }
 }  // namespace
 

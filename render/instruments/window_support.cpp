@@ -13,6 +13,13 @@ Component* find_component_by_id(const std::string& id_name) {
     return nullptr;
 }
 
+Component* the_multimeter() {
+    ModelState& m = model();
+    if (m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) return nullptr;
+    Component& c = at1(m.components, m.multimeter_index);
+    return c.kind == "多用表" ? &c : nullptr;
+}
+
 void focus_experiment_canvas() {
     if (QWidget* canvas = control<QWidget>(QStringLiteral("显示画板"))) canvas->setFocus();
 }

@@ -9,6 +9,8 @@ class QWidget;
 
 // The component of the experiment area with that id_name, or nullptr.
 Component* find_component_by_id(const std::string& id_name);
+// The experiment's multimeter (by multimeter_index), or nullptr when there is none.
+Component* the_multimeter();
 // Gives the keyboard focus back to the experiment canvas "显示画板".
 void focus_experiment_canvas();
 // Parent of the tool windows: the main window when there is one.
