@@ -9,6 +9,7 @@
 
 #include "panel/panel_pictures.h"
 #include "panel/panel_view.h"
+#include "panel/panel_widgets.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -81,11 +82,8 @@ QWidget* build_component_page(int large) {
     about->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
 
     auto* text = make_label(group, "说明标签", large, QString(), large ? QRect(6, 302, 186, 176) : QRect(6, 208, 120, 272));
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont tf = f;
-    tf.setPointSize(9);
-    text->setFont(tf);
+    fit_text_to_label(text, f.pointSizeF());
 
     auto* strip = make_label(group, "实物元件彩条框", large, QString(), large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24));
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,6 +14,33 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 
+namespace {
+
+const char* const kFitPoints = "el_fit_points";
+constexpr double kSmallestPoints = 6.0;
+
+bool text_fits(const QLabel* l, const QFont& f) {
+    const QRect room = l->contentsRect();
+    const QRect need = QFontMetrics(f).boundingRect(QRect(room.x(), room.y(), room.width(), 1 << 20),
+                                                    static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+    return need.height() <= room.height() && need.width() <= room.width();
+}
+
+// The panel's fixed descriptions were written for a bitmap face of exactly 12 px; the faces
+// standing in for it run wider and taller, so long texts would lose their last lines.
+void fit_font(QLabel* l) {
+    const QVariant points = l->property(kFitPoints);
+    if (!points.isValid()) return;
+    QFont f = l->font();
+    for (double p = points.toDouble(); p >= kSmallestPoints; p -= 0.5) {
+        f.setPointSizeF(p);
+        if (text_fits(l, f)) break;
+    }
+    l->setFont(f);
+}
+
+}  // namespace
+
 void set_widget_text(QWidget* w, const std::string& utf8) {
     if (!w) return;
     QString t = QString::fromStdString(utf8);
@@ -22,8 +50,10 @@ void set_widget_text(QWidget* w, const std::string& utf8) {
         return;
     }
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(t);
+        fit_font(l);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(t);
     else if (auto* te = qobject_cast<QTextEdit*>(w)) te->setPlainText(t);
 }
@@ -37,6 +67,14 @@ std::string widget_text(const QWidget* w) {
     else if (auto* pe = qobject_cast<const QPlainTextEdit*>(w)) t = pe->toPlainText();
     else if (auto* te = qobject_cast<const QTextEdit*>(w)) t = te->toPlainText();
     return t.toStdString();
+}
+
+void fit_text_to_label(QWidget* label, double points) {
+    auto* l = qobject_cast<QLabel*>(label);
+    if (!l) return;
+    l->setWordWrap(true);
+    l->setProperty(kFitPoints, points);
+    fit_font(l);
 }
 
 QWidget* small_control(const char* base) { return control(QString::fromUtf8(base) + QStringLiteral("小")); }

@@ -1,6 +1,8 @@
 // The panel's pages are orderly: every control inside its group box, no two controls of a
 // page overlapping more than a sliver (the show/hide box sits on purpose in the name box's right end).
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "panel/row_openers.h"
@@ -41,6 +43,38 @@ TEST_F(LayoutTest, PagesHoldTheirControlsWithoutOverlaps) {
             }
         }
     }
+}
+
+// Every description shows whole in both panel sizes: no line is lost below the label.
+TEST_F(LayoutTest, DescriptionsShowWholeAndReadable) {
+    struct Case {
+        const char* kind;
+        int state;
+    };
+    const Case cases[] = {{"电源", 0}, {"电源", 4}, {"电源", 5}, {"开关", 0}, {"双掷", 0}, {"电灯", 0},
+                          {"温变电灯", 0}, {"电铃", 0}, {"电阻", 0}, {"电阻箱", 0}, {"变阻器", 50}, {"电动机", 0},
+                          {"流表双", 0}, {"流表双", 1}, {"压表双", 2}, {"流计单", 0}, {"二极管", 0}, {"接线柱", 0},
+                          {"多用表", 1}, {"电阻测试", 106}, {"电热烧瓶", 0}};
+    for (const Case& k : cases) {
+        Component c = new_component(k.kind);
+        c.state = k.state;
+        place_and_show(c);
+        for (int large = 0; large <= 1; ++large) {
+            auto* label = control<QLabel>(QStringLiteral("说明标签") + (large ? QStringLiteral("大") : QStringLiteral("小")));
+            ASSERT_NE(label, nullptr);
+            const std::string where = std::string(k.kind) + (large ? " large" : " small");
+            EXPECT_FALSE(label->text().isEmpty()) << where;
+            const QRect room = label->contentsRect();
+            const QRect need = QFontMetrics(label->font())
+                                   .boundingRect(QRect(room.x(), room.y(), room.width(), 100000),
+                                                 static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+            EXPECT_LE(need.height(), room.height()) << where;
+            EXPECT_GE(label->font().pointSizeF(), 6.0) << where;
+        }
+    }
+    // A short text keeps the panel's own size.
+    place_and_show(new_component("开关"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("说明标签小"))->font().pointSizeF(), 9.0);
 }
 
 // Pictures of both panel sizes for a look, when a folder is named.
