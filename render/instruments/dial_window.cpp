@@ -7,18 +7,13 @@
 #include "model/undo_snapshot.h"
 #include "platform/canvas_widget.h"
 #include "render/instruments/dial_drawing.h"
+#include "render/instruments/dial_slots.h"
 #include "render/instruments/instrument_geometry.h"
 #include "render/instruments/instrument_painting.h"
 #include "render/instruments/instrument_state.h"
 #include "render/instruments/instrument_windows.h"
 #include "render/instruments/window_support.h"
 #include "render/solve.h"
-
-namespace {
-int& open_flag(int n) { return n == 1 ? model().dial1_open : model().dial2_open; }
-std::string& meter_name(int n) { return n == 1 ? model().dial1_meter_name : model().dial2_meter_name; }
-int& hover_flag(int n) { return n == 1 ? model().zero_screw_hover_1 : model().zero_screw_hover_2; }
-}  // namespace
 
 DialWindow::DialWindow(int number, QWidget* parent) : QWidget(parent, Qt::Tool), number_(number) {
     setObjectName(QStringLiteral("表盘窗口%1").arg(number));
@@ -39,8 +34,8 @@ void DialWindow::fit_height() {
 }
 
 void DialWindow::set_hover(int hover) {
-    if (closed_ || hover_flag(number_) == hover) return;
-    hover_flag(number_) = hover;
+    if (closed_ || dial_hover_flag(number_) == hover) return;
+    dial_hover_flag(number_) = hover;
     update_dial_window(number_);
 }
 
@@ -54,7 +49,7 @@ void DialWindow::on_press(int button, int x, int y) {
     using namespace dial_geometry;
     if (button != 1 || model().manual_zeroing != 1) return;
     const int half = screw_half(QPointF(kScrewX, kScrewY), kScrewRadius, x, y);
-    Component* meter = find_component_by_id(meter_name(number_));
+    Component* meter = find_component_by_id(dial_meter_name(number_));
     if (half == 0 || !meter) return;
     const double step = half == 1 ? -kZeroScrewStep : kZeroScrewStep;
     const double turned = std::clamp(meter->emf_or_zero_angle + step, kZeroAngle - kZeroScrewTravel,
@@ -81,18 +76,18 @@ void DialWindow::finish_close() {
     if (closed_) return;
     closed_ = true;
     ModelState& m = model();
-    open_flag(number_) = 0;
-    meter_name(number_).clear();
-    hover_flag(number_) = 0;
+    dial_open_flag(number_) = 0;
+    dial_meter_name(number_).clear();
+    dial_hover_flag(number_) = 0;
     const int other = number_ == 1 ? 2 : 1;
-    DialWindow* other_window = other == 1 ? instruments().dial_window_1.data() : instruments().dial_window_2.data();
-    if (open_flag(other) == 1 && other_window) {
-        move_window_clamped(other_window, instrument_screen_width() / 2 - 228, 0);
+    DialWindow* other_window = dial_window(other);
+    if (dial_open_flag(other) == 1 && other_window) {
+        place_dial_windows(other_window, nullptr);
         m.next_dial_window = other;
     } else {
         m.next_dial_window = 0;
     }
-    (number_ == 1 ? instruments().dial_window_1 : instruments().dial_window_2).clear();
+    dial_window_slot(number_).clear();
     hide();
     deleteLater();
     focus_experiment_canvas();

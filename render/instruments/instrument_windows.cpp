@@ -3,6 +3,7 @@
 #include "render/instruments/instrument_windows.h"
 
 #include "model/model_state.h"
+#include "render/instruments/dial_slots.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_state.h"
 #include "render/instruments/multimeter_window.h"
@@ -36,14 +37,13 @@ void drop_window(QPointer<W>& slot) {
 }
 
 void sync_dial(int n) {
-    ModelState& m = model();
-    std::string& name = n == 1 ? m.dial1_meter_name : m.dial2_meter_name;
-    int& open = n == 1 ? m.dial1_open : m.dial2_open;
-    QPointer<DialWindow>& slot = n == 1 ? instruments().dial_window_1 : instruments().dial_window_2;
+    std::string& name = dial_meter_name(n);
+    int& open = dial_open_flag(n);
+    QPointer<DialWindow>& slot = dial_window_slot(n);
     if (!find_component_by_id(name)) {
         name.clear();
         open = 0;
-        (n == 1 ? m.zero_screw_hover_1 : m.zero_screw_hover_2) = 0;
+        dial_hover_flag(n) = 0;
         drop_window(slot);
     } else if (!slot) {
         auto* w = new DialWindow(n, instrument_parent());
@@ -60,15 +60,9 @@ void sync_instrument_windows_with_model() {
     const int next = m.next_dial_window;
     sync_dial(1);
     sync_dial(2);
-    const int s = instrument_screen_width() / 2;
-    DialWindow* w1 = instruments().dial_window_1.data();
-    DialWindow* w2 = instruments().dial_window_2.data();
-    if (w1 && w2) {
-        move_window_clamped(w1, s - 462, 0);
-        move_window_clamped(w2, s + 6, 0);
-    } else if (w1 || w2) {
-        move_window_clamped(w1 ? w1 : w2, s - 228, 0);
-    }
+    DialWindow* w1 = dial_window(1);
+    DialWindow* w2 = dial_window(2);
+    place_dial_windows(w1, w2);
     m.next_dial_window = (w1 || w2) ? next : 0;
     update_dial_window(1);
     update_dial_window(2);

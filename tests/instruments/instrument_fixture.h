@@ -10,6 +10,7 @@
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "render/instruments/dial_slots.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_state.h"
 #include "render/instruments/instrument_windows.h"
@@ -75,11 +76,6 @@ protected:
         add("压表双", "理想电压表1", "V1");
         comp(1).rated_current_or_range = 3.0;
         comp(2).rated_voltage_or_range = 15.0;
-    }
-    // The dial window 1 or 2, or null while it is closed.
-    static QWidget* dial_window(int n) {
-        return n == 1 ? static_cast<QWidget*>(instruments().dial_window_1.data())
-                      : static_cast<QWidget*>(instruments().dial_window_2.data());
     }
 
     // Left press at a, moves through the points, release at the last.
