@@ -81,11 +81,14 @@ QWidget* build_component_page(int large) {
     about->setAlignment(Qt::AlignCenter);
     about->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
 
-    auto* text = make_label(group, "说明标签", large, QString(), large ? QRect(6, 302, 186, 176) : QRect(6, 208, 120, 272));
+    const QRect strip_place = large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24);
+    const QRect text_place = large ? QRect(6, 302, 186, 176) : QRect(6, 208, 120, 272);
+    auto* text = make_label(group, "说明标签", large, QString(), text_place);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fit_text_to_label(text, f.pointSizeF());
+    // The large colour strip lies over the foot of the large description.
+    fit_text_to_label(text, f.pointSizeF(), strip_place.top() - text_place.top());
 
-    auto* strip = make_label(group, "实物元件彩条框", large, QString(), large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24));
+    auto* strip = make_label(group, "实物元件彩条框", large, QString(), strip_place);
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));
     strip->setCursor(Qt::PointingHandCursor);
     strip->raise();

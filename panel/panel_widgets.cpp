@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -17,10 +18,12 @@
 namespace {
 
 const char* const kFitPoints = "el_fit_points";
+const char* const kFitHeight = "el_fit_height";
 constexpr double kSmallestPoints = 6.0;
 
 bool text_fits(const QLabel* l, const QFont& f) {
-    const QRect room = l->contentsRect();
+    QRect room = l->contentsRect();
+    room.setHeight(std::min(room.height(), l->property(kFitHeight).toInt() - room.y()));
     const QRect need = QFontMetrics(f).boundingRect(QRect(room.x(), room.y(), room.width(), 1 << 20),
                                                     static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
     return need.height() <= room.height() && need.width() <= room.width();
@@ -69,11 +72,12 @@ std::string widget_text(const QWidget* w) {
     return t.toStdString();
 }
 
-void fit_text_to_label(QWidget* label, double points) {
+void fit_text_to_label(QWidget* label, double points, int visible_height) {
     auto* l = qobject_cast<QLabel*>(label);
     if (!l) return;
     l->setWordWrap(true);
     l->setProperty(kFitPoints, points);
+    l->setProperty(kFitHeight, visible_height);
     fit_font(l);
 }
 

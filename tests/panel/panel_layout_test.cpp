@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "panel/row_openers.h"
 #include "panel/settings_panel.h"
@@ -64,7 +65,11 @@ TEST_F(LayoutTest, DescriptionsShowWholeAndReadable) {
             ASSERT_NE(label, nullptr);
             const std::string where = std::string(k.kind) + (large ? " large" : " small");
             EXPECT_FALSE(label->text().isEmpty()) << where;
-            const QRect room = label->contentsRect();
+            // What shows of the label: the colour strip lies over its foot in the large panel.
+            const QWidget* strip = control(QStringLiteral("实物元件彩条框") + (large ? QStringLiteral("大") : QStringLiteral("小")));
+            ASSERT_NE(strip, nullptr);
+            QRect room = label->contentsRect();
+            room.setBottom(std::min(room.bottom(), strip->geometry().top() - label->geometry().top() - 1));
             const QRect need = QFontMetrics(label->font())
                                    .boundingRect(QRect(room.x(), room.y(), room.width(), 100000),
                                                  static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
