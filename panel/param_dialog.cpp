@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,8 +68,9 @@ ParamDialog::ParamDialog(QWidget* parent) : QDialog(parent) {
     ok_button->setGeometry(48, 92, 60, 24);
     cancel_button = named(new QPushButton(QStringLiteral("取消"), this), "取消修改按钮");
     cancel_button->setGeometry(136, 92, 60, 24);
-    ok_button->setAutoDefault(false);
-    cancel_button->setAutoDefault(false);
+    // Enter presses the focused button (the list layout focuses OK), as the user expects.
+    ok_button->setAutoDefault(true);
+    cancel_button->setAutoDefault(true);
 
     common_list->installEventFilter(this);
     entry->installEventFilter(this);
@@ -77,7 +79,6 @@ ParamDialog::ParamDialog(QWidget* parent) : QDialog(parent) {
     connect(input_radio, &QRadioButton::clicked, this, [this] { handle_input_radio_clicked(); });
     connect(cancel_button, &QPushButton::clicked, this, [this] { reject(); });
     connect(ok_button, &QPushButton::clicked, this, [] { apply_parameter_dialog(); });
-    connect(entry, &QLineEdit::returnPressed, this, [] { apply_parameter_dialog(); });
 }
 
 void ParamDialog::handle_param_dialog_created() {
@@ -200,6 +201,14 @@ void ParamDialog::restart_entry() {
 }
 
 bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Taken here so that the dialog's default button does not apply the value a second time.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            apply_parameter_dialog();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == common_list) handle_common_list_focused();
         else if (watched == entry) handle_param_edit_focused();

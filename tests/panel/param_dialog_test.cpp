@@ -1,4 +1,6 @@
 // Opening the parameter dialog: which row opens which mode, and how each mode is laid out.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "dialog_driver.h"
@@ -223,6 +225,35 @@ TEST_F(PanelTest, RadiosListAndEntryKeepEachOtherConsistent) {
         d.handle_common_radio_clicked();
         EXPECT_TRUE(d.entry->text().isEmpty());
     });
+}
+
+// Enter confirms as a click on OK would: on the OK button that the list layout focuses, and in
+// the entry, where it applies the value once.
+TEST_F(PanelTest, EnterConfirmsOnceFromTheOkButtonOrTheEntry) {
+    auto press_enter = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    Component supply = new_component("电源");
+    const int s = place_and_show(supply);
+    DialogRun run = run_dialog(open_voltage_row_dialog, [&](ParamDialog& d) {
+        d.common_list->setCurrentIndex(1);
+        press_enter(d.ok_button);
+    });
+    EXPECT_EQ(run.title, "修改干电池数");
+    EXPECT_EQ(run.result, QDialog::Accepted);
+    EXPECT_EQ(at1(model().components, s).state, 2);
+
+    const int r = place_and_show(new_component("电阻"));
+    const size_t depth = model().undo_stack.size();
+    run = run_dialog(open_resistance_row_dialog, [&](ParamDialog& d) {
+        d.handle_param_edit_focused();
+        d.entry->setText(QStringLiteral("7"));
+        press_enter(d.entry);
+    });
+    EXPECT_EQ(run.result, QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(at1(model().components, r).resistance, 7.0);
+    EXPECT_EQ(model().undo_stack.size(), depth + 1);
 }
 
 }  // namespace
