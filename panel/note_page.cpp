@@ -71,12 +71,12 @@ QWidget* build_note_page(int large) {
 
     label(group, "实物字体项目标签", large, QStringLiteral("字体："), large ? QRect(4, 44, 53, 30) : QRect(4, 32, 33, 20));
     choice_label(group, "实物字体名标签", large, QString::fromStdString(font.face_name),
-                 large ? QRect(57, 44, 107, 30) : QRect(37, 32, 72, 20));
-    drop_button(group, "实物字体名下拉标签", large, large ? QRect(164, 44, 28, 30) : QRect(110, 34, 17, 16));
+                 large ? QRect(57, 44, 134, 30) : QRect(37, 32, 72, 20));
+    drop_button(group, "实物字体名下拉标签", large, large ? QRect(164, 44, 32, 30) : QRect(110, 34, 17, 16));
     label(group, "实物字号项目标签", large, QStringLiteral("字号："), large ? QRect(4, 74, 53, 30) : QRect(4, 52, 33, 20));
     choice_label(group, "实物字体大小标签", large, QString::number(font.size),
-                 large ? QRect(57, 74, 107, 30) : QRect(37, 52, 72, 20));
-    drop_button(group, "实物字大小下拉标签", large, large ? QRect(164, 74, 28, 30) : QRect(110, 54, 17, 16));
+                 large ? QRect(57, 74, 134, 30) : QRect(37, 52, 72, 20));
+    drop_button(group, "实物字大小下拉标签", large, large ? QRect(164, 74, 32, 30) : QRect(110, 54, 17, 16));
 
     struct Style {
         const char *value, *caption, *caption_text;

@@ -55,7 +55,7 @@ ParamDialog::ParamDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("param_dialog"));
     setModal(true);
     prompt = named(new QLabel(QStringLiteral("请选择或输入参数值："), this), "参数修改提示标签");
-    prompt->setGeometry(16, 5, 212, 16);
+    prompt->setGeometry(16, 5, 160, 16);
     common_radio = named(new QRadioButton(this), "常用参数单选框");
     common_radio->setGeometry(20, 28, 120, 24);
     common_list = named(new CommonValueList(this), "常用参数组合框");

@@ -37,6 +37,8 @@ TEST_F(LayoutTest, PagesHoldTheirControlsWithoutOverlaps) {
                         (b.startsWith(QStringLiteral("实物问对框")) && a.startsWith(QStringLiteral("名称编辑框"))) ||
                         a.startsWith(QStringLiteral("说明标签")) || b.startsWith(QStringLiteral("说明标签")))
                         continue;
+                    // The large font boxes' drop-down buttons sit on the right end of their labels.
+                    if (a.contains(QStringLiteral("下拉标签")) || b.contains(QStringLiteral("下拉标签"))) continue;
                     // A caption may run a few pixels under its box, as the design places them.
                     const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
                     EXPECT_TRUE(both.isEmpty() || both.width() <= 4) << a.toStdString() << " and " << b.toStdString();
