@@ -48,7 +48,22 @@ HoverCanceller& canceller() {
     static HoverCanceller* c = new HoverCanceller();
     return *c;
 }
+
+class RightReleaseCanceller : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+            cancel_pending_canvas_operation();
+        return false;
+    }
+};
 }  // namespace
+
+void cancel_canvas_operation_on_right_release(QWidget* w) {
+    static RightReleaseCanceller* c = new RightReleaseCanceller();
+    if (w) w->installEventFilter(c);
+}
 
 void cancel_canvas_operation_on_hover(QWidget* w) {
     if (!w || w->property("el_hover_cancel").toBool()) return;
