@@ -119,7 +119,7 @@ void build_main_controls(QMainWindow* window) {
     hint->setStyleSheet(kHintBoxStyle);
     hint->setMouseTracking(true);
     auto* marker = make_label(area, "提示状态标签", QStringLiteral("●"), kHintMarkerStyle);
-    marker->setToolTip(QStringLiteral("电路提示已隐藏，双击提示栏恢复显示"));
+    marker->setToolTip(QStringLiteral("已隐藏电路提示，双击提示栏恢复显示。"));
     marker->hide();
 
     // The file dialogs go through dialogs(); the name is kept for code that looks it up.
