@@ -119,8 +119,12 @@ void layout_main_window() {
     const int hint_top = H - kHintHeight - kGap;
     const int canvas_w = W - kLeftColumn - panel_w - 2 * kGap;
     const int canvas_h = hint_top - kAreaTop - kGap;
-    place("显示画板", kLeftColumn, kAreaTop, canvas_w, canvas_h);
-    place("后台画板", kLeftColumn, kAreaTop, canvas_w, canvas_h);
+    // The hidden canvas hears no resize event, and the shown one takes the hidden one's picture
+    // at every redraw, so both pictures are brought to the new size here.
+    for (const char* name : {"显示画板", "后台画板"}) {
+        place(name, kLeftColumn, kAreaTop, canvas_w, canvas_h);
+        if (auto* c = control<CanvasWidget>(QString::fromUtf8(name))) c->sync_canvas_size();
+    }
     place("实物选择夹小", W - kPanelSmallWidth - kGap, kAreaTop - 2, kPanelSmallWidth, canvas_h + 2);
     place("实物选择夹大", W - kPanelLargeWidth - kGap, kAreaTop - 2, kPanelLargeWidth, canvas_h + 2);
     layout_settings_panel();

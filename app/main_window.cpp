@@ -12,7 +12,6 @@
 #include "app/main_menus.h"
 #include "app/startup.h"
 #include "app/toolbar_icons.h"
-#include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "render/solve.h"
 
@@ -44,8 +43,6 @@ void MainWindow::start(const QString& file_path) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         layout_main_window();
-        for (const char* name : {"显示画板", "后台画板"})
-            if (auto* c = control<CanvasWidget>(QString::fromUtf8(name))) c->sync_canvas_size();
         render_experiment_area(0, 0);
     }
     return QMainWindow::eventFilter(watched, event);

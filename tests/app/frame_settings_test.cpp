@@ -1,9 +1,12 @@
 // Settings chosen in the menus are stored at once and read back by the next start.
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QTabWidget>
 
 #include "app/frame_settings.h"
 #include "frame_fixture.h"
+#include "platform/canvas_widget.h"
 #include "platform/controls.h"
 
 namespace {
@@ -87,6 +90,19 @@ TEST_F(FrameTest, TogglePanelSizeSwapsThePanelsAndTheCanvasMakesRoom) {
     EXPECT_LE(canvas->geometry().right(), control(QStringLiteral("实物选择夹大"))->geometry().left());
     toggle_panel_size();
     EXPECT_EQ(canvas->width(), small_width);
+
+    // Started with the large panel, the switch to the small one widens the canvas: both pictures
+    // follow it, and the strip it won back is drawn, not left stale.
+    toggle_panel_size();
+    restart();
+    ASSERT_EQ(model().panel_large, 1);
+    toggle_panel_size();
+    for (const char* name : {"显示画板", "后台画板"}) {
+        auto* c = control<CanvasWidget>(QString::fromUtf8(name));
+        EXPECT_EQ(c->canvas().image().size(), c->size()) << name;
+    }
+    const QImage shown = control<CanvasWidget>(QStringLiteral("显示画板"))->canvas().image();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(Qt::white));
 }
 
 TEST_F(FrameTest, StoredValuesAreReadAndBroughtIntoRange) {
