@@ -20,6 +20,8 @@ DialWindow::DialWindow(int number, QWidget* parent) : QWidget(parent, Qt::Tool),
     canvas_ = new CanvasWidget(QStringLiteral("表盘画板%1").arg(number), this);
     canvas_->on_move = [this](const CanvasMouse& m) { on_move(m.x, m.y); };
     canvas_->on_press = [this](const CanvasMouse& m) { on_press(m.button, m.x, m.y); };
+    // The second of two quick clicks comes as a double click: it turns the screw as well.
+    canvas_->on_double_click = canvas_->on_press;
     canvas_->on_release = [this](const CanvasMouse&) { on_release(); };
     canvas_->on_leave = [this] { set_hover(0); };
     fit_height();

@@ -28,6 +28,8 @@ MultimeterWindow::MultimeterWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
     canvas_->sync_canvas_size();
     setFixedSize(kWidth, std::max(1, kHeight - model().caption_height_adjust));
     canvas_->on_press = [this](const CanvasMouse& m) { on_press(m.button, m.x, m.y); };
+    // The second of two quick clicks comes as a double click: it turns or grabs as well.
+    canvas_->on_double_click = canvas_->on_press;
     canvas_->on_move = [this](const CanvasMouse& m) { on_move(m.x, m.y); };
     canvas_->on_release = [this](const CanvasMouse&) { on_release(); };
     canvas_->on_leave = [this] {

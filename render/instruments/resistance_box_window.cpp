@@ -49,6 +49,8 @@ ResistanceBoxWindow::ResistanceBoxWindow(QWidget* parent) : QWidget(parent, Qt::
     setFixedSize(kWidth, std::max(1, kHeight + kStatusHeight - model().caption_height_adjust));
     panel_ = make_resistance_box_panel();
     canvas_->on_press = [this](const CanvasMouse& m) { on_press(m.button, m.x, m.y); };
+    // A knob grabbed again right after a click arrives as a double click.
+    canvas_->on_double_click = canvas_->on_press;
     canvas_->on_move = [this](const CanvasMouse& m) { on_move(m.x, m.y); };
     canvas_->on_release = [this](const CanvasMouse&) { on_release(); };
 }
@@ -106,7 +108,11 @@ void ResistanceBoxWindow::on_move(int x, int y) {
     Component* box = find_component_by_id(model().resistance_box_name);
     if (box) {
         box->resistance = value;
-        set_panel_resistance_text(instrument_number_text(value));
+        // The panel may show another component by now: its resistance boxes are not ours.
+        const ModelState& m = model();
+        if (m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size()) &&
+            &at1(model().components, m.current_component) == box)
+            set_panel_resistance_text(instrument_number_text(value));
         solve_circuit();
     }
     show_value(value);

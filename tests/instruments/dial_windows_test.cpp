@@ -98,6 +98,16 @@ TEST_F(DialWindowsTest, ZeroScrewHalvesLightUpAndTurnTheZeroOneStepPerClick) {
     EXPECT_EQ(model().undo_stack.size(), undo_before + 4);
 }
 
+TEST_F(DialWindowsTest, QuickClicksOnTheZeroScrewTurnItOnceEach) {
+    using namespace dial_geometry;
+    model().manual_zeroing = 1;
+    open_dial_window("理想电流表1");
+    auto* canvas = dial_window(1)->findChild<CanvasWidget*>("表盘画板1");
+    quick_double_click(canvas, QPoint(kScrewX - 10, kScrewY));
+    EXPECT_NEAR(comp(1).emf_or_zero_angle, 230.8 - 2 * kZeroScrewStep, 1e-9);
+    EXPECT_EQ(model().undo_stack.size(), 2u);
+}
+
 TEST_F(DialWindowsTest, SwitchingManualZeroingOffHidesTheScrew) {
     using namespace dial_geometry;
     model().manual_zeroing = 1;

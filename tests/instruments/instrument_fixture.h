@@ -88,6 +88,17 @@ protected:
         }
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, path.back());
     }
+    // Two quick clicks as the window system delivers them: the second press arrives as a
+    // double click.
+    static void quick_double_click(QWidget* w, QPoint p) {
+        const QPointF at(p), global(w->mapToGlobal(QPointF(p)));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
     static void hover(QWidget* w, QPoint p) {
         QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

@@ -92,6 +92,13 @@ TEST_F(MultimeterTest, ZeroScrewClicksTurnTheMechanicalZero) {
     EXPECT_EQ(model().undo_stack.size(), 3u);
 }
 
+TEST_F(MultimeterTest, QuickClicksOnTheZeroScrewTurnItOnceEach) {
+    open_multimeter_window();
+    quick_double_click(face(), QPoint(kScrewX + 8, kScrewY));
+    EXPECT_NEAR(mm().emf_or_zero_angle, 223.8, 1e-9);
+    EXPECT_EQ(model().undo_stack.size(), 2u);
+}
+
 TEST(MultimeterNeedle, ReadingsOnEachFunction) {
     struct Case {
         int position;

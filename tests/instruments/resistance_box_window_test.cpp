@@ -37,6 +37,7 @@ protected:
         small_box_->setText("10");
         large_box_->setText("10");
         model().resistance_box_name = "电阻箱1";
+        model().current_component = box_;  // the right click shows the box in the panel
     }
     QWidget* window() { return instruments().resistance_box_window.data(); }
     QWidget* knob_canvas() { return window()->findChild<QWidget*>("电阻箱画板"); }
@@ -73,6 +74,19 @@ TEST_F(ResistanceBoxTest, DraggingADigitToTheMarkerSetsThatDigit) {
     drag(knob_canvas(), turn_path(4, 0, 9, 10));
     EXPECT_DOUBLE_EQ(comp(box_).resistance, 40.9);
     EXPECT_EQ(model().undo_stack.size(), undo_before + 2);
+}
+
+TEST_F(ResistanceBoxTest, TurningAKnobLeavesThePanelOfAnotherComponentAlone) {
+    open_resistance_box_window();
+    // The user picks a resistor on the canvas: the panel now shows its 33 ohms.
+    const int resistor = add("电阻", "电阻1", "R2");
+    model().current_component = resistor;
+    small_box_->setText("33");
+    large_box_->setText("33");
+    drag(knob_canvas(), turn_path(2, 1, 4, 1));
+    EXPECT_DOUBLE_EQ(comp(box_).resistance, 40.0);
+    EXPECT_EQ(small_box_->text(), QString("33"));
+    EXPECT_EQ(large_box_->text(), QString("33"));
 }
 
 TEST_F(ResistanceBoxTest, ADragThatEndsWhereItBeganPushesNothing) {
