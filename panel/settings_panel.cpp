@@ -102,9 +102,12 @@ void fill_settings_panel(int source, int index) {
 void clear_settings_panel() {
     model().current_component = 0;
     for (const char* base : {"名称编辑框", "类别编辑框", "说明标签"}) set_pair_text(base, "");
+    // The locks belonged to the part shown last; a blank panel looks as it does at start-up.
+    set_pair_enabled("类别编辑框", true);
     for (size_t row = 0; row < 5; ++row) {
         set_pair_text(kCaptionLabels[row], kDefaultCaptions[row]);
         set_pair_text(kValueBoxes[row], "");
+        set_pair_enabled(kValueBoxes[row], true);
     }
     set_pair_text_colour("电阻值编辑框", 0);
     set_values_box_picture(0);

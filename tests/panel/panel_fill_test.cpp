@@ -161,6 +161,29 @@ TEST_F(PanelFillTest, WiredPartsLockTheirRows) {
     }
 }
 
+TEST_F(PanelFillTest, ClearingLeavesTheBlankPanelOfAStart) {
+    std::vector<bool> at_start;
+    for (int large = 0; large <= 1; ++large)
+        for (const char* box : kBoxes) at_start.push_back(enabled(box, large));
+    Component supply = new_component("电源");
+    place_and_show(supply);
+    Wire w;
+    w.from_terminal = supply.id_name + "∧";
+    w.points = {{0, 0}, {5, 5}};
+    model().wires.push_back(w);
+    fill_settings_panel(1, 1);  // a wired supply locks several rows
+    clear_settings_panel();
+    size_t i = 0;
+    for (int large = 0; large <= 1; ++large)
+        for (const char* box : kBoxes) {
+            EXPECT_EQ(enabled(box, large), at_start[i++]) << box << (large ? " large" : " small");
+            EXPECT_EQ(text_of(box, large), "") << box;
+        }
+    for (int large = 0; large <= 1; ++large)
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(text_of(kCaptions[r], large), kDefaultCaptions[r]);
+    EXPECT_EQ(model().current_component, 0);
+}
+
 TEST_F(PanelFillTest, SupplyStatesCaptionsAndColours) {
     Component c = new_component("电源");
     c.state = 7;
