@@ -22,7 +22,7 @@ namespace {
 constexpr int kToolbarHeight = 58;
 constexpr int kAreaTop = 64;        // top of the canvas and the panel
 constexpr int kLeftColumn = 86;     // left edge of the canvas
-constexpr int kHintHeight = 52;
+constexpr int kHintHeight = 70;  // the status line and two meter readings
 constexpr int kPanelSmallWidth = 140;
 constexpr int kPanelLargeWidth = 206;
 constexpr int kGap = 4;
