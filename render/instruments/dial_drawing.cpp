@@ -22,20 +22,24 @@ ScaleUnit scale_unit(double range, bool volts) {
     return {volts ? "V" : "A", 1.0};
 }
 
-QString scale_number(double v) { return QString::number(v, 'g', 3); }
+// Three significant digits keep neighbouring numbers apart; large ones are written out in
+// full rather than as 1.2e+03.
+QString scale_number(double v) {
+    const QString short_text = QString::number(v, 'g', 3);
+    return short_text.contains(QLatin1Char('e')) ? QString::number(v, 'f', 0) : short_text;
+}
 
 // Numbers and unit of the meters whose range the user sets: five steps from zero. The
 // galvanometer's face carries its letter, so its unit goes small at the scale's end.
 void paint_variable_scale(QPainter& p, const Component& meter) {
     using namespace dial_geometry;
-    const bool volts = is_voltmeter_kind(meter);
-    const double range = meter_range(meter);
-    const ScaleUnit unit = scale_unit(range, volts);
+    const ScaleUnit unit = scale_unit(meter_range(meter), is_voltmeter_kind(meter));
+    const QStringList numbers = dial_scale_numbers(meter);
     p.setPen(QColor(10, 10, 10));
     p.setFont(instrument_font(19, true));
-    for (int k = 0; k <= 5; ++k) {
+    for (int k = 0; k < numbers.size(); ++k) {
         const double deg = kZeroAngle + kSpan * k / 5.0;
-        centred_text(p, polar_point(kPivotX, kPivotY, kUpperNumberRadius, deg), scale_number(k * range / 5.0 * unit.factor));
+        centred_text(p, polar_point(kPivotX, kPivotY, kUpperNumberRadius, deg), numbers[k]);
     }
     if (meter.kind == "流计单") {
         p.setFont(instrument_font(15, true));
@@ -47,6 +51,14 @@ void paint_variable_scale(QPainter& p, const Component& meter) {
 }
 
 }  // namespace
+
+QStringList dial_scale_numbers(const Component& meter) {
+    const double range = meter_range(meter);
+    const ScaleUnit unit = scale_unit(range, is_voltmeter_kind(meter));
+    QStringList numbers;
+    for (int k = 0; k <= 5; ++k) numbers << scale_number(k * range / 5.0 * unit.factor);
+    return numbers;
+}
 
 QString instrument_number_text(double x) {
     if (std::abs(x) < 1e-300) return QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include "instrument_fixture.h"
 #include "model/undo_snapshot.h"
 #include "render/apparatus_look.h"
+#include "render/instruments/dial_drawing.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_geometry.h"
 
@@ -130,6 +131,29 @@ TEST_F(DialWindowsTest, ZeroScrewStopsAtTheEndOfItsTravel) {
     for (int i = 0; i < 3; ++i) QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(kScrewX + 10, kScrewY));
     EXPECT_NEAR(comp(1).emf_or_zero_angle, kZeroAngle + kZeroScrewTravel, 1e-9);
     EXPECT_EQ(model().undo_stack.size(), 1u);
+}
+
+TEST(DialScales, SettableRangesPrintFiveStepsInPlainNumbers) {
+    struct Case {
+        const char* kind;
+        double range;
+        const char* numbers;
+    };
+    const Case cases[] = {
+        {"流表单", 1.0, "0 0.2 0.4 0.6 0.8 1"},
+        {"流计单", 0.003, "0 0.6 1.2 1.8 2.4 3"},         // in mA
+        {"压表单", 0.05, "0 10 20 30 40 50"},              // in mV
+        {"压表单", 300, "0 60 120 180 240 300"},
+        {"压表单", 1000, "0 200 400 600 800 1000"},
+        {"压表单", 6000, "0 1200 2400 3600 4800 6000"},   // not 1.2e+03
+        {"流表单", 12.5, "0 2.5 5 7.5 10 12.5"},
+    };
+    for (const Case& c : cases) {
+        Component m;
+        m.kind = c.kind;
+        (std::string(c.kind) == "压表单" ? m.rated_voltage_or_range : m.rated_current_or_range) = c.range;
+        EXPECT_EQ(dial_scale_numbers(m).join(QLatin1Char(' ')).toStdString(), c.numbers) << c.kind << " " << c.range;
+    }
 }
 
 TEST(NeedleAngles, DialsShowTheReadingsShareOfTheirRange) {
