@@ -7,6 +7,7 @@
 #include "model/model_state.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
+#include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
 
 namespace {
@@ -60,6 +61,8 @@ void set_manual_zeroing(int on) {
     model().manual_zeroing = on ? 1 : 0;
     sync_settings_checks();
     store_on_off(kKeyManualZeroing, model().manual_zeroing);
+    // Open dials show or hide their zero screw at once.
+    refresh_instrument_windows();
 }
 
 void set_lamp_no_blackening(int on) {
