@@ -24,16 +24,17 @@ ImageCanvas& experiment_back_canvas() {
 }
 
 void show_back_canvas() {
-    auto* back = control<CanvasWidget>("后台画板");
     auto* front = control<CanvasWidget>("显示画板");
     if (!front) return;
-    ImageCanvas& source = back ? back->canvas() : experiment_back_canvas();
-    front->canvas().copy_from(source);
+    front->canvas().copy_from(experiment_back_canvas());
     front->update();
 }
 
 void draw_wire_polyline(const std::vector<Point>& points, int pen_width, int colour) {
-    ImageCanvas& canvas = experiment_back_canvas();
+    draw_wire_polyline(experiment_back_canvas(), points, pen_width, colour);
+}
+
+void draw_wire_polyline(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour) {
     canvas.set_pen(pen_width, colour);
     if (points.size() < 2) return;
     canvas.polyline(points);

@@ -13,6 +13,8 @@ ImageCanvas& experiment_back_canvas();
 // Sets the back canvas's pen and draws a line from each point to the next on it; fewer
 // than two points draw nothing. Neither clears nor copies to the visible canvas.
 void draw_wire_polyline(const std::vector<Point>& points, int pen_width, int colour);
+// The same on a given canvas; a full redraw uses it so as to look the back canvas up once.
+void draw_wire_polyline(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour);
 
 // One arrow from (x, y) to (x + dx, y + dy): type 0 a line with a filled head, type 1 an
 // outlined broad arrow.

@@ -61,9 +61,9 @@ void draw_labels(ImageCanvas& canvas) {
     }
 }
 
-void draw_wires() {
+void draw_wires(ImageCanvas& canvas) {
     for (const Wire& w : model().wires)
-        if (w.points.size() >= 2) draw_wire_polyline(w.points, model().wire_pen_width, w.colour);
+        if (w.points.size() >= 2) draw_wire_polyline(canvas, w.points, model().wire_pen_width, w.colour);
 }
 
 void draw_extras(ImageCanvas& canvas) {
@@ -98,7 +98,7 @@ void draw_arrows(ImageCanvas& canvas) {
 void draw_gestures(ImageCanvas& canvas) {
     const CanvasState& g = canvas_state();
     const ModelState& m = model();
-    if (g.wire_in_progress == 1) draw_wire_polyline(g.wire_draft_points, m.wire_pen_width, m.current_colour);
+    if (g.wire_in_progress == 1) draw_wire_polyline(canvas, g.wire_draft_points, m.wire_pen_width, m.current_colour);
     if (g.arrow_in_progress == 1)
         draw_arrow(canvas, m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, g.arrow_start_x,
                    g.arrow_start_y, g.arrow_end_x - g.arrow_start_x, g.arrow_end_y - g.arrow_start_y);
@@ -111,7 +111,7 @@ void render_experiment_area(int compose, int) {
     canvas.clear(kBackground);
     draw_pictures(canvas);
     draw_labels(canvas);
-    draw_wires();
+    draw_wires(canvas);
     draw_extras(canvas);
     draw_notes(canvas);
     draw_arrows(canvas);
