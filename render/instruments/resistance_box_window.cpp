@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "model/model_state.h"
@@ -23,9 +24,10 @@ constexpr int kStatusHeight = 22;
 }
 
 std::array<int, 5> resistance_box_digits(double resistance) {
-    long long tenths = std::llround(resistance * 10.0);
-    if (tenths < 0) tenths = 0;
-    if (tenths > 99999) tenths = 99999;
+    // Held to the dial in double first: rounding a value past the range of long long (or
+    // NaN) has no defined result.
+    const double clamped = std::isnan(resistance) ? 0.0 : std::clamp(resistance * 10.0, 0.0, 99999.0);
+    const long long tenths = std::llround(clamped);
     return {static_cast<int>(tenths / 10000 % 10), static_cast<int>(tenths / 1000 % 10),
             static_cast<int>(tenths / 100 % 10), static_cast<int>(tenths / 10 % 10), static_cast<int>(tenths % 10)};
 }

@@ -119,6 +119,10 @@ TEST(ResistanceBoxDigits, SplitsIntoThousandsDownToTenths) {
         {10, {0, 0, 1, 0, 0}},
         {9999.9, {9, 9, 9, 9, 9}},
         {0, {0, 0, 0, 0, 0}},
+        {-5, {0, 0, 0, 0, 0}},
+        {25000, {9, 9, 9, 9, 9}},
+        {1e20, {9, 9, 9, 9, 9}},       // beyond long long once in tenths
+        {std::nan(""), {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(resistance_box_digits(c.value), c.digits) << c.value;
 }
