@@ -77,3 +77,12 @@ double multimeter_needle_angle(const Component& c) {
     }
     return c.emf_or_zero_angle + kMultimeterSpan * between_stops(f);
 }
+
+std::array<int, 5> resistance_box_digits(double resistance) {
+    // Held to the dial in double first: rounding a value past the range of long long (or
+    // NaN) has no defined result.
+    const double clamped = std::isnan(resistance) ? 0.0 : std::clamp(resistance * 10.0, 0.0, 99999.0);
+    const long long tenths = std::llround(clamped);
+    return {static_cast<int>(tenths / 10000 % 10), static_cast<int>(tenths / 1000 % 10),
+            static_cast<int>(tenths / 100 % 10), static_cast<int>(tenths / 10 % 10), static_cast<int>(tenths % 10)};
+}

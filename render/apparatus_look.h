@@ -3,6 +3,7 @@
 // results: the lamp's brightness band, whether a bell rings, the motor's speed band and
 // direction, whether the diode glows, where a needle points. The pictures, the hint text
 // and the animation timer all read these, so they agree.
+#include <array>
 #include <string>
 
 #include "model/records.h"
@@ -51,3 +52,7 @@ double multimeter_needle_angle(const Component& c);
 
 // The flask's kerosene temperature in °C.
 double flask_temperature(const Component& c);
+
+// The five decade digits of a resistance box set to a value in ohms (rounded to tenths; kept
+// within 0..9999.9), thousands first.
+std::array<int, 5> resistance_box_digits(double resistance);

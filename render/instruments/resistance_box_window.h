@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "render/apparatus_look.h"
+
 class CanvasWidget;
 class QLabel;
 
@@ -37,6 +39,3 @@ private:
     double drag_start_value_ = 0;
     bool closed_ = false;
 };
-
-// The five digits of a value in ohms (rounded to tenths; kept within 0..9999.9).
-std::array<int, 5> resistance_box_digits(double resistance);

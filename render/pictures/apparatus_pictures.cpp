@@ -54,8 +54,10 @@ QString look_key(const Component& c) {
                QString::number(std::lround(c.resistance));
     else if (k == "二极管")
         key += '|' + QString::number(c.emf_or_zero_angle) + (diode_lit(c) ? "|on" : "|off");
-    else if (k == "电阻箱")
-        key += '|' + QString::number(std::llround(c.resistance * 10));
+    else if (k == "电阻箱") {
+        key += '|';
+        for (int digit : resistance_box_digits(c.resistance)) key += QChar(u'0' + digit);
+    }
     else if (k == "变阻器")
         key += '|' + QString::number(model().show_rheostat_letters);
     else if (k == "电热烧瓶")

@@ -5,6 +5,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "model/model_state.h"
+#include "render/apparatus_look.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/pictures/picture_kit.h"
 
@@ -61,10 +62,7 @@ void paint_resistance_box(QPainter& p, const Component& c) {
     p.setBrush(vgrad(QRectF(6, 10, 163, 94), QColor(60, 60, 66), QColor(28, 28, 32)));
     p.drawRoundedRect(QRectF(6, 10, 163, 94), 5, 5);
     // Decades: thousands, hundreds, tens, units, tenths.
-    double value = std::clamp(c.resistance, 0.0, 9999.9);
-    long long tenths = std::llround(value * 10);
-    const int digits[5] = {int(tenths / 10000 % 10), int(tenths / 1000 % 10), int(tenths / 100 % 10),
-                           int(tenths / 10 % 10), int(tenths % 10)};
+    const std::array<int, 5> digits = resistance_box_digits(c.resistance);
     const char* factors[5] = {"×1000", "×100", "×10", "×1", "×0.1"};
     const QPointF centres[5] = {{55, 32}, {88, 32}, {121, 32}, {71, 78}, {104, 78}};
     for (int i = 0; i < 5; ++i) {
