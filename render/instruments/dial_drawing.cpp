@@ -79,7 +79,7 @@ void draw_dial(QImage& target, const Component& meter, bool with_screw, int hove
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QImage& face = instrument_face(dial_face_name(meter));
-    if (face.isNull()) target.fill(QColor(245, 245, 240));
+    if (face.isNull()) p.fillRect(target.rect(), QColor(245, 245, 240));
     else p.drawImage(0, 0, face);
     if (meter.kind != "流表双" && meter.kind != "压表双") paint_variable_scale(p, meter);
     paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, meter_needle_angle(meter),

@@ -85,7 +85,7 @@ void draw_multimeter(QImage& target, const Component& mm, int screw_hover) {
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
     const QImage& face = instrument_face("multimeter");
-    if (face.isNull()) target.fill(QColor(40, 40, 44));
+    if (face.isNull()) p.fillRect(target.rect(), QColor(40, 40, 44));
     else p.drawImage(0, 0, face);
     paint_needle(p, QPointF(kPivotX, kPivotY), kNeedleLength, multimeter_needle_angle(mm),
                  QRectF(kPlateLeft + 2, kPlateTop + 2, kPlateRight - kPlateLeft - 4, kNeedleVisibleBottom - kPlateTop - 4));
