@@ -59,8 +59,7 @@ void DialWindow::on_press(int button, int x, int y) {
     if (std::abs(turned - meter->emf_or_zero_angle) < kTolerance) return;
     meter->emf_or_zero_angle = turned;
     turned_ = true;
-    solve_circuit();
-    refresh_instrument_windows();
+    solve_circuit();  // redraws the instrument windows too
 }
 
 void DialWindow::on_release() {

@@ -49,8 +49,7 @@ void MultimeterWindow::redraw() {
 
 void MultimeterWindow::changed() {
     dirty_ = true;
-    solve_circuit();
-    refresh_instrument_windows();
+    solve_circuit();  // redraws the instrument windows too
 }
 
 void MultimeterWindow::on_press(int button, int x, int y) {

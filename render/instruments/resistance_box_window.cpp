@@ -106,10 +106,9 @@ void ResistanceBoxWindow::on_move(int x, int y) {
         if (m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size()) &&
             &at1(model().components, m.current_component) == box)
             set_panel_resistance_text(instrument_number_text(value));
-        solve_circuit();
+        solve_circuit();  // redraws the other instrument windows too
     }
     show_value(value);
-    refresh_instrument_windows();
 }
 
 void ResistanceBoxWindow::on_release() {
