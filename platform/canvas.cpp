@@ -51,6 +51,7 @@ void ImageCanvas::set_pen_style_dash(bool dashed) { dashed_ = dashed; }
 void ImageCanvas::set_fill(int colour) { fill_ = colour; }
 void ImageCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 void ImageCanvas::set_font(const Font& font) { font_ = font; }
+const Font& ImageCanvas::current_font() const { return font_; }
 
 void ImageCanvas::clear(int colour) { image_.fill(colour_from_bgr(colour)); }
 
@@ -196,6 +197,7 @@ void RecordingCanvas::set_font(const Font& f) {
     font = f;
     calls.push_back("font " + f.face_name + " " + std::to_string(f.size) + (f.bold ? " bold" : ""));
 }
+const Font& RecordingCanvas::current_font() const { return font; }
 void RecordingCanvas::clear(int colour) { calls.push_back("clear " + std::to_string(colour)); }
 void RecordingCanvas::line(int x1, int y1, int x2, int y2) {
     calls.push_back("line " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2));

@@ -43,6 +43,7 @@ public:
     virtual void set_fill(int colour) = 0;
     virtual void set_text_colour(int colour) = 0;
     virtual void set_font(const Font& font) = 0;
+    virtual const Font& current_font() const = 0;
 
     virtual void clear(int colour) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;
@@ -78,6 +79,7 @@ public:
     void set_fill(int colour) override;
     void set_text_colour(int colour) override;
     void set_font(const Font& font) override;
+    const Font& current_font() const override;
     void clear(int colour) override;
     void line(int x1, int y1, int x2, int y2) override;
     void polyline(const std::vector<Point>& points) override;
@@ -99,7 +101,6 @@ public:
 
     int pen_width() const { return pen_width_; }
     int pen_colour() const { return pen_colour_; }
-    const Font& font() const { return font_; }
 
 private:
     QImage image_;
@@ -122,6 +123,7 @@ public:
     void set_fill(int colour) override;
     void set_text_colour(int colour) override;
     void set_font(const Font& font) override;
+    const Font& current_font() const override;
     void clear(int colour) override;
     void line(int x1, int y1, int x2, int y2) override;
     void polyline(const std::vector<Point>& points) override;

@@ -8,13 +8,6 @@
 
 namespace {
 int round_half_away(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
-
-// The caller's face and styles stay; only size and bold change.
-Font canvas_font_of(Canvas& canvas) {
-    if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) return image->font();
-    if (auto* recording = dynamic_cast<RecordingCanvas*>(&canvas)) return recording->font;
-    return Font{};
-}
 }  // namespace
 
 ImageCanvas& experiment_back_canvas() {
@@ -93,7 +86,7 @@ void draw_label_with_subscript(Canvas& canvas, const std::string& text, int sing
     };
     const Style style = large == 0 ? (single_byte == 1 ? Style{14, 1, 10, 10, 2, 5} : Style{11, 0, 10, 7.7, 2, 3})
                                    : (single_byte == 1 ? Style{24, 1, 18, 16, 2, 6} : Style{19, 1, 18, 12.5, 1, 1});
-    Font font = canvas_font_of(canvas);
+    Font font = canvas.current_font();  // the caller's face and styles stay
     std::string left, right;
     int p = 0;
     font.size = style.main_size;

@@ -50,13 +50,12 @@ void draw_pictures(ImageCanvas& canvas) {
 }
 
 void draw_labels(ImageCanvas& canvas) {
-    Font font = model().default_label_font;
-    canvas.set_font(font);
+    const Font& font = model().default_label_font;
     canvas.set_text_colour(kLabelColour);
     for (const Component& c : model().components) {
         if (c.display_name.empty()) continue;
         Point at = label_place(c);
-        canvas.set_font(font);
+        canvas.set_font(font);  // each label changes size and bold
         draw_label_with_subscript(canvas, c.display_name, c.name_is_single_byte, at.x, at.y, 0);
     }
 }
