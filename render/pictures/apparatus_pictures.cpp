@@ -113,4 +113,3 @@ void paint_apparatus_extras(QPainter& p, const Component& c) {
     p.restore();
 }
 
-void clear_apparatus_image_cache() { cache().clear(); }

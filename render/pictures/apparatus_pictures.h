@@ -18,8 +18,6 @@ const QImage& apparatus_image(const Component& c);
 // What is drawn in area coordinates beyond the picture: the multimeter's test leads and
 // the flask's thermometer callout.
 void paint_apparatus_extras(QPainter& p, const Component& c);
-// Empties the picture cache (after a look setting changes).
-void clear_apparatus_image_cache();
 
 // One painter per kind, each in its own file.
 void paint_supply(QPainter& p, const Component& c);
