@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "solver/component_readings.h"
 
 namespace {
 // A deflection held between the needle's stops; one that is not a number rests at zero's stop.
@@ -55,7 +56,11 @@ double meter_needle_angle(const Component& c) {
     return c.emf_or_zero_angle + kMeterSpan * needle_share(meter_reading(c), meter_range(c));
 }
 
-double flask_temperature(const Component& c) { return c.power_temperature_or_angle; }
+double flask_temperature(const Component& c) {
+    // A drawing file may hold any number here; the scale is drawn degree by degree around it.
+    const double t = c.power_temperature_or_angle;
+    return std::isnan(t) ? kRoomTemperature : std::clamp(t, kAbsoluteZero, kFlaskHottestShown);
+}
 
 double ohm_knob_factor(double knob_angle) { return 1.0 + (knob_angle - 90.0) / 600.0; }
 

@@ -50,7 +50,9 @@ inline constexpr double kMultimeterSpan = multimeter_geometry::kSpan;
 double ohm_knob_factor(double knob_angle);
 double multimeter_needle_angle(const Component& c);
 
-// The flask's kerosene temperature in °C.
+// The flask's kerosene temperature in °C, held between absolute zero and kFlaskHottestShown.
+inline constexpr double kAbsoluteZero = -273.15;
+inline constexpr double kFlaskHottestShown = 1000.0;
 double flask_temperature(const Component& c);
 
 // The five decade digits of a resistance box set to a value in ohms (rounded to tenths; kept
