@@ -9,6 +9,7 @@
 
 // Point at radius r and angle deg (screen degrees, clockwise from 3 o'clock) around (cx, cy).
 QPointF polar_point(double cx, double cy, double r, double deg);
+inline QPointF polar_point(QPointF centre, double r, double deg) { return polar_point(centre.x(), centre.y(), r, deg); }
 // Screen angle of (x, y) seen from (cx, cy), in [0, 360).
 double screen_angle(double cx, double cy, double x, double y);
 // Difference b - a of two angles brought into (-180, 180].

@@ -5,17 +5,13 @@
 
 #include "model/apparatus_geometry.h"
 #include "render/apparatus_look.h"
+#include "render/instruments/instrument_painting.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/pictures/picture_kit.h"
 
 namespace {
 
 using namespace kit;
-
-QPointF polar(QPointF centre, double radius, double degrees) {
-    double a = degrees * M_PI / 180;
-    return centre + QPointF(std::cos(a), std::sin(a)) * radius;
-}
 
 QString number_label(double v) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'g', 3); }
 
@@ -32,9 +28,9 @@ void scale(QPainter& p, QPointF pivot, double radius, double zero, double span, 
         bool major = i % minors_per_major == 0;
         double len = major ? 6 : 3;
         p.setPen(QPen(colour, major ? 1.3 : 0.8));
-        p.drawLine(polar(pivot, radius, a), polar(pivot, labels_outside ? radius + len : radius - len, a));
+        p.drawLine(polar_point(pivot, radius, a), polar_point(pivot, labels_outside ? radius + len : radius - len, a));
         if (major) {
-            QPointF at = polar(pivot, labels_outside ? radius + 13 : radius - 12, a);
+            QPointF at = polar_point(pivot, labels_outside ? radius + 13 : radius - 12, a);
             centred_text(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), number_label(full * i / ticks), 9, colour);
         }
     }
@@ -42,9 +38,9 @@ void scale(QPainter& p, QPointF pivot, double radius, double zero, double span, 
 
 void needle(QPainter& p, QPointF pivot, double length, double degrees) {
     p.setPen(QPen(QColor(0, 0, 0, 60), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(pivot + QPointF(1.5, 1.5), polar(pivot, length, degrees) + QPointF(1.5, 1.5));
+    p.drawLine(pivot + QPointF(1.5, 1.5), polar_point(pivot, length, degrees) + QPointF(1.5, 1.5));
     p.setPen(QPen(QColor(20, 20, 24), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(pivot, polar(pivot, length, degrees));
+    p.drawLine(pivot, polar_point(pivot, length, degrees));
     p.setPen(QPen(QColor(20, 20, 24), 1));
     p.setBrush(QColor(60, 60, 64));
     p.drawEllipse(pivot, 5, 5);
@@ -127,8 +123,8 @@ void multimeter_face(QPainter& p, const Component& c, QPointF pivot) {
         double f = m.ohms < 0 ? 0 : kMultimeterOhmCentre / (kMultimeterOhmCentre + m.ohms);
         double a = zero + f * span;
         p.setPen(QPen(green, 1.2));
-        p.drawLine(polar(pivot, 68, a), polar(pivot, 74, a));
-        QPointF at = polar(pivot, 81, a);
+        p.drawLine(polar_point(pivot, 68, a), polar_point(pivot, 74, a));
+        QPointF at = polar_point(pivot, 81, a);
         centred_text(p, QRectF(at.x() - 10, at.y() - 6, 20, 12), QString::fromUtf8(m.text), 9, green, m.ohms < 0);
     }
     // Linear scale for volts and amperes.
@@ -146,7 +142,7 @@ void selector(QPainter& p, QPointF centre, int position) {
         QColor group = k == 1 ? QColor(200, 200, 200) : k <= 6 ? QColor(90, 200, 120) : k <= 16 ? QColor(255, 120, 90)
                                                                                               : QColor(110, 170, 255);
         p.setBrush(group);
-        p.drawEllipse(polar(centre, 35, a), k == position ? 3.4 : 2.2, k == position ? 3.4 : 2.2);
+        p.drawEllipse(polar_point(centre, 35, a), k == position ? 3.4 : 2.2, k == position ? 3.4 : 2.2);
     }
     centred_text(p, QRectF(centre.x() - 14, centre.y() - 50, 28, 10), QStringLiteral("OFF"), 8, QColor(220, 220, 220), true);
     QRadialGradient g(centre + QPointF(-6, -6), 30);
@@ -157,7 +153,7 @@ void selector(QPainter& p, QPointF centre, int position) {
     p.drawEllipse(centre, 26, 26);
     // Pointer bar of the knob.
     double a = -90 + (std::clamp(position, 1, 20) - 1) * 18;
-    QPointF u = polar(QPointF(0, 0), 1, a), n(-u.y(), u.x());
+    QPointF u = polar_point(QPointF(0, 0), 1, a), n(-u.y(), u.x());
     QPolygonF bar;
     bar << centre + u * 24 + n * 5 << centre + u * 24 - n * 5 << centre - u * 24 - n * 5 << centre - u * 24 + n * 5;
     p.setBrush(vgrad(bar.boundingRect(), QColor(70, 70, 76), QColor(35, 35, 40)));
@@ -185,7 +181,7 @@ void paint_multimeter(QPainter& p, const Component& c) {
     p.setBrush(QColor(60, 60, 66));
     p.drawEllipse(knob, 9, 9);
     p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(knob, polar(knob, 8, -c.resistance));
+    p.drawLine(knob, polar_point(knob, 8, -c.resistance));
     centred_text(p, QRectF(104, 142, 24, 10), QStringLiteral("Ω调零"), 7, QColor(200, 200, 200));
     // Jacks for the leads.
     const QPointF jacks[2] = {{104, 232}, {36, 232}};
