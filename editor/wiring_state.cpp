@@ -9,8 +9,10 @@
 #include "editor/wire_queries.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/note_settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "render/solve.h"
 #include "render/status_text.h"
 
@@ -36,6 +38,9 @@ Font font_of(const QFont& f) {
     out.strikeout = f.strikeOut() ? 1 : 0;
     out.size = f.pointSize() > 0 ? f.pointSize() : 9;
     out.face_name = f.family().toStdString();
+    // The box may show the chosen face through an installed stand-in; the note names the face chosen.
+    const std::string& chosen = annotation_box_font().face_name;
+    if (substitute_font_family(QString::fromStdString(chosen)) == f.family()) out.face_name = chosen;
     return out;
 }
 }  // namespace

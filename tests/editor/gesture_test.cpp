@@ -5,6 +5,8 @@
 
 #include "editor/hover_cancel.h"
 #include "editor/tool_box.h"
+#include "panel/panel_state.h"
+#include "platform/fonts.h"
 #include "scripted_dialogs_fixture.h"
 #include "test_window.h"
 
@@ -259,6 +261,34 @@ TEST_F(GestureTest, ANoteIsStoredAtTheNextPressUnlessItIsBlank) {
     EXPECT_EQ(model().annotations.size(), 1u);
     EXPECT_FALSE(w().note->isVisible());
     EXPECT_TRUE(w().note->toPlainText().isEmpty());
+}
+
+TEST_F(GestureTest, ANoteKeepsTheChosenFaceNameNotTheLocalStandIn) {
+    // The box draws "宋体" with an installed stand-in; files and snapshots must name the face chosen.
+    struct Case {
+        const char* chosen;
+    };
+    for (const Case& k : {Case{"宋体"}, Case{"黑体"}, Case{"DejaVu Sans"}}) {
+        SCOPED_TRACE(k.chosen);
+        model().annotations.clear();
+        Font chosen;
+        chosen.face_name = k.chosen;
+        chosen.size = 14;
+        chosen.bold = 1;
+        panel_state().annotation_font = chosen;
+        QFont shown(substitute_font_family(QString::fromUtf8(k.chosen)), 14);
+        shown.setBold(true);
+        w().note->setFont(shown);
+        w().click_box_button(19);  // "注释"
+        w().click(300, 200);
+        ASSERT_TRUE(w().note->isVisible());
+        w().note->setPlainText(QStringLiteral("R1"));
+        w().click(900, 100, Qt::RightButton);
+        ASSERT_EQ(model().annotations.size(), 1u);
+        EXPECT_EQ(model().annotations[0].font.face_name, k.chosen);
+        EXPECT_EQ(model().annotations[0].font.size, 14);
+        EXPECT_EQ(model().annotations[0].font.bold, 1);
+    }
 }
 
 TEST_F(GestureTest, DoubleClickOnTheHintBoxHidesAndRestoresCircuitHints) {
