@@ -56,18 +56,20 @@ void remeasure_and_fit() {
     if (!box || !box->isVisible()) return;
     box->resize(p.note_box_width, p.note_box_height);
     box->setFocus();
+    // The first character's place is measured with the caret at the start; typing then goes on
+    // where it stopped.
+    auto measure = [](auto* edit) {
+        const QTextCursor typing = edit->textCursor();
+        QTextCursor c = typing;
+        c.setPosition(0);
+        edit->setTextCursor(c);
+        const QRect caret = edit->cursorRect();
+        edit->setTextCursor(typing);
+        return caret;
+    };
     QRect caret;
-    if (auto* pe = qobject_cast<QPlainTextEdit*>(box)) {
-        QTextCursor c = pe->textCursor();
-        c.setPosition(0);
-        pe->setTextCursor(c);
-        caret = pe->cursorRect();
-    } else if (auto* te = qobject_cast<QTextEdit*>(box)) {
-        QTextCursor c = te->textCursor();
-        c.setPosition(0);
-        te->setTextCursor(c);
-        caret = te->cursorRect();
-    }
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(box)) caret = measure(pe);
+    else if (auto* te = qobject_cast<QTextEdit*>(box)) caret = measure(te);
     m.caret_point = Point{caret.left(), caret.top()};
 }
 

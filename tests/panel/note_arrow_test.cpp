@@ -1,4 +1,6 @@
 // The note and arrow pages, the colour strips and the panel's small handlers.
+#include <functional>
+
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -129,6 +131,30 @@ TEST_F(PagesTest, FontChoicesChangeTheNoteBox) {
     EXPECT_EQ(text_of("实物字体大小标签"), "12");
     EXPECT_TRUE(sizes->isHidden());
     EXPECT_GT(panel_state().note_box_height, 8);
+}
+
+TEST_F(PagesTest, FontChangeWhileTypingKeepsTheTypingPlace) {
+    // Typing goes on where it stopped; only the first character's place is measured.
+    window->show();
+    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    note->show();
+    note->setPlainText(QStringLiteral("电流\n方向"));
+    QTextCursor end = note->textCursor();
+    end.movePosition(QTextCursor::End);
+    note->setTextCursor(end);
+    const int typed_to = end.position();
+    auto* sizes = control<QListWidget>(QStringLiteral("实物字体大小列表框小"));
+    const std::function<void()> changes[] = {[] { toggle_annotation_bold("否"); },
+                                             [sizes] { sizes->setCurrentRow(6); apply_annotation_font_size(sizes); }};
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(note->textCursor().position(), typed_to);
+        QTextCursor first = note->textCursor();
+        first.setPosition(0);
+        EXPECT_EQ(model().caret_point.x, note->cursorRect(first).left());
+        EXPECT_EQ(model().caret_point.y, note->cursorRect(first).top());
+    }
+    note->hide();
 }
 
 TEST_F(PagesTest, ColourPickSwitchesToThePaintBrushUnlessADrawingToolIsOn) {
