@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <cmath>
 
@@ -98,7 +99,8 @@ int animation_tick() {
 }
 
 void start_animation_timer() {
-    static QTimer* timer = nullptr;
+    // Goes with the window that owns it; a later main window gets a timer of its own.
+    static QPointer<QTimer> timer;
     if (timer) return;
     timer = new QTimer(main_window());
     timer->setInterval(kAnimationIntervalMs);

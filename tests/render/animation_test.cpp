@@ -1,7 +1,12 @@
 // The animation timer's tick: motors, flasks, the bell sound, and redrawing only on change.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
 #include "model/model_state.h"
+#include "platform/controls.h"
 #include "platform/sound.h"
 #include "render/animation.h"
 #include "test_app.h"
@@ -97,3 +102,15 @@ TEST_F(AnimationTick, IdleWhileTheSolverRuns) {
 }
 
 }  // namespace
+
+TEST(AnimationTimer, EachMainWindowGetsOneTimer) {
+    ensure_app();
+    for (int round = 0; round < 2; ++round) {
+        auto window = std::make_unique<QWidget>();
+        set_main_window(window.get());
+        start_animation_timer();
+        start_animation_timer();
+        EXPECT_EQ(window->findChildren<QTimer*>().size(), 1) << "window " << round;
+        set_main_window(nullptr);
+    }
+}
