@@ -49,7 +49,9 @@ void CanvasWidget::wheelEvent(QWheelEvent* e) {
     CanvasMouse m;
     m.x = static_cast<int>(e->position().x());
     m.y = static_cast<int>(e->position().y());
-    m.notches = e->angleDelta().y() / 120;
+    wheel_rest_ += e->angleDelta().y();
+    m.notches = wheel_rest_ / 120;
+    wheel_rest_ -= m.notches * 120;
     on_wheel(m);
 }
 

@@ -11,7 +11,7 @@ struct CanvasMouse {
     int y = 0;
     int button = 0;     // 1 left, 2 right, 4 middle
     int shift = 0;      // 1 shift, 2 ctrl, 4 alt (ORed)
-    int notches = 0;    // wheel: delta / 120, toward zero; positive away from the user
+    int notches = 0;    // wheel: whole 120ths of the turn so far, toward zero; positive away from the user
 };
 
 class CanvasWidget : public QWidget {
@@ -40,4 +40,6 @@ protected:
 
 private:
     ImageCanvas canvas_;
+    // Fine-stepped wheels and touchpads turn less than a notch per event; the rest is kept.
+    int wheel_rest_ = 0;
 };

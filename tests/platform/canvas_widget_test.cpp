@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -47,4 +49,17 @@ TEST(CanvasWidget, DoubleClickRunsThePressHandlerOnlyOnce) {
     QTest::mouseDClick(r.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     EXPECT_EQ(r.calls, (std::vector<std::string>{"press 50,60 b1 s0", "release 50,60 b1 s0", "double 50,60 b1 s0",
                                                   "release 50,60 b1 s0"}));
+}
+
+TEST(CanvasWidget, WheelTurnsSmallerThanANotchAddUp) {
+    Recorder r;
+    std::vector<int> notches;
+    r.widget.on_wheel = [&](const CanvasMouse& m) { notches.push_back(m.notches); };
+    for (int delta : {120, 60, 60, 40, -240, 240}) {
+        QWheelEvent e(QPointF(20, 20), r.widget.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&r.widget, &e);
+    }
+    // 40 left over, then -200 gives one notch back with -80 left, which 240 turns into one forward.
+    EXPECT_EQ(notches, (std::vector<int>{1, 0, 1, 0, -1, 1}));
 }
