@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
@@ -57,23 +58,8 @@ void set_panel_pair_cursor(const QString& base, const QCursor& cursor) {
 }
 
 void clear_settings_panel_controls() {
-    for (const char* base : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框",
-                             "额压编辑框", "说明标签"})
-        set_panel_pair_text(QString::fromUtf8(base), "");
-    for (const char* size : {"小", "大"}) {
-        const QString s = QString::fromUtf8(size);
-        if (auto* l = control<QLabel>(QStringLiteral("实物问对框") + s)) l->setPixmap(QPixmap());
-        if (auto* e = control<QLineEdit>(QStringLiteral("电阻值编辑框") + s)) {
-            QPalette p = e->palette();
-            p.setColor(QPalette::Text, Qt::black);
-            e->setPalette(p);
-        }
-    }
-    set_panel_pair_text(QStringLiteral("电压标签"), "电压(Ⅴ)：");
-    set_panel_pair_text(QStringLiteral("电阻标签"), "电阻(Ω)：");
-    set_panel_pair_text(QStringLiteral("触点位标签"), "触点位置(%)：");
-    set_panel_pair_text(QStringLiteral("额压标签"), "额定电压(V)：");
-    set_panel_pair_text(QStringLiteral("额流标签"), "额定电流(A)：");
+    // The panel's own clearing also drops the row locks of the part shown last and its show/hide state.
+    clear_settings_panel();
 }
 
 void set_tool_button_checked(const QString& name, bool checked) {

@@ -1,4 +1,6 @@
 // New, open and save of experiments and hand drawings through the scripted file dialogs.
+#include <functional>
+
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -7,6 +9,7 @@
 #include "frame_fixture.h"
 #include "model/experiment_text.h"
 #include "model/undo_snapshot.h"
+#include "panel/settings_panel.h"
 #include "platform/controls.h"
 
 namespace {
@@ -225,4 +228,32 @@ TEST_F(FrameTest, ANoteBeingTypedIsSavedWithTheExperiment) {
     ASSERT_TRUE(load_experiment_file(path));
     ASSERT_EQ(model().annotations.size(), 1u);
     EXPECT_EQ(model().annotations[0].text, "电流方向");
+}
+
+TEST_F(FrameTest, EveryWayOfEmptyingTheAreaLeavesTheBlankPanelOfAStart) {
+    // Showing a lamp disables the rows a lamp has no use for; a blank panel must not keep them.
+    const char* const boxes[] = {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框", "额压编辑框"};
+    auto all_enabled = [&] {
+        for (const char* size : {"小", "大"})
+            for (const char* b : boxes) {
+                QWidget* w = control(QString::fromUtf8(b) + QString::fromUtf8(size));
+                if (!w || !w->isEnabled()) return std::string(b) + size;
+            }
+        return std::string();
+    };
+    ASSERT_EQ(all_enabled(), "");
+    const std::function<void()> ways[] = {[] { trigger("新建实验"); },
+                                          [] { trigger("后退"); }};
+    for (const auto& empty_the_area : ways) {
+        model().undo_stack.clear();
+        push_undo_snapshot();  // the empty area
+        build_small_circuit();
+        model().current_component = 2;
+        fill_settings_panel(1, 2);
+        push_undo_snapshot();
+        ASSERT_NE(all_enabled(), "") << "the lamp should lock some rows";
+        empty_the_area();
+        EXPECT_TRUE(model().components.empty());
+        EXPECT_EQ(all_enabled(), "");
+    }
 }
