@@ -6,6 +6,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "render/drawing_primitives.h"
+#include "render/instruments/instrument_windows.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/solve.h"
 #include "render/status_text.h"
@@ -119,5 +120,7 @@ void render_experiment_area(int compose, int) {
     if (compose == 1) {
         model().status_message = compose_status_message();
         show_circuit_hint(model().status_message);
+        // Readings, ranges and names may have changed: open dials follow them.
+        refresh_instrument_windows();
     }
 }

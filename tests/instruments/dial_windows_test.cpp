@@ -3,6 +3,7 @@
 #include "instrument_fixture.h"
 #include "model/undo_snapshot.h"
 #include "render/apparatus_look.h"
+#include "render/solve.h"
 #include "render/instruments/dial_drawing.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_geometry.h"
@@ -188,4 +189,16 @@ TEST(NeedleAngles, DialsShowTheReadingsShareOfTheirRange) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A redraw with a new hint follows every change of the meter: its label, its range, its reading.
+TEST_F(DialWindowsTest, ARedrawWithANewHintRefreshesTheOpenDial) {
+    open_dial_window("理想电流表1");
+    model().components[0].display_name = "A9";
+    model().components[0].rated_current_or_range = 0.6;
+    model().components[0].state = 1;
+    render_experiment_area(1);
+    EXPECT_EQ(dial_window(1)->windowTitle(), QString("电流表A9（量程0.6A）"));
+}
 }  // namespace
