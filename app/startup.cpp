@@ -56,7 +56,7 @@ void prepare_program_state() {
     read_frame_settings();
     load_builtin_pictures();
     load_instrument_faces();
-    m.component_box_total = static_cast<int>(kComponentBoxTypes.size());
+    m.component_box_total = static_cast<int>(component_box_types.size());
     m.usage_hint_text = kUsageHint;
     m.default_label_font = Font{};
     m.current_tool = "电源";

@@ -87,8 +87,8 @@ void handle_delete_radio_clicked() {
 void handle_component_button_clicked(int tag) {
     ModelState& m = model();
     const int entry = tag + m.component_box_offset;
-    if (tag < 1 || entry < 1 || entry > static_cast<int>(kComponentBoxTypes.size())) return;
-    m.current_tool = kComponentBoxTypes[static_cast<size_t>(entry - 1)];
+    if (tag < 1 || entry < 1 || entry > static_cast<int>(component_box_types.size())) return;
+    m.current_tool = component_box_types[static_cast<size_t>(entry - 1)];
     editor().annotation_typing = 0;
     commit_annotation_box();
     set_tool_radios(false, false, false);
@@ -154,8 +154,8 @@ void refresh_component_box_buttons() {
     for (QToolButton* b : component_box_clones()) {
         connect_component_box_button(b);
         const int entry = clone_tag(b) + m.component_box_offset;
-        if (entry < 1 || entry > static_cast<int>(kComponentBoxTypes.size())) continue;
-        const std::string type = kComponentBoxTypes[static_cast<size_t>(entry - 1)];
+        if (entry < 1 || entry > static_cast<int>(component_box_types.size())) continue;
+        const std::string type = component_box_types[static_cast<size_t>(entry - 1)];
         show_component_box_picture(b, type);
         const bool exclusive = b->autoExclusive();
         b->setAutoExclusive(false);

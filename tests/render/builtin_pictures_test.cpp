@@ -25,7 +25,7 @@ TEST(BuiltinPictures, EveryNameIsRegisteredInItsSize) {
         {kScrollUpLabel, {23, 24}},     {kScrollDownLabel, {23, 24}},   {kBrushCursor, {32, 32}},
         {kEraserCursor, {32, 32}},
     };
-    for (const char* entry : kComponentBoxTypes) cases.push_back({kBoxButtonPicturePrefix + QString::fromUtf8(entry), {71, 23}});
+    for (const char* entry : component_box_types) cases.push_back({kBoxButtonPicturePrefix + QString::fromUtf8(entry), {71, 23}});
     for (const Case& c : cases) EXPECT_EQ(builtin_picture(c.name).size(), c.size) << c.name.toStdString();
 }
 
@@ -59,8 +59,8 @@ TEST(BuiltinPictures, SheetForLooking) {
     QImage sheet(420, 330, QImage::Format_RGB32);
     sheet.fill(QColor(220, 226, 224));
     QPainter p(&sheet);
-    for (size_t i = 0; i < kComponentBoxTypes.size(); ++i) {
-        const QImage& button = builtin_picture(kBoxButtonPicturePrefix + QString::fromUtf8(kComponentBoxTypes[i]));
+    for (size_t i = 0; i < component_box_types.size(); ++i) {
+        const QImage& button = builtin_picture(kBoxButtonPicturePrefix + QString::fromUtf8(component_box_types[i]));
         p.drawImage(QPointF(10 + (i / 10) * 90, 10 + (i % 10) * 26), button);
     }
     p.drawImage(200, 10, builtin_picture(kColourStripSmall));
