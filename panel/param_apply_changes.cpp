@@ -58,6 +58,28 @@ QWidget* board_control(const char* name) {
     return nullptr;
 }
 
+// A meter switched between its single-range and double-range categories.
+struct MeterCategory {
+    const char* from_kind;
+    const char* entry;
+    const char* kind;
+    bool double_range;
+    double Component::*range_field;
+    double range;
+};
+
+const MeterCategory* meter_category_change(const std::string& kind, const std::string& entry) {
+    static const MeterCategory changes[] = {
+        {"流表单", "双量程电流表", "流表双", true, &Component::rated_current_or_range, 3.0},
+        {"流表双", "通用电流表", "流表单", false, &Component::rated_current_or_range, 1.0},
+        {"压表单", "双量程电压表", "压表双", true, &Component::rated_voltage_or_range, 15.0},
+        {"压表双", "通用电压表", "压表单", false, &Component::rated_voltage_or_range, 10.0},
+    };
+    for (const MeterCategory& m : changes)
+        if (kind == m.from_kind && entry == m.entry) return &m;
+    return nullptr;
+}
+
 }  // namespace
 
 void apply_state_change(int item) {
@@ -87,24 +109,14 @@ void apply_category_change(int item) {
         if (entry == "干电池" && (c.state < 1 || c.state > 4)) set_supply(c, 4), supply_changed = true;
         else if (entry == "蓄电池" && c.state < 5) set_supply(c, 7), supply_changed = true;
         else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
-    } else if ((kind == "流表单" && entry == "双量程电流表") || (kind == "流表双" && entry == "通用电流表")) {
+    } else if (const MeterCategory* to = meter_category_change(kind, entry)) {
         make_meter_ideal_anew(c);
-        const bool to_double = kind == "流表单";
-        c.kind = to_double ? "流表双" : "流表单";
+        c.kind = to->kind;
         c.resistance = 0;
         c.state = 0;
-        c.rated_current_or_range = to_double ? 3.0 : 1.0;
+        c.*(to->range_field) = to->range;
         c.params_hidden = 0;
-        if (!to_double) close_dial_showing(c.id_name);
-    } else if ((kind == "压表单" && entry == "双量程电压表") || (kind == "压表双" && entry == "通用电压表")) {
-        make_meter_ideal_anew(c);
-        const bool to_double = kind == "压表单";
-        c.kind = to_double ? "压表双" : "压表单";
-        c.resistance = 0;
-        c.state = 0;
-        c.rated_voltage_or_range = to_double ? 15.0 : 10.0;
-        c.params_hidden = 0;
-        if (!to_double) close_dial_showing(c.id_name);
+        if (!to->double_range) close_dial_showing(c.id_name);
     } else if (kind == "温变电灯" && entry == "常规电灯") {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;
