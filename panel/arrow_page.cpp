@@ -16,15 +16,6 @@
 
 namespace {
 
-QString named(const char* base, int large) { return QString::fromUtf8(base) + QString::fromUtf8(size_ending(large)); }
-
-QLabel* label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(named(base, large));
-    l->setGeometry(r);
-    return l;
-}
-
 QLineEdit* number_box(QWidget* parent, const char* base, int large, int value, const QRect& r) {
     auto* e = new QLineEdit(QString::number(value), parent);
     e->setObjectName(named(base, large));
@@ -39,18 +30,11 @@ QLineEdit* number_box(QWidget* parent, const char* base, int large, int value, c
 
 QWidget* build_arrow_page(int large) {
     const ModelState& m = model();
-    auto* group = new QGroupBox;
-    group->setObjectName(named("箭头设置分组框", large));
-    group->setFixedSize(panel_group_width(large), kPanelGroupHeight);
-    QFont f(substitute_font_family(QStringLiteral("宋体")));
-    f.setPointSize(large ? 12 : 9);
-    group->setFont(f);
+    QGroupBox* group = make_panel_group("箭头设置分组框", large);
     const int w = panel_group_width(large);
 
-    auto* heading = label(group, "画箭头设置标签", large, QStringLiteral("箭头设置"),
-                          large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    panel_heading(group, "画箭头设置标签", large, QStringLiteral("箭头设置"),
+                  large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
 
     label(group, "实物箭类项目标签", large, QStringLiteral("箭型："), large ? QRect(4, 44, 63, 30) : QRect(4, 38, 48, 20));
     auto* sample = new CanvasWidget(named("实物箭头画板", large), group);

@@ -31,37 +31,47 @@ const std::array<RowPlace, 7> kRows = {{
     {"额流标签", "额定电流(A)：", "额流编辑框", {4, 152, 76, 20}, {80, 152, 48, 20}, {4, 224, 102, 30}, {106, 224, 86, 30}},
 }};
 
+}  // namespace
+
 QString named(const char* base, int large) { return QString::fromUtf8(base) + QString::fromUtf8(size_ending(large)); }
 
-QLabel* make_label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
+QLabel* label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(named(base, large));
+    if (base) l->setObjectName(named(base, large));
     l->setGeometry(r);
     return l;
 }
 
-}  // namespace
+QGroupBox* make_panel_group(const char* base, int large) {
+    auto* group = new QGroupBox;
+    group->setObjectName(named(base, large));
+    group->setFixedSize(panel_group_width(large), kPanelGroupHeight);
+    QFont f(substitute_font_family(QStringLiteral("宋体")));
+    f.setPointSize(large ? 12 : 9);
+    group->setFont(f);
+    return group;
+}
+
+QLabel* panel_heading(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
+    QLabel* heading = label(parent, base, large, text, r);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    return heading;
+}
 
 const char* size_ending(int large) { return large ? "大" : "小"; }
 
 int panel_group_width(int large) { return large ? 196 : 130; }
 
 QWidget* build_component_page(int large) {
-    auto* group = new QGroupBox;
-    group->setObjectName(named("元件设置分组框", large));
-    group->setFixedSize(panel_group_width(large), kPanelGroupHeight);
-    QFont f(substitute_font_family(QStringLiteral("宋体")));
-    f.setPointSize(large ? 12 : 9);
-    group->setFont(f);
+    QGroupBox* group = make_panel_group("元件设置分组框", large);
     const int w = panel_group_width(large);
 
-    auto* heading = make_label(group, "元件设置标签", large, QStringLiteral("当前元件设置"),
-                               large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    panel_heading(group, "元件设置标签", large, QStringLiteral("当前元件设置"),
+                  large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
 
     for (const RowPlace& row : kRows) {
-        make_label(group, row.caption_name, large, QString::fromUtf8(row.caption_text),
+        label(group, row.caption_name, large, QString::fromUtf8(row.caption_text),
                    large ? row.large_caption : row.small_caption);
         auto* box = new QLineEdit(group);
         box->setObjectName(named(row.box_name, large));
@@ -71,24 +81,22 @@ QWidget* build_component_page(int large) {
         box->setCursor(Qt::PointingHandCursor);
     }
 
-    auto* values_box = make_label(group, "实物问对框", large, QString(), large ? QRect(173, 50, 19, 20) : QRect(113, 36, 12, 12));
+    auto* values_box = label(group, "实物问对框", large, QString(), large ? QRect(173, 50, 19, 20) : QRect(113, 36, 12, 12));
     values_box->setAlignment(Qt::AlignCenter);
     values_box->setStyleSheet(QStringLiteral("background:white;"));
     values_box->raise();
 
-    auto* about = make_label(group, "元件说明标签", large, QStringLiteral("当前元件说明"),
-                             large ? QRect(2, 270, w - 4, 28) : QRect(2, 184, w - 4, 20));
-    about->setAlignment(Qt::AlignCenter);
-    about->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    panel_heading(group, "元件说明标签", large, QStringLiteral("当前元件说明"),
+                  large ? QRect(2, 270, w - 4, 28) : QRect(2, 184, w - 4, 20));
 
     const QRect strip_place = large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24);
     const QRect text_place = large ? QRect(6, 302, 186, 176) : QRect(6, 208, 120, 272);
-    auto* text = make_label(group, "说明标签", large, QString(), text_place);
+    auto* text = label(group, "说明标签", large, QString(), text_place);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The large colour strip lies over the foot of the large description.
-    fit_text_to_label(text, f.pointSizeF(), strip_place.top() - text_place.top());
+    fit_text_to_label(text, group->font().pointSizeF(), strip_place.top() - text_place.top());
 
-    auto* strip = make_label(group, "实物元件彩条框", large, QString(), strip_place);
+    auto* strip = label(group, "实物元件彩条框", large, QString(), strip_place);
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));
     strip->setCursor(Qt::PointingHandCursor);
     strip->raise();

@@ -15,15 +15,6 @@
 
 namespace {
 
-QString named(const char* base, int large) { return QString::fromUtf8(base) + QString::fromUtf8(size_ending(large)); }
-
-QLabel* label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    if (base) l->setObjectName(named(base, large));
-    l->setGeometry(r);
-    return l;
-}
-
 QLabel* drop_button(QWidget* parent, const char* base, int large, const QRect& r) {
     auto* l = label(parent, base, large, QStringLiteral("▼"), r);
     l->setAlignment(Qt::AlignCenter);
@@ -55,19 +46,12 @@ QWidget* c(const char* base, int large) { return control(named(base, large)); }
 }  // namespace
 
 QWidget* build_note_page(int large) {
-    auto* group = new QGroupBox;
-    group->setObjectName(named("注释设置分组框", large));
-    group->setFixedSize(panel_group_width(large), kPanelGroupHeight);
-    QFont f(substitute_font_family(QStringLiteral("宋体")));
-    f.setPointSize(large ? 12 : 9);
-    group->setFont(f);
+    QGroupBox* group = make_panel_group("注释设置分组框", large);
     const int w = panel_group_width(large);
     const Font& font = panel_state().annotation_font;
 
-    auto* heading = label(group, "注释设置标签", large, QStringLiteral("注释文字设置"),
-                          large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    panel_heading(group, "注释设置标签", large, QStringLiteral("注释文字设置"),
+                  large ? QRect(2, 8, w - 4, 30) : QRect(2, 8, w - 4, 20));
 
     label(group, "实物字体项目标签", large, QStringLiteral("字体："), large ? QRect(4, 44, 53, 30) : QRect(4, 32, 33, 20));
     choice_label(group, "实物字体名标签", large, QString::fromStdString(font.face_name),
