@@ -1,7 +1,7 @@
 // Series, parallel, bridge and dangling-branch reduction of the diagram's graph.
 #include <gtest/gtest.h>
 
-#include "solver/reducers.h"
+#include "diagram/graph/reducers.h"
 
 using Texts = std::vector<std::string>;
 

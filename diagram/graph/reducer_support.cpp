@@ -1,8 +1,8 @@
-#include "solver/reducer_support.h"
+#include "diagram/graph/reducer_support.h"
 
 #include "model/terminal_names.h"
 #include "platform/text.h"
-#include "solver/net_routines.h"
+#include "diagram/graph/net_routines.h"
 
 namespace reducer {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/graph_types.h"
+#include "diagram/graph/graph_types.h"
 
 namespace reducer {
 

@@ -1,4 +1,4 @@
-#include "solver/net_routines.h"
+#include "diagram/graph/net_routines.h"
 
 #include <numeric>
 #include <unordered_map>

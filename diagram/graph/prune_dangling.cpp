@@ -2,9 +2,9 @@
 // floating branch and taken out of the graph; empty nodes are removed afterwards.
 #include <algorithm>
 
-#include "solver/net_routines.h"
-#include "solver/reducer_support.h"
-#include "solver/reducers.h"
+#include "diagram/graph/net_routines.h"
+#include "diagram/graph/reducer_support.h"
+#include "diagram/graph/reducers.h"
 
 int prune_dangling_components(NodeList& nodes, int mode, int, int, std::vector<VirtualComponent>& table, int&,
                               std::vector<FloatingBranch>& floating, int) {

@@ -2,9 +2,9 @@
 #include <map>
 
 #include "model/terminal_names.h"
-#include "solver/net_routines.h"
-#include "solver/reducer_support.h"
-#include "solver/reducers.h"
+#include "diagram/graph/net_routines.h"
+#include "diagram/graph/reducer_support.h"
+#include "diagram/graph/reducers.h"
 
 namespace {
 

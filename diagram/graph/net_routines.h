@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/records.h"
-#include "solver/graph_types.h"
+#include "diagram/graph/graph_types.h"
 
 // Appends one two-entry node per wire whose two ends are both joined.
 void add_wire_links(const std::vector<Wire>& wires, NodeList& links);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/graph_types.h"
+#include "diagram/graph/graph_types.h"
 
 inline constexpr int kDiagramMode = 4;
 

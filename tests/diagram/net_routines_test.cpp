@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/terminal_names.h"
-#include "solver/net_routines.h"
+#include "diagram/graph/net_routines.h"
 
 using Texts = std::vector<std::string>;
 
