@@ -36,6 +36,17 @@ struct VirtualComponent {
     bool operator==(const VirtualComponent&) const = default;
 };
 
+// How the reduced circuit still uses a double-throw switch or rheostat: which of its three marked
+// terminals are present and which share a node. `flag` means something only with cases 2 and 4,
+// `spare` only with case 5.
+struct ThreeTerminalCase {
+    std::string name;  // the component's identifier
+    int case_no = 0;   // 0..6
+    int flag = 0;
+    int spare = 0;
+    bool operator==(const ThreeTerminalCase&) const = default;
+};
+
 // An element hanging at one end only, listed below the diagram.
 struct FloatingBranch {
     std::string terminal;  // the end that was still joined
