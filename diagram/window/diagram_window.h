@@ -1,0 +1,10 @@
+#pragma once
+// The diagram window "简化电路图": opened from the experiment area (source 1) or from the
+// hand-drawing board (source 2).
+
+// Sets the diagram's source; loads the window when none is open (its creation builds the
+// diagram), otherwise restores and raises it and builds again.
+void open_diagram_window(int source);
+// Builds the diagram of the source into the open window. 0: drawn and shown; 1: refused with a
+// message, and the window closes once the caller has returned.
+int build_simplified_diagram(int source);
