@@ -38,13 +38,23 @@ struct VirtualComponent {
 
 // How the reduced circuit still uses a double-throw switch or rheostat: which of its three marked
 // terminals are present and which share a node. `flag` means something only with cases 2 and 4,
-// `spare` only with case 5.
+// `second_flag` only with case 5.
 struct ThreeTerminalCase {
     std::string name;  // the component's identifier
     int case_no = 0;   // 0..6
     int flag = 0;
-    int spare = 0;
+    int second_flag = 0;
     bool operator==(const ThreeTerminalCase&) const = default;
+};
+
+// The working data of one diagram build that every reduction rule reads and rewrites: the node
+// list, the table of derived elements (record k is named "拟组件k", record 1 "拟电源1") and the
+// counter that numbers them.
+struct DiagramGraph {
+    NodeList nodes;
+    std::vector<VirtualComponent> table;
+    int counter = 0;
+    bool operator==(const DiagramGraph&) const = default;
 };
 
 // An element hanging at one end only, listed below the diagram.

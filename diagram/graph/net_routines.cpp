@@ -1,11 +1,12 @@
 #include "diagram/graph/net_routines.h"
 
-#include <numeric>
+#include <algorithm>
 #include <unordered_map>
 
 #include "model/model_state.h"
 #include "model/terminal_names.h"
 #include "platform/text.h"
+#include "solver/union_find.h"
 
 void add_wire_links(const std::vector<Wire>& wires, NodeList& links) {
     for (const Wire& w : wires)
@@ -18,11 +19,7 @@ void add_wire_links(const std::vector<Wire>& wires, NodeList& links) {
 void merge_links_into_nodes(NodeList& links) {
     std::unordered_map<std::string, int> index_of;
     std::vector<std::string> names;
-    std::vector<int> parent;
-    auto find = [&](int i) {
-        while (parent[i] != i) i = parent[i] = parent[parent[i]];
-        return i;
-    };
+    UnionFind joined;
     for (const Node& link : links) {
         int first = -1;
         for (const std::string& t : link.terminals) {
@@ -30,13 +27,12 @@ void merge_links_into_nodes(NodeList& links) {
             auto [it, fresh] = index_of.emplace(t, static_cast<int>(names.size()));
             if (fresh) {
                 names.push_back(t);
-                parent.push_back(it->second);
+                joined.add();
             }
             if (first < 0) {
                 first = it->second;
             } else {
-                int a = find(first), b = find(it->second);
-                if (a != b) parent[std::max(a, b)] = std::min(a, b);
+                joined.unite(first, it->second);
             }
         }
     }
@@ -45,7 +41,7 @@ void merge_links_into_nodes(NodeList& links) {
     std::vector<int> node_of_root(names.size(), -1);
     NodeList merged;
     for (size_t i = 0; i < names.size(); ++i) {
-        int root = find(static_cast<int>(i));
+        const int root = joined.find(static_cast<int>(i));
         if (node_of_root[root] < 0) {
             node_of_root[root] = static_cast<int>(merged.size());
             merged.emplace_back();
@@ -55,24 +51,17 @@ void merge_links_into_nodes(NodeList& links) {
     links = std::move(merged);
 }
 
-void replace_node_terminals(Node& node, const std::string& old1, const std::string& new1,
-                            const std::string& old2, const std::string& new2, const std::string& old3,
-                            const std::string& new3, const std::string& old4, const std::string& new4,
-                            const std::string& old5, const std::string& new5) {
-    const std::string* olds[] = {&old1, &old2, &old3, &old4, &old5};
-    const std::string* news[] = {&new1, &new2, &new3, &new4, &new5};
+void replace_node_terminals(Node& node, const Renames& renames) {
     std::vector<std::string> rebuilt;
     rebuilt.reserve(node.terminals.size());
-    for (const std::string& entry : node.terminals) {
-        int match = -1;
-        for (int k = 0; k < 5 && match < 0; ++k) {
-            if (k > 0 && olds[k]->empty()) continue;
-            if (entry == *olds[k]) match = k;
-        }
-        if (match < 0) {
-            rebuilt.push_back(entry);
-        } else if (!news[match]->empty()) {
-            rebuilt.push_back(*news[match]);
+    for (std::string& entry : node.terminals) {
+        const auto match = std::find_if(renames.begin(), renames.end(), [&](const auto& pair) {
+            return !pair.first.empty() && pair.first == entry;
+        });
+        if (match == renames.end()) {
+            rebuilt.push_back(std::move(entry));
+        } else if (!match->second.empty()) {
+            rebuilt.push_back(match->second);
         }
     }
     node.terminals = std::move(rebuilt);
@@ -91,13 +80,11 @@ int has_three_terminal_mark(const std::string& text) {
     return 0;
 }
 
-void make_text_list(std::vector<std::string>& list, const std::string& t1, const std::string& t2,
-                    const std::string& t3, const std::string& t4, const std::string& t5,
-                    const std::string& t6, const std::string& t7) {
+void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts) {
     list.clear();
-    for (const std::string* t : {&t1, &t2, &t3, &t4, &t5, &t6, &t7}) {
-        if (t->empty()) break;
-        list.push_back(*t);
+    for (const std::string& t : texts) {
+        if (t.empty()) break;
+        list.push_back(t);
     }
 }
 

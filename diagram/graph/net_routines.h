@@ -1,6 +1,8 @@
 #pragma once
 // Small routines over the circuit graph. They take everything as arguments and touch no global.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -10,20 +12,16 @@
 void add_wire_links(const std::vector<Wire>& wires, NodeList& links);
 // Unites links that share a terminal, so that every terminal lies in at most one node.
 void merge_links_into_nodes(NodeList& links);
-// Rebuilds the node's entries: an entry equal to old1 becomes new1, else one equal to a non-empty
-// old2…old5 becomes its new text; an empty new text drops the entry. Renames never chain.
-void replace_node_terminals(Node& node, const std::string& old1, const std::string& new1,
-                            const std::string& old2 = {}, const std::string& new2 = {},
-                            const std::string& old3 = {}, const std::string& new3 = {},
-                            const std::string& old4 = {}, const std::string& new4 = {},
-                            const std::string& old5 = {}, const std::string& new5 = {});
+// Pairs (old, new) of terminal renames; an empty new text drops the entry.
+using Renames = std::vector<std::pair<std::string, std::string>>;
+// Rebuilds the node's entries in order: an entry equal to the old text of a pair becomes the new
+// text of the first such pair; pairs with an empty old text never match. Renames never chain.
+void replace_node_terminals(Node& node, const Renames& renames);
 // "X∧" ↔ "X∨"; any other text gives kNoOppositeTerminal.
 std::string get_opposite_terminal(const std::string& terminal);
 int has_three_terminal_mark(const std::string& text);
 // Empties the list and appends the texts in order, stopping at the first empty one.
-void make_text_list(std::vector<std::string>& list, const std::string& t1, const std::string& t2 = {},
-                    const std::string& t3 = {}, const std::string& t4 = {}, const std::string& t5 = {},
-                    const std::string& t6 = {}, const std::string& t7 = {});
+void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts);
 // Size in diagram units of an element: the table record for "拟组件n"/"拟电源n", else 1.0.
 double get_block_width(const std::string& element, const std::vector<VirtualComponent>& table);
 double get_block_height(const std::string& element, const std::vector<VirtualComponent>& table);

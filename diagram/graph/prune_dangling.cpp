@@ -6,9 +6,9 @@
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"
 
-int prune_dangling_components(NodeList& nodes, int mode, int, int, std::vector<VirtualComponent>& table, int&,
-                              std::vector<FloatingBranch>& floating, int) {
-    if (mode != kDiagramMode) return 0;
+int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating) {
+    NodeList& nodes = graph.nodes;
+    const std::vector<VirtualComponent>& table = graph.table;
     int result = 0;
     std::vector<std::string> names;
     collect_node_component_names(nodes, names);

@@ -82,9 +82,9 @@ double height_of(const std::string& member, const std::vector<VirtualComponent>&
 
 }  // namespace
 
-int reduce_bridge_components(NodeList& nodes, int mode, int, int, std::vector<std::string>&, int,
-                             std::vector<VirtualComponent>& table, int& counter) {
-    if (mode != kDiagramMode) return 0;
+int reduce_bridge_components(DiagramGraph& graph) {
+    NodeList& nodes = graph.nodes;
+    const std::vector<VirtualComponent>& table = graph.table;
     int result = 0;
     for (auto bridge = find_bridge(nodes); bridge; bridge = find_bridge(nodes)) {
         const auto& m = bridge->members;
@@ -96,7 +96,7 @@ int reduce_bridge_components(NodeList& nodes, int mode, int, int, std::vector<st
         const double bottom = pick_larger_with_tolerance(height_of(m[3], table), height_of(m[4], table));
         const double width = left + width_of(m[2], table) + right + 1.0;
         const double height = top + height_of(m[2], table) + bottom;
-        const std::string name = reducer::append_derived(table, counter, "#", {m.begin(), m.end()}, width, height);
+        const std::string name = reducer::append_derived(graph, "#", {m.begin(), m.end()}, width, height);
         reducer::rewrite_nodes(nodes, {{m[0], name + kMarkUp},
                                        {get_opposite_terminal(m[1]), name + kMarkDown},
                                        {bridge->drop_at_p, ""},

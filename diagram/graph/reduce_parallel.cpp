@@ -12,7 +12,8 @@ const std::vector<std::string> kExcluded = {"拟电源1"};
 
 // Members of the first parallel group, each named by its end in the entry node (the group's
 // node that comes first in the list); empty when there is none.
-std::vector<std::string> find_group(const NodeList& nodes, std::vector<std::string>& names) {
+std::vector<std::string> find_group(const NodeList& nodes) {
+    std::vector<std::string> names;
     collect_node_component_names(nodes, names);
     std::map<std::pair<int, int>, std::vector<std::string>> groups;
     std::vector<std::pair<int, int>> order;
@@ -34,11 +35,11 @@ std::vector<std::string> find_group(const NodeList& nodes, std::vector<std::stri
 
 }  // namespace
 
-int reduce_parallel_components(NodeList& nodes, int mode, int, int, std::vector<std::string>& scratch, int,
-                               std::vector<VirtualComponent>& table, int& counter) {
-    if (mode != kDiagramMode) return 0;
+int reduce_parallel_components(DiagramGraph& graph) {
+    NodeList& nodes = graph.nodes;
+    const std::vector<VirtualComponent>& table = graph.table;
     int result = 0;
-    for (auto members = find_group(nodes, scratch); !members.empty(); members = find_group(nodes, scratch)) {
+    for (auto members = find_group(nodes); !members.empty(); members = find_group(nodes)) {
         double width = 0.0;
         double height = 0.0;
         for (size_t k = 0; k < members.size(); ++k) {
@@ -47,8 +48,8 @@ int reduce_parallel_components(NodeList& nodes, int mode, int, int, std::vector<
                            : pick_larger_with_tolerance(width, get_block_width(element, table));
             height += get_block_height(element, table);
         }
-        const std::string name = reducer::append_derived(table, counter, "|", members, width, height);
-        std::vector<std::pair<std::string, std::string>> renames;
+        const std::string name = reducer::append_derived(graph, "|", members, width, height);
+        Renames renames;
         renames.emplace_back(members.front(), name + kMarkUp);
         renames.emplace_back(get_opposite_terminal(members.front()), name + kMarkDown);
         for (size_t k = 1; k < members.size(); ++k) {

@@ -64,9 +64,9 @@ std::deque<std::string> find_chain(const NodeList& nodes) {
 
 }  // namespace
 
-int reduce_series_components(NodeList& nodes, int mode, int, int, std::vector<std::string>&, int,
-                             std::vector<VirtualComponent>& table, int& counter) {
-    if (mode != kDiagramMode) return 0;
+int reduce_series_components(DiagramGraph& graph) {
+    NodeList& nodes = graph.nodes;
+    const std::vector<VirtualComponent>& table = graph.table;
     int result = 0;
     for (std::deque<std::string> chain = find_chain(nodes); !chain.empty(); chain = find_chain(nodes)) {
         std::vector<std::string> members(chain.begin(), chain.end());
@@ -78,8 +78,8 @@ int reduce_series_components(NodeList& nodes, int mode, int, int, std::vector<st
             height = k == 0 ? get_block_height(element, table)
                             : pick_larger_with_tolerance(height, get_block_height(element, table));
         }
-        const std::string name = reducer::append_derived(table, counter, "-", members, width, height);
-        std::vector<std::pair<std::string, std::string>> renames;
+        const std::string name = reducer::append_derived(graph, "-", members, width, height);
+        Renames renames;
         renames.emplace_back(members.front(), name + kMarkUp);
         renames.emplace_back(get_opposite_terminal(members.back()), name + kMarkDown);
         for (size_t k = 0; k < members.size(); ++k) {

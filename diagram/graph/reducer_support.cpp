@@ -26,30 +26,22 @@ bool node_has_three_terminal_mark(const Node& node) {
     return false;
 }
 
-std::string append_derived(std::vector<VirtualComponent>& table, int& counter, const CompositionCode& code,
-                           const std::vector<std::string>& members, double width, double height) {
-    ++counter;
+std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
+                           double width, double height) {
+    ++graph.counter;
     VirtualComponent record;
-    record.name = "拟组件" + std::to_string(counter);
+    record.name = "拟组件" + std::to_string(graph.counter);
     record.code = code;
     record.members = members;
     record.orientations = {""};
     record.width = width;
     record.height = height;
-    table.push_back(record);
+    graph.table.push_back(record);
     return record.name;
 }
 
-void rewrite_nodes(NodeList& nodes, const std::vector<std::pair<std::string, std::string>>& renames) {
-    for (Node& node : nodes) {
-        for (size_t k = 0; k < renames.size(); k += 5) {
-            auto at = [&](size_t j) -> std::pair<std::string, std::string> {
-                return k + j < renames.size() ? renames[k + j] : std::pair<std::string, std::string>{};
-            };
-            replace_node_terminals(node, at(0).first, at(0).second, at(1).first, at(1).second, at(2).first,
-                                   at(2).second, at(3).first, at(3).second, at(4).first, at(4).second);
-        }
-    }
+void rewrite_nodes(NodeList& nodes, const Renames& renames) {
+    for (Node& node : nodes) replace_node_terminals(node, renames);
 }
 
 }  // namespace reducer

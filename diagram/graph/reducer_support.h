@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "diagram/graph/net_routines.h"
 
 namespace reducer {
 
@@ -15,9 +16,9 @@ int node_holding(const NodeList& nodes, const std::string& terminal);
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded);
 bool node_has_three_terminal_mark(const Node& node);
 // Raises the counter, appends a record named "拟组件" + counter and returns its name.
-std::string append_derived(std::vector<VirtualComponent>& table, int& counter, const CompositionCode& code,
-                           const std::vector<std::string>& members, double width, double height);
-// Applies the renames (old → new, empty new drops the entry) to every node, five pairs a call.
-void rewrite_nodes(NodeList& nodes, const std::vector<std::pair<std::string, std::string>>& renames);
+std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
+                           double width, double height);
+// One pass of the renames (old → new, empty new drops the entry) over every node.
+void rewrite_nodes(NodeList& nodes, const Renames& renames);
 
 }  // namespace reducer

@@ -10,27 +10,26 @@ TEST(NetRoutines, ReplaceNodeTerminals) {
     struct Case {
         const char* name;
         Texts before;
-        Texts pairs;  // old1, new1, old2, new2, … (up to five pairs)
+        Renames pairs;
         Texts after;
     } cases[] = {
-        {"drop one, rename another, order kept", {"A∧", "B∧", "C∧"}, {"B∧", "", "C∧", "N∨"}, {"A∧", "N∨"}},
-        {"renames never chain", {"p∧", "q∧"}, {"p∧", "q∧", "q∧", "r∧"}, {"q∧", "r∧"}},
-        {"first matching pair wins", {"x∧"}, {"x∧", "one∧", "y∧", "two∧", "x∧", "three∧"}, {"one∧"}},
-        {"every entry dropped leaves an empty node", {"a∧", "b∨"}, {"a∧", "", "b∨", ""}, {}},
-        {"later pairs with an empty old text are skipped", {"a∧", "b∧"}, {"a∧", "c∧", "", "z∧"}, {"c∧", "b∧"}},
-        {"every equal entry is replaced", {"a∧", "b∧", "a∧"}, {"a∧", "n∧"}, {"n∧", "b∧", "n∧"}},
-        {"fifth pair still counts", {"e∧"}, {"a∧", "", "b∧", "", "c∧", "", "d∧", "", "e∧", "E∧"}, {"E∧"}},
-        {"no pair matches", {"a∧"}, {"z∧", "y∧"}, {"a∧"}},
+        {"drop one, rename another, order kept", {"A∧", "B∧", "C∧"}, {{"B∧", ""}, {"C∧", "N∨"}}, {"A∧", "N∨"}},
+        {"renames never chain", {"p∧", "q∧"}, {{"p∧", "q∧"}, {"q∧", "r∧"}}, {"q∧", "r∧"}},
+        {"first matching pair wins", {"x∧"}, {{"x∧", "one∧"}, {"y∧", "two∧"}, {"x∧", "three∧"}}, {"one∧"}},
+        {"every entry dropped leaves an empty node", {"a∧", "b∨"}, {{"a∧", ""}, {"b∨", ""}}, {}},
+        {"pairs with an empty old text are skipped", {"a∧", "", "b∧"}, {{"", "z∧"}, {"a∧", "c∧"}}, {"c∧", "", "b∧"}},
+        {"every equal entry is replaced", {"a∧", "b∧", "a∧"}, {{"a∧", "n∧"}}, {"n∧", "b∧", "n∧"}},
+        {"any number of pairs", {"f∧", "e∧"},
+         {{"a∧", ""}, {"b∧", ""}, {"c∧", ""}, {"d∧", ""}, {"e∧", "E∧"}, {"f∧", "F∧"}}, {"F∧", "E∧"}},
+        {"no pair matches", {"a∧"}, {{"z∧", "y∧"}}, {"a∧"}},
     };
     for (const Case& c : cases) {
-        Texts p = c.pairs;
-        p.resize(10);
         Node node{c.before};
-        replace_node_terminals(node, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9]);
+        replace_node_terminals(node, c.pairs);
         EXPECT_EQ(node.terminals, c.after) << c.name;
     }
     NodeList graph = {Node{{"a∧"}}, Node{{"b∧"}}};
-    replace_node_terminals(graph[0], "a∧", "");
+    replace_node_terminals(graph[0], {{"a∧", ""}});
     EXPECT_EQ(graph.size(), 2u);
     EXPECT_TRUE(graph[0].terminals.empty());
 }
@@ -47,11 +46,11 @@ TEST(NetRoutines, SmallTextHelpers) {
         EXPECT_EQ(has_three_terminal_mark(text), marked) << text;
 
     Texts list = {"old"};
-    make_text_list(list, "t1", "", "t3");
+    make_text_list(list, {"t1", "", "t3"});
     EXPECT_EQ(list, Texts{"t1"});
-    make_text_list(list, "a", "b", "c", "d", "e", "f", "g");
+    make_text_list(list, {"a", "b", "c", "d", "e", "f", "g"});
     EXPECT_EQ(list.size(), 7u);
-    make_text_list(list, "");
+    make_text_list(list, {""});
     EXPECT_TRUE(list.empty());
 
     struct Larger {

@@ -26,7 +26,7 @@ std::vector<VirtualComponent> supply_table() {
     return {group};
 }
 
-using Reducer = int (*)(NodeList&, int, int, int, std::vector<std::string>&, int, std::vector<VirtualComponent>&, int&);
+using Reducer = int (*)(DiagramGraph&);
 
 struct Case {
     const char* name;
@@ -66,13 +66,11 @@ TEST(Reducers, EachMakesOneDerivedElementAndRewritesTheNodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NodeList nodes = c.before;
-        auto table = supply_table();
-        int counter = 1;
-        Texts scratch;
-        EXPECT_EQ(c.reduce(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
-        EXPECT_EQ(nodes, c.after);
-        EXPECT_EQ(counter, 2);
+        DiagramGraph g{c.before, supply_table(), 1};
+        const auto& table = g.table;
+        EXPECT_EQ(c.reduce(g), 1);
+        EXPECT_EQ(g.nodes, c.after);
+        EXPECT_EQ(g.counter, 2);
         ASSERT_EQ(table.size(), 2u);
         EXPECT_EQ(table[1].name, "拟组件2");
         EXPECT_EQ(table[1].code, c.code);
@@ -81,12 +79,8 @@ TEST(Reducers, EachMakesOneDerivedElementAndRewritesTheNodes) {
         EXPECT_EQ(table[1].height, c.height);
         EXPECT_EQ(table[1].resistance, 0.0);
         // Nothing is left for a second call.
-        EXPECT_EQ(c.reduce(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 0);
-        EXPECT_EQ(counter, 2);
-        // Other modes leave the graph alone.
-        NodeList untouched = c.before;
-        EXPECT_EQ(c.reduce(untouched, 1, 0, 0, scratch, 0, table, counter), 0);
-        EXPECT_EQ(untouched, c.before);
+        EXPECT_EQ(c.reduce(g), 0);
+        EXPECT_EQ(g.counter, 2);
     }
 }
 
@@ -109,56 +103,50 @@ TEST(Reducers, PatternsThatMustNotReduce) {
                  {"电阻2∨", "电阻5∨", "拟电源1∨"}})}},
     };
     for (const auto& [name, c] : cases) {
-        NodeList nodes = c.second;
-        auto table = supply_table();
-        int counter = 1;
-        Texts scratch;
-        EXPECT_EQ(c.first(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 0) << name;
-        EXPECT_EQ(nodes, c.second) << name;
-        EXPECT_EQ(table.size(), 1u) << name;
+        DiagramGraph g{c.second, supply_table(), 1};
+        EXPECT_EQ(c.first(g), 0) << name;
+        EXPECT_EQ(g.nodes, c.second) << name;
+        EXPECT_EQ(g.table.size(), 1u) << name;
     }
 }
 
 TEST(Reducers, SizesComeFromTheMembersBlocks) {
     // A derived member of 3 × 2 units in series with a lamp, then the result in parallel with a
     // lamp; with the counter at 7 the first new element is 拟组件8.
-    std::vector<VirtualComponent> table = supply_table();
+    DiagramGraph g{graph({{"拟电源1∧", "拟组件7∧", "电灯2∧"}, {"拟组件7∨", "电灯1∧"}, {"电灯1∨", "电灯2∨", "拟电源1∨"}}),
+                   supply_table(), 7};
+    auto& table = g.table;
     table.resize(7);
     table[6].name = "拟组件7";
     table[6].width = 3.0;
     table[6].height = 2.0;
-    int counter = 7;
-    NodeList nodes = graph({{"拟电源1∧", "拟组件7∧", "电灯2∧"}, {"拟组件7∨", "电灯1∧"}, {"电灯1∨", "电灯2∨", "拟电源1∨"}});
-    Texts scratch;
-    EXPECT_EQ(reduce_series_components(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
+    EXPECT_EQ(reduce_series_components(g), 1);
     EXPECT_EQ(table.back().name, "拟组件8");
     EXPECT_EQ(table.back().members, (Texts{"拟组件7∧", "电灯1∧"}));
     EXPECT_EQ(table.back().width, 4.0);
     EXPECT_EQ(table.back().height, 2.0);
-    EXPECT_EQ(reduce_parallel_components(nodes, kDiagramMode, 0, 0, scratch, 0, table, counter), 1);
+    EXPECT_EQ(reduce_parallel_components(g), 1);
     EXPECT_EQ(table.size(), 9u);
     EXPECT_EQ(table.back().members, (Texts{"拟组件8∧", "电灯2∧"}));
     EXPECT_EQ(table.back().width, 4.0);
     EXPECT_EQ(table.back().height, 3.0);
-    EXPECT_EQ(nodes, graph({{"拟电源1∧", "拟组件9∧"}, {}, {"拟组件9∨", "拟电源1∨"}}));
+    EXPECT_EQ(g.nodes, graph({{"拟电源1∧", "拟组件9∧"}, {}, {"拟组件9∨", "拟电源1∨"}}));
 }
 
 TEST(Reducers, PruneListsDanglingElementsAndDropsEmptyNodes) {
-    auto table = supply_table();
+    DiagramGraph g{graph({{"拟电源1∧", "电灯1∧", "电灯2∧"}, {}, {"电灯1∨", "拟组件2∧"}, {"拟电源1∨"}}), supply_table(), 2};
     VirtualComponent one_ended;
     one_ended.name = "拟组件2";
     one_ended.code = "&";
     one_ended.width = 2.5;
     one_ended.height = 2.0;
-    table.push_back(one_ended);
-    int counter = 2;
-    NodeList nodes = graph({{"拟电源1∧", "电灯1∧", "电灯2∧"}, {}, {"电灯1∨", "拟组件2∧"}, {"拟电源1∨"}});
+    g.table.push_back(one_ended);
     std::vector<FloatingBranch> floating;
-    EXPECT_EQ(prune_dangling_components(nodes, kDiagramMode, 0, 0, table, counter, floating, 1), 1);
+    EXPECT_EQ(prune_dangling_components(g, floating), 1);
     EXPECT_EQ(floating, (std::vector<FloatingBranch>{{"电灯2∧", 1.0, 1.0}, {"拟组件2∧", 2.5, 2.0}}));
-    EXPECT_EQ(nodes, graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨"}, {"拟电源1∨"}}));
-    EXPECT_EQ(counter, 2);
+    EXPECT_EQ(g.nodes, graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨"}, {"拟电源1∨"}}));
+    EXPECT_EQ(g.counter, 2);
     // 电灯1's "∨" still lies in a node of its own: both its ends are in the graph.
-    EXPECT_EQ(prune_dangling_components(nodes, kDiagramMode, 0, 0, table, counter, floating, 1), 0);
+    EXPECT_EQ(prune_dangling_components(g, floating), 0);
     EXPECT_EQ(floating.size(), 2u);
 }

@@ -1,0 +1,72 @@
+#include "diagram/graph/rule_helpers.h"
+
+#include "diagram/graph/net_routines.h"
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+#include "platform/text.h"
+
+void collect_three_terminal_components(const NodeList& nodes, std::vector<std::string>& out) {
+    for (const Node& node : nodes)
+        for (const std::string& entry : node.terminals) {
+            if (!has_three_terminal_mark(entry)) continue;
+            std::string name = strip_terminal_mark(entry);
+            if (!contains_text(out, name)) out.push_back(std::move(name));
+        }
+}
+
+std::string get_other_entry_of_pair(const std::string& t, const std::vector<std::string>& pair) {
+    if (pair.empty()) return {};
+    if (pair[0] != t || pair.size() < 2) return pair[0];
+    return pair[1];
+}
+
+int touches_three_terminal_element(const Node& node, const std::string& element) {
+    for (const std::string& entry : node.terminals)
+        if (entry == element + kMarkMiddle || entry == element + kMarkOuterFirst || entry == element + kMarkOuterSecond)
+            return 1;
+    return 0;
+}
+
+std::string find_third_entry_of_node(const std::string& p, const std::string& q,
+                                     const std::vector<std::string>& entries) {
+    bool has_p = false, has_q = false;
+    const std::string* third = nullptr;
+    for (const std::string& entry : entries) {
+        if (entry == p) {
+            has_p = true;
+        } else if (entry == q) {
+            has_q = true;
+        } else if (!entry.empty()) {
+            third = &entry;
+        }
+    }
+    return has_p && has_q && third ? *third : std::string{};
+}
+
+double pick_largest_of_five(double a, double b, double c, double d, double e) {
+    double r = a;
+    for (double v : {b, c, d, e})
+        if (v - r > kTolerance) r = v;
+    return r;
+}
+
+int classify_terminal_link(const NodeList& nodes, const std::string& t) {
+    if (has_three_terminal_mark(t)) return 3;
+    const std::string far = get_opposite_terminal(t);
+    for (const Node& node : nodes) {
+        if (node.terminals.size() == 1 && node.terminals[0] == far) return 1;
+        if (node.terminals.size() >= 2 && contains_text(node.terminals, far)) return 2;
+    }
+    return 1;
+}
+
+std::string flip_three_terminal_mark(const std::string& t) {
+    const std::string mark = last_char(t);
+    if (mark == kMarkOuterFirst) return drop_last_char(t) + kMarkOuterSecond;
+    if (mark == kMarkOuterSecond) return drop_last_char(t) + kMarkOuterFirst;
+    return t;
+}
+
+void flip_three_terminal_marks(std::vector<std::string>& list) {
+    for (std::string& t : list) t = flip_three_terminal_mark(t);
+}
