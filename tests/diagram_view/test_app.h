@@ -1,0 +1,11 @@
+#pragma once
+// One QApplication for the whole test program (fonts and pictures need it).
+#include <QApplication>
+
+inline void ensure_app() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_diagram_view";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
