@@ -8,7 +8,7 @@ PKGS=(
   libeigen3-dev nettle-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ngspice xvfb xdotool x11-apps imagemagick
-  fonts-arphic-uming fonts-wqy-zenhei
+  fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
   libqt6multimedia6 gstreamer1.0-plugins-base
 )
 missing=()
