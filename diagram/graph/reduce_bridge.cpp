@@ -73,13 +73,6 @@ std::optional<Bridge> find_bridge(const NodeList& nodes) {
     return std::nullopt;
 }
 
-double width_of(const std::string& member, const std::vector<VirtualComponent>& table) {
-    return get_block_width(strip_terminal_mark(member), table);
-}
-double height_of(const std::string& member, const std::vector<VirtualComponent>& table) {
-    return get_block_height(strip_terminal_mark(member), table);
-}
-
 }  // namespace
 
 int reduce_bridge_components(DiagramGraph& graph) {
@@ -90,12 +83,12 @@ int reduce_bridge_components(DiagramGraph& graph) {
         const auto& m = bridge->members;
         // Three rows (top pair, cross member, bottom pair) and three columns with a quarter unit
         // at each side of the cross member: the size the bridge's drawing fills exactly.
-        const double left = pick_larger_with_tolerance(width_of(m[0], table), width_of(m[3], table));
-        const double right = pick_larger_with_tolerance(width_of(m[1], table), width_of(m[4], table));
-        const double top = pick_larger_with_tolerance(height_of(m[0], table), height_of(m[1], table));
-        const double bottom = pick_larger_with_tolerance(height_of(m[3], table), height_of(m[4], table));
-        const double width = left + width_of(m[2], table) + right + 1.0;
-        const double height = top + height_of(m[2], table) + bottom;
+        const double left = pick_larger_with_tolerance(reducer::width_of(m[0], table), reducer::width_of(m[3], table));
+        const double right = pick_larger_with_tolerance(reducer::width_of(m[1], table), reducer::width_of(m[4], table));
+        const double top = pick_larger_with_tolerance(reducer::height_of(m[0], table), reducer::height_of(m[1], table));
+        const double bottom = pick_larger_with_tolerance(reducer::height_of(m[3], table), reducer::height_of(m[4], table));
+        const double width = left + reducer::width_of(m[2], table) + right + 1.0;
+        const double height = top + reducer::height_of(m[2], table) + bottom;
         const std::string name = reducer::append_derived(graph, "#", {m.begin(), m.end()}, width, height);
         reducer::rewrite_nodes(nodes, {{m[0], name + kMarkUp},
                                        {get_opposite_terminal(m[1]), name + kMarkDown},

@@ -26,14 +26,44 @@ bool node_has_three_terminal_mark(const Node& node) {
     return false;
 }
 
+bool some_node_holds_both(const NodeList& nodes, const std::string& a, const std::string& b) {
+    for (const Node& node : nodes)
+        if (contains_text(node.terminals, a) && contains_text(node.terminals, b)) return true;
+    return false;
+}
+
+double width_of(const std::string& terminal, const std::vector<VirtualComponent>& table) {
+    return get_block_width(strip_terminal_mark(terminal), table);
+}
+
+double height_of(const std::string& terminal, const std::vector<VirtualComponent>& table) {
+    return get_block_height(strip_terminal_mark(terminal), table);
+}
+
+std::string turn_marks(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+VirtualComponent* derived_record(const std::string& element, std::vector<VirtualComponent>& table) {
+    static const std::string kDerived = "拟组件";
+    if (element.compare(0, kDerived.size(), kDerived) != 0) return nullptr;
+    const std::string digits = element.substr(kDerived.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return nullptr;
+    const size_t n = std::stoul(digits);
+    return n >= 1 && n <= table.size() ? &table[n - 1] : nullptr;
+}
+
 std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
-                           double width, double height) {
+                           double width, double height, const std::vector<std::string>& orientations) {
     ++graph.counter;
     VirtualComponent record;
     record.name = "拟组件" + std::to_string(graph.counter);
     record.code = code;
     record.members = members;
-    record.orientations = {""};
+    record.orientations = orientations;
     record.width = width;
     record.height = height;
     graph.table.push_back(record);

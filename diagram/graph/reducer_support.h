@@ -15,9 +15,18 @@ int node_holding(const NodeList& nodes, const std::string& terminal);
 // An end "∧"/"∨" of a two-terminal element that is not in the excluded list.
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded);
 bool node_has_three_terminal_mark(const Node& node);
+// True when one node holds both entries.
+bool some_node_holds_both(const NodeList& nodes, const std::string& a, const std::string& b);
+// Block size of the element of a terminal (its mark stripped).
+double width_of(const std::string& terminal, const std::vector<VirtualComponent>& table);
+double height_of(const std::string& terminal, const std::vector<VirtualComponent>& table);
+// The text with every `from` turned into `to`.
+std::string turn_marks(std::string text, const std::string& from, const std::string& to);
+// The record of a derived element "拟组件n" (record n of the table), or nullptr.
+VirtualComponent* derived_record(const std::string& element, std::vector<VirtualComponent>& table);
 // Raises the counter, appends a record named "拟组件" + counter and returns its name.
 std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
-                           double width, double height);
+                           double width, double height, const std::vector<std::string>& orientations = {""});
 // One pass of the renames (old → new, empty new drops the entry) over every node.
 void rewrite_nodes(NodeList& nodes, const Renames& renames);
 

@@ -1,0 +1,111 @@
+// Two-terminal elements whose ends lie at two different terminals of a three-terminal element X
+// fold into a new three-terminal element in X's place; the code tells which pairs are bridged.
+#include "diagram/graph/net_routines.h"
+#include "diagram/graph/reducer_support.h"
+#include "diagram/graph/rule_helpers.h"
+#include "diagram/graph/rules.h"
+
+namespace {
+
+using reducer::height_of;
+using reducer::width_of;
+
+double larger(double a, double b) { return pick_larger_with_tolerance(a, b); }
+
+// The ends of elements across X: e at X○ for ○–●, d at X○ for ○–◎, c at X◎ for ◎–●.
+struct Across {
+    std::string e, d, c;
+};
+
+Across elements_across(const NodeList& nodes, const std::string& x, const std::vector<std::string>& names) {
+    const std::string xo = x + kMarkOuterFirst, xe = x + kMarkMiddle, xb = x + kMarkOuterSecond;
+    Across found;
+    for (const std::string& y : names) {
+        if (y == "拟电源1" || y == x) continue;
+        const std::string up = y + kMarkUp, down = y + kMarkDown;
+        const auto both = [&](const std::string& a, const std::string& b) {
+            return reducer::some_node_holds_both(nodes, a, b);
+        };
+        const bool o_up = both(xo, up), o_down = both(xo, down), b_up = both(xb, up), b_down = both(xb, down);
+        const bool e_up = both(xe, up), e_down = both(xe, down);
+        if (o_up && b_down) found.e = up;
+        else if (o_down && b_up) found.e = down;
+        else if (o_up && e_down) found.d = up;
+        else if (o_down && e_up) found.d = down;
+        else if (b_up && e_down) found.c = down;
+        else if (b_down && e_up) found.c = up;
+    }
+    return found;
+}
+
+bool fold_one(DiagramGraph& g) {
+    std::vector<std::string> elements, names;
+    collect_three_terminal_components(g.nodes, elements);
+    collect_node_component_names(g.nodes, names);
+    for (const std::string& x : elements) {
+        const Across a = elements_across(g.nodes, x, names);
+        if (a.e.empty() && a.d.empty() && a.c.empty()) continue;
+        const std::vector<VirtualComponent>& t = g.table;
+        const std::string xo = x + kMarkOuterFirst;
+        const double wx = width_of(xo, t), hx = height_of(xo, t);
+        const auto w = [&](const std::string& m) { return width_of(m, t); };
+        const auto h = [&](const std::string& m) { return height_of(m, t); };
+        CompositionCode code;
+        std::vector<std::string> members = {xo};
+        double width = 0.0, height = 0.0;
+        if (a.d.empty() && a.c.empty()) {
+            code = "┿";
+            members.push_back(a.e);
+            width = larger(wx, w(a.e)) + 0.5;
+            height = hx + h(a.e);
+        } else if (a.e.empty() && a.c.empty()) {
+            code = "┾";
+            members.push_back(a.d);
+            width = wx + w(a.d) + 0.5;
+            height = hx + h(a.d) + 0.375;
+        } else if (a.e.empty() && a.d.empty()) {
+            code = "╆";
+            members.push_back(a.c);
+            width = wx + w(a.c) + 0.5;
+            height = hx + h(a.c) + 0.375;
+        } else if (a.e.empty()) {
+            code = "╀";
+            members.insert(members.end(), {a.d, a.c});
+            width = wx + w(a.d) + w(a.c) + 0.5;
+            height = hx + larger(h(a.d), h(a.c)) + 0.375;
+        } else if (a.c.empty()) {
+            code = "╁";
+            members.insert(members.end(), {a.e, a.d});
+            width = larger(w(a.e), wx + w(a.d)) + 0.5;
+            height = hx + h(a.e) + h(a.d) + 0.375;
+        } else if (a.d.empty()) {
+            code = "╉";
+            members.insert(members.end(), {a.e, a.c});
+            width = larger(w(a.e), wx + w(a.c)) + 0.5;
+            height = hx + h(a.e) + h(a.c) + 0.375;
+        } else {
+            code = "╂";
+            members.insert(members.end(), {a.e, a.d, a.c});
+            width = larger(w(a.e), wx + w(a.d) + w(a.c)) + 0.5;
+            height = hx + h(a.e) + larger(h(a.d), h(a.c)) + 0.375;
+        }
+        const std::string v = reducer::append_derived(g, code, members, width, height, {"左"});
+        Renames renames = {{xo, v + kMarkOuterFirst}, {x + kMarkMiddle, v + kMarkMiddle},
+                           {x + kMarkOuterSecond, v + kMarkOuterSecond}};
+        for (size_t k = 1; k < members.size(); ++k) {
+            renames.emplace_back(members[k], "");
+            renames.emplace_back(get_opposite_terminal(members[k]), "");
+        }
+        reducer::rewrite_nodes(g.nodes, renames);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int reduce_element_across_three_terminal(DiagramGraph& graph) {
+    int result = 0;
+    while (fold_one(graph)) result = 1;
+    return result;
+}

@@ -1,0 +1,67 @@
+// Elements that carry no current hang from the node they touch: a shorted element ("@") and the
+// free-ended branches gathered at one node ("&").
+#include "diagram/graph/net_routines.h"
+#include "diagram/graph/reducer_support.h"
+#include "diagram/graph/rule_helpers.h"
+#include "diagram/graph/rules.h"
+#include "model/model_state.h"
+#include "model/terminal_names.h"
+
+namespace {
+
+const std::string kSupplyGroup = "拟电源1";
+
+// The free-ended branches of a node with more than two entries, in node order.
+std::vector<std::string> free_branches(const NodeList& nodes, const Node& node) {
+    std::vector<std::string> found;
+    if (node.terminals.size() <= 2) return found;
+    for (const std::string& t : node.terminals)
+        if (!t.empty() && strip_terminal_mark(t) != kSupplyGroup && !has_three_terminal_mark(t) &&
+            classify_terminal_link(nodes, t) == 1)
+            found.push_back(t);
+    return found;
+}
+
+}  // namespace
+
+int reduce_shorted_element(DiagramGraph& graph) {
+    int result = 0;
+    std::vector<std::string> names;
+    collect_node_component_names(graph.nodes, names);
+    for (const std::string& e : names) {
+        if (e == kSupplyGroup) continue;
+        const std::string up = e + kMarkUp, down = e + kMarkDown;
+        if (!reducer::some_node_holds_both(graph.nodes, up, down)) continue;
+        const std::string v = reducer::append_derived(graph, "@", {up}, get_block_width(e, graph.table) + 0.25,
+                                                      get_block_height(e, graph.table) + 0.125);
+        reducer::rewrite_nodes(graph.nodes, {{up, v + kMarkUp}, {down, ""}});
+        result = 1;
+    }
+    return result;
+}
+
+int reduce_free_branches_at_node(DiagramGraph& graph) {
+    int result = 0;
+    for (;;) {
+        std::vector<std::string> members;
+        for (const Node& node : graph.nodes) {
+            members = free_branches(graph.nodes, node);
+            if (members.size() >= 2) break;
+        }
+        if (members.size() < 2) return result;
+        double width = 0.0, height = 0.0;
+        for (const std::string& t : members) {
+            const double w = reducer::width_of(t, graph.table);
+            if (w - width > kTolerance) width = w;
+            height += reducer::height_of(t, graph.table);
+        }
+        const std::string v = reducer::append_derived(graph, "&", members, width + 0.25, height);
+        Renames renames;
+        for (size_t k = 0; k < members.size(); ++k) {
+            renames.emplace_back(members[k], k == 0 ? v + kMarkUp : "");
+            renames.emplace_back(get_opposite_terminal(members[k]), "");
+        }
+        reducer::rewrite_nodes(graph.nodes, renames);
+        result = 1;
+    }
+}
