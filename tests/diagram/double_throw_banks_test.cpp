@@ -4,13 +4,6 @@
 #include "diagram/graph/rules.h"
 #include "graph_dump.h"
 
-namespace {
-
-// The supply group as record 1 of every fixture.
-const std::string kSupply = "record 拟电源1 * members \"\" 电源1∧ \"\" orientations size 1 1\n";
-
-}  // namespace
-
 TEST(DoubleThrowBanks, JoinsParallelSwitches) {
     const GraphRuleCase cases[] = {
         {"two switches terminal by terminal", R"(

@@ -11,6 +11,9 @@
 
 #include "diagram/graph/graph_types.h"
 
+// The supply group as record 1 of the table, as every build starts.
+inline const std::string kSupply = "record 拟电源1 * members \"\" 电源1∧ \"\" orientations size 1 1\n";
+
 DiagramGraph parse_graph(const std::string& text);
 std::string dump_graph(const DiagramGraph& graph);
 // Lines of both texts, "  " kept, "- " only expected, "+ " only actual.
