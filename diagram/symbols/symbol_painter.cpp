@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -46,12 +47,12 @@ void need(const Command& c, const std::string& source, size_t count, bool more_p
     if (!ok) throw std::invalid_argument("symbol stroke \"" + source + "\": wrong count of numbers");
 }
 
-void arrow_head(QPainter& p, QPointF from, QPointF tip) {
+void arrow_head(QPainter& p, QPointF from, QPointF tip, double length) {
     const QPointF d = tip - from;
     const double len = std::hypot(d.x(), d.y());
     if (len == 0) return;
     const QPointF u = d / len, n(-u.y(), u.x());
-    const double length = 4.0, half = 2.0;
+    const double half = length / 2;
     const QPointF base = tip - u * length;
     p.save();
     p.setBrush(Qt::black);
@@ -92,10 +93,10 @@ void paint_command(QPainter& p, const Command& c, const std::string& source) {
         p.drawEllipse(centre(v[0], v[1]), 1.5, 1.5);
         p.restore();
     } else if (c.name == "arrow") {
-        need(c, source, 4);
+        if (v.size() != 5) need(c, source, 4);
         const QPointF from = centre(v[0], v[1]), tip = centre(v[2], v[3]);
         p.drawLine(from, tip);
-        arrow_head(p, from, tip);
+        arrow_head(p, from, tip, v.size() == 5 ? v[4] : 4.0);
     } else if (c.name == "triangle") {
         need(c, source, 6);
         p.save();

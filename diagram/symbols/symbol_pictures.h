@@ -10,7 +10,7 @@
 //   circle cx cy r               a circle outline
 //   arc cx cy r start span       part of a circle, counter-clockwise from start (degrees, 0 at 3 o'clock)
 //   dot x y                      a small filled dot (a pivot or contact)
-//   arrow x1 y1 x2 y2            a line with a filled head at (x2, y2)
+//   arrow x1 y1 x2 y2 [head]     a line with a filled head at (x2, y2), head pixels long (4)
 //   triangle x1 y1 x2 y2 x3 y3   a filled triangle
 //   plus x y / minus x y         a small sign centred on (x, y)
 //   text x y T                   the letter(s) T centred on (x, y)

@@ -54,7 +54,7 @@ std::string meter(const std::string& letter, const std::string& signs) {
 }
 
 const std::string kDiode = "line 0 12 12 12; triangle 12 6 12 18 22 12; line 22 6 22 18; line 22 12 33 12;";
-const std::string kLightArrows = "arrow 13 4 18 0; arrow 18 5 23 1;";
+const std::string kLightArrows = "arrow 13 6 18 1 3; arrow 17 8 22 3 3;";
 
 const std::array<std::string, kDiagramSymbolCount>& strokes_table() {
     static const std::array<std::string, kDiagramSymbolCount> table = {
