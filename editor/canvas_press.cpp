@@ -11,6 +11,7 @@
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
 #include "panel/panel_state.h"
@@ -48,8 +49,9 @@ void place_component(int x, int y) {
             show_placement_limit_message(row.message);
             return;
         }
+    if (kind == "多用表") counter = 1;
+    else if (!take_running_number(counter)) return;
     if (kind == "温变电灯") m.temperature_lamp_present = 1;
-    counter = kind == "多用表" ? 1 : counter + 1;
     Component record;
     init_component_record(kind, m.components, 1, counter, x - hot.x, y - hot.y, record);
     m.components.push_back(std::move(record));

@@ -5,29 +5,25 @@
 
 #include "editor/bench_geometry.h"
 #include "model/apparatus_geometry.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/terminal_names.h"
 
 namespace {
 struct KindRow {
     const char* kind;
-    const char* id_word;
     const char* letters;
     int area_code;   // experiment area, 0 = not set
     int board_code;  // hand-drawing board, 0 = not set
 };
 
-// In the order the kinds are compared.
+// In the order the kinds are compared; identifier words come from all_kinds().
 constexpr KindRow kKinds[] = {
-    {"电源", "电源", "", 28, 1},           {"开关", "开关", "S", 3, 5},
-    {"电灯", "电灯", "L", 5, 21},          {"温变电灯", "温变电灯", "L", 61, 21},
-    {"电阻", "电阻", "R", 13, 25},         {"变阻器", "变阻器", "R", 14, 29},
-    {"电动机", "电动机", "M", 16, 33},     {"流表双", "理想电流表", "A", 23, 39},
-    {"压表双", "理想电压表", "V", 24, 43}, {"流计单", "理想电流计", "G", 20, 35},
-    {"电阻箱", "电阻箱", "R", 33, 27},     {"多用表", "多用表", "", 0, 0},
-    {"双掷", "双掷开关", "S", 35, 9},      {"电铃", "电铃", "HA", 39, 23},
-    {"二极管", "二极管", "D", 40, 47},     {"接线柱", "接线柱", "", 0, 0},
-    {"电阻测试", "电阻测试", "R", 63, 0},  {"电热烧瓶", "电热烧瓶", "R", 70, 0},
+    {"电源", "", 28, 1},       {"开关", "S", 3, 5},      {"电灯", "L", 5, 21},     {"温变电灯", "L", 61, 21},
+    {"电阻", "R", 13, 25},     {"变阻器", "R", 14, 29},  {"电动机", "M", 16, 33},  {"流表双", "A", 23, 39},
+    {"压表双", "V", 24, 43},   {"流计单", "G", 20, 35},  {"电阻箱", "R", 33, 27},  {"多用表", "", 0, 0},
+    {"双掷", "S", 35, 9},      {"电铃", "HA", 39, 23},   {"二极管", "D", 40, 47},  {"接线柱", "", 0, 0},
+    {"电阻测试", "R", 63, 0},  {"电热烧瓶", "R", 70, 0},
 };
 
 const KindRow* row_of(const std::string& kind) {
@@ -81,7 +77,8 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     r.y = y;
     const KindRow* row = row_of(kind);
     if (!row) return;
-    r.id_name = std::string(row->id_word) + std::to_string(number);
+    const KindInfo* info = find_kind(kind);
+    r.id_name = std::string(info->new_ideal ? "理想" : "") + info->id_word + std::to_string(number);
     r.kind = kind;
     const int code = area == 1 ? row->area_code : row->board_code;
     if (code != 0) r.frame_or_shape = code;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/experiment_text_fields.h"
 
@@ -112,8 +113,6 @@ struct Drawing {
     std::vector<Arrow> arrows;
 };
 
-constexpr int kShapeCodeMin = 1;
-constexpr int kShapeCodeMax = 64;
 constexpr int kMaxFontSize = 1000;
 
 bool read_points(std::string_view field, std::vector<Point>& out) {
@@ -138,18 +137,19 @@ bool read_font(std::string_view field, Font& f) {
     return read_text(items[6], f.face_name);
 }
 
-bool trailing_number(const std::string& id_name, int& number) {
-    size_t start = id_name.size();
-    while (start > 0 && id_name[start - 1] >= '0' && id_name[start - 1] <= '9') --start;
-    number = 0;
-    if (start == id_name.size()) return true;
-    return read_int(std::string_view(id_name).substr(start), number);
+// The kind must be one the program can create on that surface, and state, auxiliary state and
+// frame must lie in the ranges that kind uses: the drawing code adds to them.
+bool fits_kind(const Component& c, int kind) {
+    const KindInfo* k = find_kind(c.kind);
+    if (!k || !(k->made_on & (kind == 1 ? kOnArea : kOnBoard))) return false;
+    const ValueRange& frame = kind == 1 ? k->area_frame : kBoardShapeCodes;
+    return k->state.holds(c.state) && k->aux_state.holds(c.aux_state) && frame.holds(c.frame_or_shape);
 }
 
 bool read_component(const std::vector<std::string_view>& f, int kind, std::vector<Component>& out) {
     if (f.size() != 19) return false;
     Component c;
-    int number = 0;
+    int slot = -1, number = 0;
     bool ok = read_text(f[0], c.id_name) && read_text(f[1], c.display_name) &&
               read_int(f[2], c.name_is_single_byte) && read_text(f[3], c.kind) &&
               read_int(f[4], c.state) && read_int(f[5], c.aux_state) &&
@@ -160,10 +160,9 @@ bool read_component(const std::vector<std::string_view>& f, int kind, std::vecto
               read_int(f[13], c.params_hidden) && read_int(f[14], c.frame_or_shape) &&
               read_int(f[15], c.probe1_x) && read_int(f[16], c.probe1_y) &&
               read_int(f[17], c.probe2_x) && read_int(f[18], c.probe2_y);
-    if (!ok || counter_index_of_kind(c.kind) < 0 || !trailing_number(c.id_name, number)) return false;
+    if (!ok || !fits_kind(c, kind) || !identifier_running_number(c.id_name, slot, number)) return false;
     for (int v : {c.x, c.y, c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y})
         if (!is_coordinate(v)) return false;
-    if (kind == 2 && (c.frame_or_shape < kShapeCodeMin || c.frame_or_shape > kShapeCodeMax)) return false;
     out.push_back(std::move(c));
     return true;
 }
@@ -174,6 +173,8 @@ bool read_wire(const std::vector<std::string_view>& f, std::vector<Wire>& out) {
     if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
         !read_text(f[3], w.from_terminal) || !read_text(f[4], w.to_terminal))
         return false;
+    // The board numbers its wires on from the largest id read.
+    if (w.wire_id < 0 || w.wire_id > kMaxStoredRunningNumber) return false;
     out.push_back(std::move(w));
     return true;
 }
@@ -252,10 +253,13 @@ void append(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
+// Raises the counter of the slot the identifier's word names (the kind's own slot when the word
+// is none of ours), so that the next part placed never repeats a number that was read.
 void raise_counter(int* counters, size_t count, const Component& c) {
-    int slot = counter_index_of_kind(c.kind);
-    int number = 0;
-    if (slot < 0 || static_cast<size_t>(slot) >= count || !trailing_number(c.id_name, number)) return;
+    int slot = -1, number = 0;
+    if (!identifier_running_number(c.id_name, slot, number)) return;
+    if (slot < 0) slot = find_kind(c.kind)->counter_slot;
+    if (static_cast<size_t>(slot) >= count) return;
     counters[slot] = std::max(counters[slot], number);
 }
 
@@ -282,7 +286,7 @@ void apply_hand_drawing(Drawing& d) {
     m.hand_type_counters.fill(0);
     for (const Component& c : d.components)
         raise_counter(m.hand_type_counters.data(), m.hand_type_counters.size(), c);
-    for (const Wire& w : d.wires) m.hand_wire_counter = std::max(m.hand_wire_counter, w.wire_id);
+    for (const Wire& w : d.wires) m.hand_wire_counter = std::max<int>(m.hand_wire_counter, w.wire_id);
     append(m.hand_components, d.components);
     append(m.hand_wires, d.wires);
     append(m.hand_junctions, d.junctions);

@@ -1,5 +1,7 @@
 #include "model/model_state.h"
 
+#include "model/kinds.h"
+
 namespace {
 ModelState& instance() {
     static ModelState state;
@@ -12,7 +14,6 @@ ModelState& model() { return instance(); }
 void reset_model_state() { instance() = ModelState{}; }
 
 int counter_index_of_kind(const std::string& kind) {
-    for (size_t i = 0; i < kCounterKinds.size(); ++i)
-        if (kind == kCounterKinds[i]) return static_cast<int>(i);
-    return -1;
+    const KindInfo* k = find_kind(kind);
+    return k && k->placed_on != 0 ? k->counter_slot : -1;
 }

@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/running_counter.h"
 #include "model/undo.h"
-
-// Placeable kinds of the experiment area, in the order of component_type_counters.
-inline const std::array<const char*, 18> kCounterKinds = {
-    "电源", "开关", "电灯", "电阻", "变阻器", "电动机", "流表双", "压表双", "流计单",
-    "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶"};
 
 // Entries of the experiment area's component box, in box order.
 inline const std::array<const char*, 20> component_box_types = {
@@ -41,7 +37,7 @@ struct ModelState {
     std::vector<Annotation> hand_annotations;
     std::vector<Arrow> hand_arrows;
     int hand_selected = 0;
-    int hand_wire_counter = 0;
+    RunningCounter hand_wire_counter;
     std::string hand_help_text;  // shown under the board's symbol panel
     std::array<int, 15> hand_type_counters{};
 
@@ -99,5 +95,5 @@ ModelState& model();
 // Puts every field back to its start-up value (tests, and the program's own start).
 void reset_model_state();
 
-// Index of a kind in component_type_counters, or -1.
+// Index in component_type_counters of a kind that a component box places, or -1 (all_kinds()).
 int counter_index_of_kind(const std::string& kind);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/terminal_names.h"
 #include "model/undo_snapshot.h"
@@ -117,10 +118,9 @@ void apply_category_change(int item) {
         c.*(to->range_field) = to->range;
         c.params_hidden = 0;
         if (!to->double_range) close_dial_showing(c.id_name);
-    } else if (kind == "温变电灯" && entry == "常规电灯") {
+    } else if (kind == "温变电灯" && entry == "常规电灯" && take_running_number(counter("电灯"))) {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;
-        counter("电灯") += 1;
         change_component_identifier(c, "电灯" + std::to_string(counter("电灯")));
         c.kind = "电灯";
         c.resistance = 10.0;

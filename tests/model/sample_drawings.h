@@ -28,11 +28,12 @@ inline void fill_experiment() {
     Component supply = component("电源1", "电源");
     supply.display_name = "电源";
     supply.emf_or_zero_angle = 4.5;
-    supply.state = -1;
+    supply.state = 7;
     supply.current = 1.25;  // never saved
     Component lamp = component("电灯3", "电灯");
     lamp.display_name = "L‖灯■";
     lamp.name_is_single_byte = 0;
+    lamp.state = -1;
     lamp.resistance = 0.1;
     lamp.rated_voltage_or_range = 1.0 / 3.0;
     lamp.power_temperature_or_angle = -2.5e-7;

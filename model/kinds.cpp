@@ -1,0 +1,83 @@
+#include "model/kinds.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr unsigned kBoth = kOnArea | kOnBoard;
+constexpr ValueRange kZero{0, 0};
+constexpr ValueRange kFlag{0, 1};
+// The area code a part was made with (or the one of the kind it was converted from); the motor
+// steps through its animation frames 16-19 there and draws any other value as frame 16.
+constexpr ValueRange kAreaCode{0, 127};
+// Clip positions of the resistance-wire bench, in pixels from its left edge.
+constexpr ValueRange kBenchClip{0, 525};
+
+constexpr std::array<KindInfo, 20> kKinds = {{
+    //  kind        id word     ideal slot box-on   made-on  state        aux         frame
+    {"电源", "电源", false, 0, kBoth, kBoth, {0, 7}, kFlag, kAreaCode},  // 0 battery, 1-4 dry cells, 5-7 accumulators
+    {"开关", "开关", false, 1, kBoth, kBoth, {0, 1}, kZero, kAreaCode},
+    {"电灯", "电灯", false, 2, kBoth, kBoth, {-1, 7}, kZero, kAreaCode},  // -1 shorted, 7 open or burnt
+    {"电阻", "电阻", false, 3, kBoth, kBoth, {-1, 1}, kZero, kAreaCode},
+    {"变阻器", "变阻器", false, 4, kBoth, kBoth, {0, 100}, kFlag, kAreaCode},  // slider at 0-100 %
+    {"电动机", "电动机", false, 5, kBoth, kBoth, kZero, kZero, kAreaCode},
+    {"流表双", "电流表", true, 6, kBoth, kBoth, {0, 2}, kFlag, kAreaCode},  // range terminal in use
+    {"压表双", "电压表", true, 7, kBoth, kBoth, {0, 2}, kFlag, kAreaCode},
+    {"流计单", "电流计", true, 8, kBoth, kBoth, kZero, kFlag, kAreaCode},
+    {"电阻箱", "电阻箱", false, 9, kBoth, kBoth, kZero, kZero, kAreaCode},
+    {"多用表", "多用表", false, 10, kOnArea, kOnArea, {0, 20}, kFlag, kAreaCode},  // selector position 1-20
+    {"双掷", "双掷开关", false, 11, kBoth, kBoth, {0, 3}, kZero, kAreaCode},
+    {"电铃", "电铃", false, 12, kBoth, kBoth, kZero, kZero, kAreaCode},
+    {"二极管", "二极管", false, 13, kBoth, kBoth, kZero, kFlag, kAreaCode},
+    {"接线柱", "接线柱", false, 14, kOnArea, kOnArea, kZero, kZero, kAreaCode},
+    {"温变电灯", "温变电灯", false, 15, kOnArea, kOnArea, {-1, 7}, kZero, kAreaCode},
+    {"电阻测试", "电阻测试", false, 16, kOnArea, kOnArea, kBenchClip, kBenchClip, kAreaCode},
+    {"电热烧瓶", "电热烧瓶", false, 17, kOnArea, kOnArea, kZero, kFlag, kAreaCode},  // aux: thermometer callout
+    // Made from a double-range meter by a double click or the category dialog; the identifier
+    // keeps its word, so the number still counts in the double-range meter's slot.
+    {"流表单", "电流表", true, 6, 0, kOnArea, kZero, kFlag, kAreaCode},
+    {"压表单", "电压表", true, 7, 0, kOnArea, kZero, kFlag, kAreaCode},
+}};
+
+constexpr std::string_view kIdealPrefix = "理想";
+
+}  // namespace
+
+std::span<const KindInfo> all_kinds() { return kKinds; }
+
+const KindInfo* find_kind(std::string_view kind) {
+    for (const KindInfo& k : kKinds)
+        if (kind == k.kind) return &k;
+    return nullptr;
+}
+
+bool identifier_running_number(std::string_view id_name, int& slot, int& number) {
+    size_t start = id_name.size();
+    while (start > 0 && id_name[start - 1] >= '0' && id_name[start - 1] <= '9') --start;
+    std::string_view word = id_name.substr(0, start);
+    const std::string_view digits = id_name.substr(start);
+    if (word.starts_with(kIdealPrefix)) word.remove_prefix(kIdealPrefix.size());
+    slot = -1;
+    for (const KindInfo& k : kKinds)
+        if (word == k.id_word) {
+            slot = k.counter_slot;
+            break;
+        }
+    number = 0;
+    if (digits.empty()) return true;
+    // Leading zeros are skipped so that a long run of them is no large number.
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string_view significant = digits.substr(first);
+    if (significant.empty()) return true;
+    if (significant.size() > 7) return false;
+    std::from_chars(significant.data(), significant.data() + significant.size(), number);
+    return number <= kMaxStoredRunningNumber;
+}
+
+bool take_running_number(int& counter) {
+    if (counter >= std::numeric_limits<int>::max()) return false;
+    ++counter;
+    return true;
+}

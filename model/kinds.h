@@ -1,0 +1,51 @@
+#pragma once
+// The one table of every kind of part the program can create: its kind text, the word its
+// identifier carries, the running-number counter that word draws from, the surfaces it can
+// stand on, and the values of state, auxiliary state and frame it uses. The reader of the
+// experiment text, the placing code and the checks all read this table.
+#include <span>
+#include <string_view>
+
+// Surfaces, as bits.
+inline constexpr unsigned kOnArea = 1;   // the experiment area
+inline constexpr unsigned kOnBoard = 2;  // the hand-drawing board
+
+struct ValueRange {
+    int min = 0;
+    int max = 0;
+    constexpr bool holds(int v) const { return v >= min && v <= max; }
+};
+
+struct KindInfo {
+    const char* kind;     // Component::kind
+    const char* id_word;  // the identifier before its running number; "理想" may precede it
+    bool new_ideal;       // a new record's identifier starts with "理想" (ideal meters)
+    int counter_slot;     // index in component_type_counters (and hand_type_counters on the board)
+    unsigned placed_on;   // surfaces whose component box places it (0: made only by a conversion)
+    unsigned made_on;     // surfaces where it can exist at all
+    ValueRange state;
+    ValueRange aux_state;
+    ValueRange area_frame;  // frame_or_shape on the experiment area (the board holds symbol codes)
+};
+
+// Every kind, placeable ones first in the order of component_type_counters.
+std::span<const KindInfo> all_kinds();
+// The row of a kind text, or nullptr.
+const KindInfo* find_kind(std::string_view kind);
+
+// Symbol codes of the hand-drawing board (frame_or_shape there).
+inline constexpr ValueRange kBoardShapeCodes{1, 64};
+
+// Running numbers in identifiers are refused above this bound when read: no real drawing comes
+// near it, and every counter can still go on from it without overflowing.
+inline constexpr int kMaxStoredRunningNumber = 1000000;
+
+// The counter slot and running number an identifier carries: "理想电流表4" is number 4 of the
+// slot of "流表双", whatever kind the record has become since. The slot is -1 when the word is
+// none of the table's; number is 0 when the identifier ends in no digits. False when the number
+// is beyond kMaxStoredRunningNumber.
+bool identifier_running_number(std::string_view id_name, int& slot, int& number);
+
+// Advances a running-number counter by one. False, leaving it, when it cannot go further
+// without overflowing.
+bool take_running_number(int& counter);

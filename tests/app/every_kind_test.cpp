@@ -1,0 +1,188 @@
+// Every kind the program can create on the experiment area, made the way a pupil makes it,
+// survives saving and opening byte for byte and an undo back to the state that holds it.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+
+#include "app/experiment_files.h"
+#include "app/frame_state.h"
+#include "frame_fixture.h"
+#include "editor/new_component.h"
+#include "model/drawing_file.h"
+#include "model/experiment_text.h"
+#include "model/kinds.h"
+#include "panel/row_openers.h"
+#include "platform/canvas_widget.h"
+#include "platform/controls.h"
+#include "tests/panel/dialog_driver.h"
+
+namespace {
+
+constexpr int kAtX = 420, kAtY = 300;  // where the part is made
+constexpr int kOtherX = 150, kOtherY = 520;
+
+CanvasWidget* canvas() { return control<CanvasWidget>(QStringLiteral("显示画板")); }
+
+void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(x, y), canvas()->mapToGlobal(QPointF(x, y)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(canvas(), &e);
+}
+
+void click(int x, int y) {
+    mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+}
+
+void double_click(int x, int y) {
+    click(x, y);
+    mouse(QEvent::MouseButtonDblClick, x, y, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+}
+
+// Chooses the component-box entry of that kind, scrolling the box when it is not in view.
+void choose_box_entry(const std::string& kind) {
+    int entry = 0;
+    for (size_t k = 0; k < component_box_types.size(); ++k)
+        if (kind == component_box_types[k]) entry = static_cast<int>(k) + 1;
+    ASSERT_GT(entry, 0) << kind << " is no entry of the component box";
+    const auto& clones = frame().component_box_buttons;
+    ASSERT_FALSE(clones.empty());
+    const int shown = static_cast<int>(clones.size());
+    model().component_box_offset = entry > shown ? entry - shown : 0;
+    for (const auto& b : clones)
+        if (b && b->property("tag").toString().toInt() == entry - model().component_box_offset) b->click();
+    ASSERT_EQ(model().current_tool, kind);
+}
+
+void place(const std::string& kind, int x, int y) {
+    choose_box_entry(kind);
+    click(x, y);
+}
+
+void select_tool() { control<QAbstractButton>(QStringLiteral("实物_选择"))->click(); }
+
+// How a kind that no box places is made: from a placed kind, by a double click or by choosing
+// an entry of the category dialog.
+struct Conversion {
+    const char* from;
+    const char* dialog_entry;  // nullptr: a double click
+};
+const std::map<std::string, Conversion> kConversions = {
+    {"流表单", {"流表双", nullptr}},
+    {"压表单", {"压表双", "通用电压表"}},
+};
+
+void make(const KindInfo& k) {
+    if (k.placed_on & kOnArea) {
+        place(k.kind, kAtX, kAtY);
+        return;
+    }
+    const auto how = kConversions.find(k.kind);
+    ASSERT_NE(how, kConversions.end()) << "no way to make " << k.kind;
+    place(how->second.from, kAtX, kAtY);
+    select_tool();
+    if (!how->second.dialog_entry) {
+        double_click(kAtX, kAtY);
+        return;
+    }
+    run_dialog(open_category_dialog, [&](ParamDialog& d) {
+        d.handle_common_list_focused();
+        d.common_list->setCurrentText(QString::fromUtf8(how->second.dialog_entry));
+        d.ok_button->click();
+    });
+}
+
+QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void undo() { control<QAction>(QStringLiteral("后退"))->trigger(); }
+
+}  // namespace
+
+TEST_F(FrameTest, EveryKindTheProgramMakesSavesReopensAndUndoes) {
+    window->resize(1400, 1000);
+    QApplication::processEvents();
+    for (const KindInfo& k : all_kinds()) {
+        if (!(k.made_on & kOnArea)) continue;
+        SCOPED_TRACE(k.kind);
+        new_experiment();
+        const size_t before_step = model().undo_stack.size();
+        make(k);
+        ASSERT_EQ(model().components.size(), 1u);
+        ASSERT_EQ(model().components.back().kind, k.kind);
+        const std::string made = serialise_circuit_text(1);
+        ASSERT_GT(model().undo_stack.size(), before_step);
+
+        // Saved, a new experiment, opened again: the same text, and saving gives the same bytes.
+        const QString path = temp.filePath(QStringLiteral("kind.aie"));
+        scripted->files = {path};
+        ASSERT_EQ(save_circuit_file(1), 1);
+        const QByteArray saved = file_bytes(path);
+        new_experiment();
+        ASSERT_TRUE(load_experiment_file(path));
+        EXPECT_EQ(serialise_circuit_text(1), made);
+        ASSERT_EQ(save_experiment(), 1);
+        EXPECT_EQ(file_bytes(path), saved);
+
+        // The next part takes a number of its own, and undo comes back to the part as made.
+        place("电阻", kOtherX, kOtherY);
+        ASSERT_EQ(model().components.size(), 2u);
+        EXPECT_NE(model().components[1].id_name, model().components[0].id_name);
+        undo();
+        EXPECT_EQ(serialise_circuit_text(1), made);
+        EXPECT_FALSE(model().status_message.empty());
+    }
+}
+
+// Place a double-range ammeter, double-click it (it becomes single-range), place another part,
+// press Ctrl+Z: the single-range ammeter is back, not an empty area.
+TEST_F(FrameTest, UndoAfterAConvertedAmmeterKeepsIt) {
+    window->resize(1400, 1000);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    place("流表双", kAtX, kAtY);
+    select_tool();
+    double_click(kAtX, kAtY);
+    ASSERT_EQ(model().components.at(0).kind, "流表单");
+    const std::string converted = serialise_circuit_text(1);
+    place("电灯", kOtherX, kOtherY);
+    ASSERT_EQ(model().components.size(), 2u);
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().components.size(), 1u);
+    EXPECT_EQ(model().components[0].kind, "流表单");
+    EXPECT_EQ(model().components[0].id_name, "理想电流表1");
+    EXPECT_EQ(serialise_circuit_text(1), converted);
+    EXPECT_FALSE(model().status_message.empty());
+
+    // The next double-range ammeter does not repeat the converted meter's number.
+    place("流表双", kOtherX, kOtherY);
+    EXPECT_EQ(model().components.back().id_name, "理想电流表2");
+}
+
+// The board places its kinds with the same record maker; each one saved to a hand-drawing file
+// reads back byte for byte and raises its own counter.
+TEST_F(FrameTest, EveryBoardKindSavesAndReopens) {
+    for (const KindInfo& k : all_kinds()) {
+        if (!(k.made_on & kOnBoard)) continue;
+        SCOPED_TRACE(k.kind);
+        ModelState& m = model();
+        m.hand_components.clear();
+        Component c;
+        init_component_record(k.kind, m.hand_components, 0, 3, 4, 5, c);
+        m.hand_components.push_back(c);
+        const std::string made = serialise_circuit_text(2);
+        const QString path = temp.filePath(QStringLiteral("kind.aip"));
+        std::string message;
+        ASSERT_TRUE(write_drawing_file(path.toStdString(), 2, message)) << message;
+        ASSERT_TRUE(load_hand_drawing_file(path));
+        EXPECT_EQ(serialise_circuit_text(2), made);
+        EXPECT_EQ(m.hand_type_counters.at(static_cast<size_t>(k.counter_slot)), 3);
+    }
+}

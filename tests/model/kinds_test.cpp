@@ -1,0 +1,149 @@
+// The table of kinds as the reader uses it: which kinds it accepts where, which counter an
+// identifier raises, and which values of state, auxiliary state and frame it refuses.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "model/experiment_text.h"
+#include "model/kinds.h"
+#include "model/model_state.h"
+
+namespace {
+
+class Kinds : public ::testing::Test {
+protected:
+    void SetUp() override { reset_model_state(); }
+    void TearDown() override { reset_model_state(); }
+};
+
+struct Fields {
+    std::string id = "电阻1";
+    std::string kind = "电阻";
+    int state = 0;
+    int aux = 0;
+    int frame = 13;
+};
+
+std::string record(const Fields& f) {
+    const std::vector<std::string> v = {f.id, "R1", "1", f.kind, std::to_string(f.state), std::to_string(f.aux),
+                                        "10", "20", "0", "5", "0", "0", "0", "0", std::to_string(f.frame),
+                                        "0", "0", "0", "0"};
+    std::string r;
+    for (const std::string& s : v) r += s + "■";
+    return r + "‖";
+}
+
+int area_counter(const char* kind) { return model().component_type_counters.at(counter_index_of_kind(kind)); }
+
+TEST(KindTable, IdentifiersNameTheCounterTheirNumberCameFrom) {
+    struct Case { const char* id; int slot; int number; bool ok; };
+    const Case cases[] = {
+        {"理想电流表4", counter_index_of_kind("流表双"), 4, true},
+        {"电流表3", counter_index_of_kind("流表双"), 3, true},
+        {"理想电压表2", counter_index_of_kind("压表双"), 2, true},
+        {"理想电流计7", counter_index_of_kind("流计单"), 7, true},
+        {"双掷开关2", counter_index_of_kind("双掷"), 2, true},
+        {"温变电灯1", counter_index_of_kind("温变电灯"), 1, true},
+        {"电源", counter_index_of_kind("电源"), 0, true},
+        {"电阻1000000", counter_index_of_kind("电阻"), 1000000, true},
+        {"电阻000000000000012", counter_index_of_kind("电阻"), 12, true},
+        {"电阻1000001", 0, 0, false},
+        {"电阻2147483647", 0, 0, false},
+        {"电阻99999999999999999999", 0, 0, false},
+        {"别的名字5", -1, 5, true},
+    };
+    for (const Case& c : cases) {
+        int slot = -2, number = -2;
+        EXPECT_EQ(identifier_running_number(c.id, slot, number), c.ok) << c.id;
+        if (!c.ok) continue;
+        EXPECT_EQ(slot, c.slot) << c.id;
+        EXPECT_EQ(number, c.number) << c.id;
+    }
+}
+
+TEST(KindTable, CountersStopInsteadOfOverflowing) {
+    int counter = INT_MAX - 1;
+    EXPECT_TRUE(take_running_number(counter));
+    EXPECT_EQ(counter, INT_MAX);
+    EXPECT_FALSE(take_running_number(counter));
+    EXPECT_EQ(counter, INT_MAX);
+
+    RunningCounter wires = INT_MAX - 1;
+    EXPECT_EQ(++wires, INT_MAX);
+    EXPECT_EQ(++wires, INT_MAX);
+    wires += 5;
+    EXPECT_EQ(wires, INT_MAX);
+}
+
+TEST_F(Kinds, ConvertedMetersAreReadAndRaiseTheCounterOfTheirIdentifier) {
+    Fields ammeter{"理想电流表4", "流表单", 0, 1, 23};
+    Fields voltmeter{"电压表9", "压表单", 0, 1, 24};
+    ASSERT_TRUE(parse_circuit_text(record(ammeter) + record(voltmeter), 1));
+    EXPECT_EQ(area_counter("流表双"), 4);
+    EXPECT_EQ(area_counter("压表双"), 9);
+    EXPECT_EQ(serialise_circuit_text(1), record(ammeter) + record(voltmeter));
+}
+
+TEST_F(Kinds, ReadingKeepsEveryCounterAbleToGoOn) {
+    ASSERT_TRUE(parse_circuit_text(record({"电阻1000000"}), 1));
+    int& counter = model().component_type_counters.at(counter_index_of_kind("电阻"));
+    EXPECT_EQ(counter, 1000000);
+    EXPECT_TRUE(take_running_number(counter));
+
+    reset_model_state();
+    EXPECT_FALSE(parse_circuit_text(record({"电阻2147483647"}), 1));
+    EXPECT_EQ(area_counter("电阻"), 0);
+    // The board's wire counter likewise.
+    EXPECT_TRUE(parse_circuit_text("1000000⊙⊙0⊙⊙⊙‖", 2));
+    EXPECT_EQ(model().hand_wire_counter, 1000000);
+    for (const char* wire : {"1000001⊙⊙0⊙⊙⊙‖", "2147483647⊙⊙0⊙⊙⊙‖", "-1⊙⊙0⊙⊙⊙‖"})
+        EXPECT_FALSE(validate_circuit_text(wire, 2)) << wire;
+}
+
+// For every kind and surface: the edges of each range are read, one step beyond is refused.
+TEST_F(Kinds, StateAuxiliaryStateAndFrameOutsideTheKindsRangeAreRefused) {
+    for (const KindInfo& k : all_kinds()) {
+        for (int surface : {1, 2}) {
+            const bool there = k.made_on & (surface == 1 ? kOnArea : kOnBoard);
+            const ValueRange frames = surface == 1 ? k.area_frame : kBoardShapeCodes;
+            const Fields base{std::string(k.id_word) + "1", k.kind, k.state.min, k.aux_state.min, frames.min};
+            SCOPED_TRACE(std::string(k.kind) + (surface == 1 ? " on the area" : " on the board"));
+            EXPECT_EQ(validate_circuit_text(record(base), surface), there);
+            if (!there) continue;
+            struct Edge { int Fields::*field; ValueRange range; };
+            for (const Edge& e : {Edge{&Fields::state, k.state}, Edge{&Fields::aux, k.aux_state},
+                                  Edge{&Fields::frame, frames}}) {
+                Fields f = base;
+                f.*e.field = e.range.max;
+                EXPECT_TRUE(validate_circuit_text(record(f), surface)) << e.range.max;
+                for (int bad : {e.range.min - 1, e.range.max + 1, INT_MIN, INT_MAX}) {
+                    f.*e.field = bad;
+                    EXPECT_FALSE(validate_circuit_text(record(f), surface)) << bad;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Kinds, PlaceableKindsHaveTheirOwnCounterSlotInBoxOrder) {
+    // Each slot belongs to one placed kind; conversions share the slot of what they came from.
+    std::array<int, 18> owners{};
+    for (const KindInfo& k : all_kinds()) {
+        ASSERT_GE(k.counter_slot, 0) << k.kind;
+        ASSERT_LT(k.counter_slot, 18) << k.kind;
+        EXPECT_NE(k.made_on, 0u) << k.kind;
+        EXPECT_EQ(k.placed_on & ~k.made_on, 0u) << k.kind;
+        if (k.placed_on != 0) ++owners[static_cast<size_t>(k.counter_slot)];
+        if (k.placed_on & kOnBoard) EXPECT_LT(k.counter_slot, 15) << k.kind;
+    }
+    for (int n : owners) EXPECT_EQ(n, 1);
+    for (const char* entry : component_box_types) {
+        const std::string e = entry;
+        if (e == "注释" || e == "箭头") continue;
+        const KindInfo* k = find_kind(e);
+        ASSERT_NE(k, nullptr) << e;
+        EXPECT_TRUE(k->placed_on & kOnArea) << e;
+    }
+}
+
+}  // namespace
