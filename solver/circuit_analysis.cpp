@@ -24,19 +24,19 @@ int first_inconsistent_diode(const Evaluation& ev, const CircuitSetup& setup) {
 
 // Solves with every diode in a state its own solution agrees with: off first, then flip one
 // contradicted diode at a time. With one diode this tries both cases and keeps the consistent one.
-Evaluation solve_with_diodes(const std::vector<Component>& components, const std::vector<Wire>& wires,
+Evaluation solve_with_diodes(const std::vector<Component>& components, const WiredTerminals& wired,
                              CircuitSetup& setup) {
     int diodes = 0;
     for (size_t i = 0; i < components.size(); ++i) {
         setup.diode_on[i] = 0;
         if (components[i].kind == "二极管") ++diodes;
     }
-    Evaluation ev = evaluate_circuit(components, wires, setup);
+    Evaluation ev = evaluate_circuit(components, wired, setup);
     for (int round = 0; round < 4 * diodes + 2 && ev.circuit.shorted_supplies.empty(); ++round) {
         const int flip = first_inconsistent_diode(ev, setup);
         if (flip < 0) break;
         setup.diode_on[static_cast<size_t>(flip)] ^= 1;
-        ev = evaluate_circuit(components, wires, setup);
+        ev = evaluate_circuit(components, wired, setup);
     }
     return ev;
 }
@@ -95,9 +95,11 @@ AnalysisOutcome analyse_components(std::vector<Component>& components, const std
     setup.lamp_resistance.assign(components.size(), 0.0);
     std::vector<std::string> warnings;
     Evaluation ev;
+    WiredTerminals wired = wire_terminals(components, wires);
     // A burnt-out lamp changes the circuit: burn the most overloaded one and solve again.
     for (size_t round = 0; round <= components.size(); ++round) {
-        ev = solve_with_diodes(components, wires, setup);
+        if (!wired.fits(components)) wired = wire_terminals(components, wires);
+        ev = solve_with_diodes(components, wired, setup);
         if (!ev.circuit.shorted_supplies.empty()) break;
         const int lamp = worst_overloaded_lamp(components, ev);
         if (lamp < 0) break;

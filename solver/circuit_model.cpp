@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -97,33 +98,69 @@ Pending classify(const Component& c, const ElementRow& row, int component, const
 
 }  // namespace
 
-BuiltCircuit build_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
-                           const CircuitSetup& setup) {
-    BuiltCircuit out;
-    const int count = static_cast<int>(components.size());
-    out.elements_of.resize(static_cast<size_t>(count));
-    out.terminal_nets.resize(static_cast<size_t>(count));
-
-    // Terminals, and the names wires use for them.
-    UnionFind terminals;
-    std::vector<std::vector<int>> terminal_ids(static_cast<size_t>(count));
+WiredTerminals wire_terminals(const std::vector<Component>& components, const std::vector<Wire>& wires) {
+    WiredTerminals out;
+    const size_t count = components.size();
+    out.ids.resize(count);
+    out.marks.resize(count, nullptr);
     std::unordered_map<std::string, int> id_of_name;
-    std::vector<const KindRow*> rows(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const Component& c = components[static_cast<size_t>(i)];
+    for (size_t i = 0; i < count; ++i) {
+        const Component& c = components[i];
         const KindRow* row = find_kind_row(c.kind, c.state);
-        rows[static_cast<size_t>(i)] = row;
         if (!row) continue;
+        out.marks[i] = &row->terminals;
         for (const char* mark : row->terminals) {
-            const int id = terminals.add();
-            terminal_ids[static_cast<size_t>(i)].push_back(id);
-            if (std::string(mark) != kSliderPoint) id_of_name.emplace(c.id_name + mark, id);
+            const int id = out.joined.add();
+            out.ids[i].push_back(id);
+            if (std::strcmp(mark, kSliderPoint) != 0) id_of_name.emplace(c.id_name + mark, id);
         }
     }
     for (const Wire& w : wires) {
         auto a = id_of_name.find(w.from_terminal);
         auto b = id_of_name.find(w.to_terminal);
-        if (a != id_of_name.end() && b != id_of_name.end()) terminals.unite(a->second, b->second);
+        if (a != id_of_name.end() && b != id_of_name.end()) out.joined.unite(a->second, b->second);
+    }
+    return out;
+}
+
+namespace {
+
+bool same_marks(const std::vector<const char*>* a, const std::vector<const char*>* b) {
+    if (a == b) return true;
+    if (!a || !b || a->size() != b->size()) return false;
+    for (size_t k = 0; k < a->size(); ++k)
+        if (std::strcmp((*a)[k], (*b)[k]) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool WiredTerminals::fits(const std::vector<Component>& components) const {
+    if (components.size() != marks.size()) return false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const KindRow* row = find_kind_row(components[i].kind, components[i].state);
+        if (!same_marks(row ? &row->terminals : nullptr, marks[i])) return false;
+    }
+    return true;
+}
+
+BuiltCircuit build_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
+                           const CircuitSetup& setup) {
+    return build_circuit(components, wire_terminals(components, wires), setup);
+}
+
+BuiltCircuit build_circuit(const std::vector<Component>& components, const WiredTerminals& wired,
+                           const CircuitSetup& setup) {
+    BuiltCircuit out;
+    const int count = static_cast<int>(components.size());
+    out.elements_of.resize(static_cast<size_t>(count));
+    out.terminal_nets.resize(static_cast<size_t>(count));
+    UnionFind terminals = wired.joined;
+    const std::vector<std::vector<int>>& terminal_ids = wired.ids;
+    std::vector<const KindRow*> rows(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Component& c = components[static_cast<size_t>(i)];
+        rows[static_cast<size_t>(i)] = find_kind_row(c.kind, c.state);
     }
 
     // Elements; zero-ohm ones join their terminals.
@@ -133,7 +170,7 @@ BuiltCircuit build_circuit(const std::vector<Component>& components, const std::
         if (!row) continue;
         auto terminal_of = [&](const char* mark) {
             for (size_t k = 0; k < row->terminals.size(); ++k)
-                if (std::string(row->terminals[k]) == mark) return terminal_ids[static_cast<size_t>(i)][k];
+                if (std::strcmp(row->terminals[k], mark) == 0) return terminal_ids[static_cast<size_t>(i)][k];
             return -1;
         };
         for (const ElementRow& er : row->elements) {

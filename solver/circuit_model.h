@@ -7,6 +7,7 @@
 #include "model/records.h"
 #include "solver/kind_table.h"
 #include "solver/nodal_solver.h"
+#include "solver/union_find.h"
 
 struct CircuitSetup {
     std::vector<char> diode_on;           // per component
@@ -43,7 +44,21 @@ struct BuiltCircuit {
     std::vector<int> supplies;                     // components that are supplies
 };
 
+// Every part's terminals and the joins its wires make. It depends only on the parts' terminal
+// marks and the wires, not on values or states, so one analysis builds it once for all its solves.
+struct WiredTerminals {
+    UnionFind joined;                                     // over all terminals, after the wires
+    std::vector<std::vector<int>> ids;                    // per component, in its row's terminal order
+    std::vector<const std::vector<const char*>*> marks;   // per component: its row's marks, or null
+    // True when every part still has the terminals these were made for.
+    bool fits(const std::vector<Component>& components) const;
+};
+WiredTerminals wire_terminals(const std::vector<Component>& components, const std::vector<Wire>& wires);
+
 BuiltCircuit build_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
+                           const CircuitSetup& setup);
+// The caller checked that `wired` fits the components.
+BuiltCircuit build_circuit(const std::vector<Component>& components, const WiredTerminals& wired,
                            const CircuitSetup& setup);
 // Resistance of an element of a resistor-like role before classification.
 double element_resistance(const Component& c, ElementRole role, const CircuitSetup& setup, int component);

@@ -60,10 +60,10 @@ TemperatureLamp find_temperature_lamp(const std::vector<Component>& components, 
 
 }  // namespace
 
-Evaluation evaluate_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
+Evaluation evaluate_circuit(const std::vector<Component>& components, const WiredTerminals& wired,
                             CircuitSetup& setup) {
     Evaluation ev;
-    ev.circuit = build_circuit(components, wires, setup);
+    ev.circuit = build_circuit(components, wired, setup);
     ev.solution = solve_netlist(ev.circuit.netlist);
     if (!ev.circuit.shorted_supplies.empty()) return ev;
     const TemperatureLamp lamp = find_temperature_lamp(components, ev);

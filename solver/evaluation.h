@@ -12,7 +12,7 @@ struct Evaluation {
     NetSolution solution;
 };
 
-Evaluation evaluate_circuit(const std::vector<Component>& components, const std::vector<Wire>& wires,
+Evaluation evaluate_circuit(const std::vector<Component>& components, const WiredTerminals& wired,
                             CircuitSetup& setup);
 // V(a) − V(b); 0 when the two nets lie in separate pieces (nothing fixes their difference).
 double net_voltage(const Evaluation& ev, int a, int b);

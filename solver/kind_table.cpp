@@ -1,5 +1,8 @@
 #include "solver/kind_table.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 constexpr int kAny0 = INT_MIN;
@@ -54,7 +57,15 @@ const std::vector<KindRow>& table() {
 }  // namespace
 
 const KindRow* find_kind_row(const std::string& kind, int state) {
-    for (const KindRow& row : table())
-        if (kind == row.kind && state >= row.state_from && state <= row.state_to) return &row;
+    // Rows by kind, in table order; the solver asks for every part on every solve.
+    static const auto by_kind = [] {
+        std::unordered_map<std::string_view, std::vector<const KindRow*>> map;
+        for (const KindRow& row : table()) map[row.kind].push_back(&row);
+        return map;
+    }();
+    const auto found = by_kind.find(kind);
+    if (found == by_kind.end()) return nullptr;
+    for (const KindRow* row : found->second)
+        if (state >= row->state_from && state <= row->state_to) return row;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "solver/nodal_solver.h"
 
 #include <Eigen/Dense>
+#include <Eigen/SparseCore>
 #include <cmath>
 
 #include "solver/union_find.h"
@@ -18,24 +19,28 @@ struct Piece {
     std::vector<int> resistors;
 };
 
-bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unknown_of, NetSolution& out) {
+using SpMat = Eigen::SparseMatrix<double>;
+
+// The piece's equations: node rows first (its reference left out), then one row per source.
+void assemble_piece(const Netlist& net, const Piece& piece, std::vector<int>& unknown_of, SpMat& a,
+                    Eigen::VectorXd& rhs) {
     const int n = static_cast<int>(piece.nodes.size()) - 1;
     const int m = static_cast<int>(piece.sources.size());
-    if (n + m == 0) return true;
     for (int k = 1; k <= n; ++k) unknown_of[static_cast<size_t>(piece.nodes[static_cast<size_t>(k)])] = k - 1;
     unknown_of[static_cast<size_t>(piece.nodes[0])] = -1;
-    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n + m, n + m);
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n + m);
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(4 * piece.resistors.size() + 4 * piece.sources.size());
+    rhs = Eigen::VectorXd::Zero(n + m);
     for (int ri : piece.resistors) {
         const NetResistor& r = net.resistors[static_cast<size_t>(ri)];
         const double g = 1.0 / r.resistance;
         const int i = unknown_of[static_cast<size_t>(r.a)];
         const int j = unknown_of[static_cast<size_t>(r.b)];
-        if (i >= 0) a(i, i) += g;
-        if (j >= 0) a(j, j) += g;
+        if (i >= 0) entries.emplace_back(i, i, g);
+        if (j >= 0) entries.emplace_back(j, j, g);
         if (i >= 0 && j >= 0) {
-            a(i, j) -= g;
-            a(j, i) -= g;
+            entries.emplace_back(i, j, -g);
+            entries.emplace_back(j, i, -g);
         }
     }
     for (int k = 0; k < m; ++k) {
@@ -45,21 +50,40 @@ bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unkno
         const int q = unknown_of[static_cast<size_t>(s.minus)];
         // Unknown: the current through the source from plus to minus (into its plus terminal).
         if (p >= 0) {
-            a(p, row) += 1.0;
-            a(row, p) += 1.0;
+            entries.emplace_back(p, row, 1.0);
+            entries.emplace_back(row, p, 1.0);
         }
         if (q >= 0) {
-            a(q, row) -= 1.0;
-            a(row, q) -= 1.0;
+            entries.emplace_back(q, row, -1.0);
+            entries.emplace_back(row, q, -1.0);
         }
         rhs(row) = s.emf;
     }
-    Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
-    Eigen::VectorXd x = lu.solve(rhs);
+    a.resize(n + m, n + m);
+    a.setFromTriplets(entries.begin(), entries.end());
+}
+
+bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unknown_of, int dense_limit,
+                 SparseFactorCache& sparse, NetSolution& out) {
+    const int n = static_cast<int>(piece.nodes.size()) - 1;
+    const int m = static_cast<int>(piece.sources.size());
+    if (n + m == 0) return true;
+    SpMat a;
+    Eigen::VectorXd rhs;
+    assemble_piece(net, piece, unknown_of, a, rhs);
+    Eigen::VectorXd x;
+    if (n + m <= dense_limit) {
+        x = Eigen::PartialPivLU<Eigen::MatrixXd>(Eigen::MatrixXd(a)).solve(rhs);
+    } else if (!sparse.solve(a, rhs, x)) {
+        return false;
+    }
     // A singular or hopelessly ill-conditioned piece shows as non-finite values or a residual
     // far above rounding error.
     if (!x.allFinite()) return false;
-    const double scale = a.cwiseAbs().rowwise().sum().maxCoeff() * x.cwiseAbs().maxCoeff() + rhs.cwiseAbs().maxCoeff();
+    Eigen::VectorXd row_sums = Eigen::VectorXd::Zero(n + m);
+    for (int col = 0; col < a.outerSize(); ++col)
+        for (SpMat::InnerIterator it(a, col); it; ++it) row_sums(it.row()) += std::fabs(it.value());
+    const double scale = row_sums.maxCoeff() * x.cwiseAbs().maxCoeff() + rhs.cwiseAbs().maxCoeff();
     if ((a * x - rhs).cwiseAbs().maxCoeff() > 1e-9 * scale) return false;
     for (int k = 1; k <= n; ++k) out.voltages[static_cast<size_t>(piece.nodes[static_cast<size_t>(k)])] = x(k - 1);
     for (int k = 0; k < m; ++k) out.source_currents[static_cast<size_t>(piece.sources[static_cast<size_t>(k)])] = -x(n + k);
@@ -68,7 +92,7 @@ bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unkno
 
 }  // namespace
 
-NetSolution solve_netlist(const Netlist& net) {
+NetSolution NodalSolver::solve(const Netlist& net) {
     NetSolution out;
     const int count = net.node_count;
     out.voltages.assign(static_cast<size_t>(count), 0.0);
@@ -97,7 +121,7 @@ NetSolution solve_netlist(const Netlist& net) {
             .sources.push_back(static_cast<int>(k));
     std::vector<int> unknown_of(static_cast<size_t>(count), -1);
     for (const Piece& piece : pieces) {
-        if (solve_piece(net, piece, unknown_of, out)) continue;
+        if (solve_piece(net, piece, unknown_of, dense_limit_, sparse_, out)) continue;
         out.ok = false;
         for (int node : piece.nodes) {
             out.voltages[static_cast<size_t>(node)] = 0.0;
@@ -107,3 +131,10 @@ NetSolution solve_netlist(const Netlist& net) {
     }
     return out;
 }
+
+NodalSolver& thread_nodal_solver() {
+    thread_local NodalSolver solver;
+    return solver;
+}
+
+NetSolution solve_netlist(const Netlist& net) { return thread_nodal_solver().solve(net); }

@@ -1,8 +1,12 @@
 #pragma once
 // Modified nodal analysis of a plain netlist of resistors and ideal voltage sources. Each
 // connected piece is solved on its own with its lowest-numbered node as the reference (0 V),
-// so a floating island never makes the equations singular.
+// so a floating island never makes the equations singular. Small pieces are solved with dense
+// LU, larger ones with sparse LU whose symbolic analysis is kept for the next solve.
+#include <climits>
 #include <vector>
+
+#include "solver/sparse_factors.h"
 
 struct NetResistor {
     int a = 0;
@@ -32,4 +36,21 @@ struct NetSolution {
     double current(const Netlist& net, int resistor) const;  // from a to b
 };
 
+class NodalSolver {
+public:
+    // Pieces of at most this many unknowns use dense LU: below it dense is faster (bench/).
+    static constexpr int kDenseLimit = 64;
+    explicit NodalSolver(int dense_limit = kDenseLimit) : dense_limit_(dense_limit) {}
+    NetSolution solve(const Netlist& netlist);
+    const SparseFactorCache& sparse() const { return sparse_; }
+    void forget() { sparse_.clear(); }
+    void set_dense_limit(int unknowns) { dense_limit_ = unknowns; }
+
+private:
+    int dense_limit_;
+    SparseFactorCache sparse_;
+};
+
+// This thread's solver: repeated solves of one circuit reuse its analysis.
+NodalSolver& thread_nodal_solver();
 NetSolution solve_netlist(const Netlist& netlist);

@@ -1,0 +1,182 @@
+// Large experiments: open (read the experiment text) and solve a 2000-part chain, a ladder of
+// 1000 lamps that burn out one by one, one solve of an 8000-part chain, and the nodal solve of
+// the 60-part circuit with dense and with sparse LU. Every benchmark reports the peak resident
+// memory of the process so far.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <climits>
+#include <random>
+#include <string>
+
+#include "model/experiment_text.h"
+#include "model/model_state.h"
+#include "solver/analyse.h"
+#include "solver/circuit_model.h"
+#include "solver/nodal_solver.h"
+
+namespace {
+
+Component& add_part(std::vector<Component>& parts, const std::string& kind, int number, double ohms, double rated) {
+    Component c;
+    c.kind = kind;
+    c.id_name = kind + std::to_string(number);
+    c.display_name = c.id_name;
+    c.resistance = ohms;
+    c.rated_voltage_or_range = rated;
+    c.rated_current_or_range = 1.0;
+    c.x = 60 * (number % 40);
+    c.y = 60 * (number / 40);
+    parts.push_back(c);
+    return parts.back();
+}
+
+void add_wire(std::vector<Wire>& wires, const std::string& from, const std::string& to) {
+    wires.push_back(Wire{0, {{0, 0}, {30, 0}, {30, 30}}, 0, from, to});
+}
+
+// A supply and a series chain of resistors and lamps, `parts` in all; nothing burns out.
+std::string chain_text(int parts) {
+    reset_model_state();
+    auto& c = model().components;
+    auto& w = model().wires;
+    add_part(c, "电源", 1, 0.5, 0).emf_or_zero_angle = 12.0;
+    std::string previous = "电源1∧";
+    for (int k = 1; k < parts; ++k) {
+        const Component& p = add_part(c, k % 2 ? "电阻" : "电灯", k, 1.0 + k % 7, 1e6);
+        add_wire(w, previous, p.id_name + "∧");
+        previous = p.id_name + "∨";
+    }
+    add_wire(w, previous, "电源1∨");
+    std::string text = serialise_circuit_text(1);
+    reset_model_state();
+    return text;
+}
+
+// A supply feeding `lamps` lamps in parallel through a rail of small resistors. All are
+// overloaded: the most overloaded burns, the rest see more voltage, and so on until all are out.
+std::string ladder_text(int lamps) {
+    reset_model_state();
+    auto& c = model().components;
+    auto& w = model().wires;
+    add_part(c, "电源", 1, 0.05, 0).emf_or_zero_angle = 12.0;
+    std::string rail = "电源1∧";
+    std::string bottom = "电源1∨";
+    for (int k = 1; k <= lamps; ++k) {
+        const std::string r = add_part(c, "电阻", k, 0.001, 1e6).id_name;
+        const std::string lamp = add_part(c, "电灯", k, 100.0, 1.5).id_name;
+        add_wire(w, rail, r + "∧");
+        add_wire(w, r + "∨", lamp + "∧");
+        add_wire(w, bottom, lamp + "∨");
+        rail = r + "∨";
+        bottom = lamp + "∨";
+    }
+    std::string text = serialise_circuit_text(1);
+    reset_model_state();
+    return text;
+}
+
+void report_memory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["parts"] = static_cast<double>(model().components.size());
+}
+
+// Reading the text into an empty area and solving it, with nothing kept from an earlier solve.
+void open_and_solve(benchmark::State& state, const std::string& text) {
+    const SparseFactorCache& sparse = thread_nodal_solver().sparse();
+    int analyses = 0, factorisations = 0;
+    for (auto _ : state) {
+        analyses = sparse.analyses();
+        factorisations = sparse.factorisations();
+        reset_model_state();
+        thread_nodal_solver().forget();
+        if (!parse_circuit_text(text, 1)) state.SkipWithError("the generated experiment was refused");
+        analyse_circuit();
+        benchmark::DoNotOptimize(model().components.data());
+        analyses = sparse.analyses() - analyses;
+        factorisations = sparse.factorisations() - factorisations;
+    }
+    state.counters["sparse_analyses"] = analyses;
+    state.counters["sparse_factorisations"] = factorisations;
+    report_memory(state);
+}
+
+void BM_OpenAndSolveChain(benchmark::State& state) { open_and_solve(state, chain_text(static_cast<int>(state.range(0)))); }
+BENCHMARK(BM_OpenAndSolveChain)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndSolveBurningLadder(benchmark::State& state) {
+    const std::string text = ladder_text(static_cast<int>(state.range(0)));
+    open_and_solve(state, text);
+    int burnt = 0;
+    for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
+    state.counters["burnt"] = burnt;
+}
+BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One solve of a drawing already in memory.
+void BM_SolveChain(benchmark::State& state) {
+    const std::string text = chain_text(static_cast<int>(state.range(0)));
+    reset_model_state();
+    parse_circuit_text(text, 1);
+    for (auto _ : state) {
+        thread_nodal_solver().forget();
+        analyse_circuit();
+    }
+    report_memory(state);
+}
+BENCHMARK(BM_SolveChain)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The nodal solve alone of the random experiment that solver_bench times whole, forced dense
+// and forced sparse (symbolic analysis kept, as during a slider drag).
+void BM_NodalSolveDenseOverSparse(benchmark::State& state) {
+    std::vector<Component> parts;
+    std::vector<Wire> wires;
+    const int count = static_cast<int>(state.range(0));
+    std::mt19937 rng(count);
+    add_part(parts, "电源", 1, 1.0, 0).emf_or_zero_angle = 12.0;
+    const int posts = count / 3;
+    for (int k = 1; k <= posts; ++k) add_part(parts, "接线柱", k, 0, 0);
+    add_wire(wires, "电源1∧", "接线柱1∧");
+    add_wire(wires, "电源1∨", "接线柱" + std::to_string(posts) + "∧");
+    std::uniform_int_distribution<int> post(1, posts);
+    std::uniform_real_distribution<double> ohms(2.0, 200.0);
+    for (int k = 1; static_cast<int>(parts.size()) < count; ++k) {
+        const std::string r = add_part(parts, "电阻", k, ohms(rng), 1e6).id_name;
+        const int a = k < posts ? k : post(rng);
+        const int b = k < posts ? k + 1 : post(rng);
+        add_wire(wires, r + "∧", "接线柱" + std::to_string(a) + "∧");
+        add_wire(wires, r + "∨", "接线柱" + std::to_string(b) + "∧");
+    }
+    CircuitSetup setup;
+    setup.diode_on.assign(parts.size(), 0);
+    setup.lamp_resistance.assign(parts.size(), 0.0);
+    const Netlist net = build_circuit(parts, wires, setup).netlist;
+    auto seconds_per_solve = [&](NodalSolver& solver) {
+        solver.solve(net);
+        const auto t0 = std::chrono::steady_clock::now();
+        constexpr int kRuns = 2000;
+        for (int k = 0; k < kRuns; ++k) benchmark::DoNotOptimize(solver.solve(net).voltages.data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRuns;
+    };
+    NodalSolver dense(INT_MAX);
+    NodalSolver sparse(0);
+    NodalSolver chosen;
+    double dense_s = 0, sparse_s = 0;
+    for (auto _ : state) {
+        dense_s = seconds_per_solve(dense);
+        sparse_s = seconds_per_solve(sparse);
+        benchmark::DoNotOptimize(chosen.solve(net).voltages.data());
+    }
+    state.counters["unknowns"] = net.node_count - 1 + static_cast<double>(net.sources.size());
+    state.counters["dense_us"] = dense_s * 1e6;
+    state.counters["sparse_us"] = sparse_s * 1e6;
+    state.counters["dense_over_sparse"] = dense_s / sparse_s;
+}
+BENCHMARK(BM_NodalSolveDenseOverSparse)->Arg(60)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
