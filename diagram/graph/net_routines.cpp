@@ -88,10 +88,8 @@ void make_text_list(std::vector<std::string>& list, std::initializer_list<std::s
     }
 }
 
-namespace {
-// The table record a derived element's name numbers, or nullptr for a real component. A number
-// outside the table cannot arise from the numbering rule; it counts as a real component.
-const VirtualComponent* record_of(const std::string& element, const std::vector<VirtualComponent>& table) {
+// A number outside the table cannot arise from the numbering rule; it counts as a real component.
+size_t record_number(const std::string& element, const std::vector<VirtualComponent>& table) {
     static const std::string kDerived = "拟组件";
     static const std::string kSupplyGroup = "拟电源";
     std::string rest;
@@ -100,7 +98,7 @@ const VirtualComponent* record_of(const std::string& element, const std::vector<
     } else if (element.compare(0, kSupplyGroup.size(), kSupplyGroup) == 0) {
         rest = element.substr(kSupplyGroup.size());
     } else {
-        return nullptr;
+        return 0;
     }
     size_t n = 0;
     size_t digits = 0;
@@ -108,19 +106,17 @@ const VirtualComponent* record_of(const std::string& element, const std::vector<
         n = n * 10 + static_cast<size_t>(rest[digits] - '0');
         ++digits;
     }
-    if (digits == 0 || n < 1 || n > table.size()) return nullptr;
-    return &table[n - 1];
+    return digits == 0 || n > table.size() ? 0 : n;
 }
-}  // namespace
 
 double get_block_width(const std::string& element, const std::vector<VirtualComponent>& table) {
-    const VirtualComponent* r = record_of(element, table);
-    return r ? r->width : 1.0;
+    const size_t n = record_number(element, table);
+    return n ? table[n - 1].width : 1.0;
 }
 
 double get_block_height(const std::string& element, const std::vector<VirtualComponent>& table) {
-    const VirtualComponent* r = record_of(element, table);
-    return r ? r->height : 1.0;
+    const size_t n = record_number(element, table);
+    return n ? table[n - 1].height : 1.0;
 }
 
 double pick_larger_with_tolerance(double a, double b) { return a - b < -kTolerance ? b : a; }

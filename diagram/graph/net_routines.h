@@ -22,6 +22,8 @@ std::string get_opposite_terminal(const std::string& terminal);
 int has_three_terminal_mark(const std::string& text);
 // Empties the list and appends the texts in order, stopping at the first empty one.
 void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts);
+// n for "拟组件n" or "拟电源n" when the table has a record n, else 0.
+size_t record_number(const std::string& element, const std::vector<VirtualComponent>& table);
 // Size in diagram units of an element: the table record for "拟组件n"/"拟电源n", else 1.0.
 double get_block_width(const std::string& element, const std::vector<VirtualComponent>& table);
 double get_block_height(const std::string& element, const std::vector<VirtualComponent>& table);

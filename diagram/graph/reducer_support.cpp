@@ -49,11 +49,8 @@ std::string turn_marks(std::string text, const std::string& from, const std::str
 VirtualComponent* derived_record(const std::string& element, std::vector<VirtualComponent>& table) {
     static const std::string kDerived = "拟组件";
     if (element.compare(0, kDerived.size(), kDerived) != 0) return nullptr;
-    const std::string digits = element.substr(kDerived.size());
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return nullptr;
-    const size_t n = std::stoul(digits);
-    return n >= 1 && n <= table.size() ? &table[n - 1] : nullptr;
+    const size_t n = record_number(element, table);
+    return n ? &table[n - 1] : nullptr;
 }
 
 std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
