@@ -9,6 +9,9 @@
 #include "app/main_layout.h"
 #include "editor/editor_controls.h"
 #include "editor/tool_box.h"
+#include "handboard/board_redraw.h"
+#include "handboard/board_tools.h"
+#include "handboard/board_window.h"
 #include "model/canvas_state.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
@@ -44,18 +47,6 @@ void show_experiment_path_in_title() {
 void restart_undo_stack() {
     model().undo_stack.clear();
     push_undo_snapshot();
-}
-
-void clear_hand_drawing() {
-    ModelState& m = model();
-    m.hand_components.clear();
-    m.hand_wires.clear();
-    m.hand_junctions.clear();
-    m.hand_annotations.clear();
-    m.hand_arrows.clear();
-    m.hand_selected = 0;
-    m.hand_wire_counter = 0;
-    m.hand_type_counters.fill(0);
 }
 
 bool write_file(const QString& path, int kind) {
@@ -130,10 +121,10 @@ bool load_hand_drawing_file(const QString& path) {
         show_file_error(message);
         return false;
     }
-    // reset_hand_board() and select_hand_pointer_tool() here once the board exists.
-    clear_hand_drawing();
+    reset_hand_board();
+    select_hand_pointer_tool();
     parse_circuit_text(text, 2);
-    // redraw_hand_board() here once the board exists.
+    redraw_hand_board();
     return true;
 }
 
@@ -174,7 +165,6 @@ void open_command_line_file(const QString& path) {
     if (path.endsWith(QStringLiteral("aie"), Qt::CaseInsensitive)) {
         load_experiment_file(path);
     } else if (path.endsWith(QStringLiteral("aip"), Qt::CaseInsensitive)) {
-        // The board window opens with this drawing once the board exists.
-        load_hand_drawing_file(path);
+        if (load_hand_drawing_file(path)) open_hand_board_window();
     }
 }

@@ -9,16 +9,12 @@
 #include "editor/editor_state.h"
 #include "editor/tool_box.h"
 #include "editor/wiring_state.h"
+#include "handboard/board_window.h"
 #include "model/model_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
 namespace {
-
-void open_hand_board() {
-    // open_hand_board_window() here once the board exists.
-    show_message(QStringLiteral("手绘板尚未提供。"), QStringLiteral("提示"));
-}
 
 void open_experiment_diagram() {
     ModelState& m = model();
@@ -45,7 +41,7 @@ void handle_main_toolbar(MainCommand command) {
         case MainCommand::SaveAs: save_circuit_file(1); break;
         case MainCommand::SavePicture: save_canvas_picture(1); break;
         case MainCommand::Undo: undo_experiment(); break;
-        case MainCommand::HandBoard: open_hand_board(); break;
+        case MainCommand::HandBoard: open_hand_board_window(); break;
         case MainCommand::Diagram: open_experiment_diagram(); break;
         case MainCommand::Help: open_help_file(); break;
         case MainCommand::About: show_about_box(); break;

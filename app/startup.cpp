@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "app/board_link.h"
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
 #include "app/frame_settings.h"
@@ -76,6 +77,7 @@ void install_frame_panel_hooks() {
 void connect_subsystems() {
     install_frame_panel_hooks();
     editor_hooks().reset_experiment = [] { reset_experiment(); };
+    install_board_hooks();
     build_settings_panel();
     install_experiment_editor();
     measure_note_font();

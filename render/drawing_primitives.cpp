@@ -102,3 +102,19 @@ void draw_label_with_subscript(Canvas& canvas, const std::string& text, int sing
     canvas.set_font(font);
     canvas.text(x + round_half_away(style.step * (p - 1)) + style.sub_dx, y + style.sub_dy, right);
 }
+
+void draw_note_lines(Canvas& canvas, const Annotation& note, int x, int y) {
+    canvas.set_font(note.font);
+    canvas.set_text_colour(note.colour);
+    size_t start = 0;
+    int k = 0;
+    while (start <= note.text.size()) {
+        const size_t end = note.text.find("\r\n", start);
+        const std::string line = note.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end == std::string::npos && line.empty()) break;  // an empty last piece is dropped
+        canvas.text(x, y + note.line_height * k, line);
+        ++k;
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+}

@@ -29,5 +29,8 @@ int split_at_first_digit(const std::string& text, std::string& left, std::string
 // Sets only the size and bold flag of the canvas font.
 void draw_label_with_subscript(Canvas& canvas, const std::string& text, int single_byte, int x, int y, int large);
 
+// A note's text in its font and colour, line k (from 0) at (x, y + line_height·k); the text
+// is split at CR LF and an empty last piece is dropped. No frame or background.
+void draw_note_lines(Canvas& canvas, const Annotation& note, int x, int y);
 // Copies the back canvas to "显示画板" and asks it to repaint (when the window exists).
 void show_back_canvas();

@@ -73,21 +73,7 @@ void draw_extras(ImageCanvas& canvas) {
 }
 
 void draw_notes(ImageCanvas& canvas) {
-    for (const Annotation& a : model().annotations) {
-        canvas.set_font(a.font);
-        canvas.set_text_colour(a.colour);
-        size_t start = 0;
-        int k = 0;
-        while (start <= a.text.size()) {
-            size_t end = a.text.find("\r\n", start);
-            std::string line = a.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (end == std::string::npos && line.empty()) break;  // an empty last piece is dropped
-            canvas.text(a.x, a.y + a.line_height * k, line);
-            ++k;
-            if (end == std::string::npos) break;
-            start = end + 2;
-        }
-    }
+    for (const Annotation& a : model().annotations) draw_note_lines(canvas, a, a.x, a.y);
 }
 
 void draw_arrows(ImageCanvas& canvas) {

@@ -1,0 +1,35 @@
+#include "app/board_link.h"
+
+#include <QWidget>
+
+#include "app/experiment_files.h"
+#include "app/help_file.h"
+#include "app/picture_export.h"
+#include "handboard/board_hooks.h"
+#include "handboard/board_window.h"
+#include "model/model_state.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+void install_board_hooks() {
+    BoardHooks& h = board_hooks();
+    h.open_hand_file = [] { return open_circuit_file(2); };
+    h.save_hand_file = [] { return save_circuit_file(2); };
+    h.save_board_picture = [] { save_canvas_picture(2); };
+    h.open_help_file = [] { open_help_file(); };
+    h.open_hand_diagram = [] {
+        // The board has set diagram_source to 2; the diagram window takes it from there.
+        show_message(QStringLiteral("简化电路图尚未提供。"), QStringLiteral("提示"));
+    };
+    h.show_main_window = [] {
+        if (QWidget* w = main_window()) {
+            if (w->isMinimized()) w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+    };
+    h.focus_experiment_canvas = [] {
+        if (QWidget* canvas = control(QStringLiteral("显示画板"))) canvas->setFocus();
+    };
+    install_board_panel_hooks();
+}

@@ -1,0 +1,16 @@
+#include "handboard/board_controls.h"
+
+#include <QPointer>
+
+#include "panel/panel_widgets.h"
+
+namespace {
+QPointer<QWidget> g_window;
+}
+
+QWidget* hand_board_window() { return g_window.data(); }
+void set_hand_board_window(QWidget* window) { g_window = window; }
+
+void set_board_text(const char* name, const std::string& utf8) {
+    set_widget_text(board_control(QString::fromUtf8(name)), utf8);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Controls of the board window, found by their own names like the main window's.
+#include <QString>
+#include <QWidget>
+#include <string>
+
+// The board window "电路图手绘板" while it is open, else nullptr.
+QWidget* hand_board_window();
+void set_hand_board_window(QWidget* window);
+
+template <class T = QWidget>
+T* board_control(const QString& name) {
+    QWidget* w = hand_board_window();
+    return w ? w->findChild<T*>(name) : nullptr;
+}
+// Writes the text of a control of the board (nothing when absent).
+void set_board_text(const char* name, const std::string& utf8);

@@ -1,0 +1,20 @@
+#pragma once
+// Drawing the whole board: grid, symbols with labels and leads, wires, junction dots, notes,
+// arrows and the item being dragged, on the hidden canvas, then copied to the visible one.
+#include "model/records.h"
+#include "platform/canvas.h"
+
+class CanvasWidget;
+
+// The hidden canvas "后绘画板" (a 621 × 502 stand-in while no board window exists) and the
+// visible "前绘画板" (nullptr without a window). The window hands them in when it is made.
+ImageCanvas& hand_back_canvas();
+CanvasWidget* hand_front_canvas();
+void set_hand_canvases(ImageCanvas* back, CanvasWidget* front);
+
+void redraw_hand_board();
+void draw_hand_symbol(Canvas& canvas, int index, int x, int y);
+void draw_hand_symbol_label(Canvas& canvas, int index, int x, int y);
+void draw_hand_symbol_leads(Canvas& canvas, int index, int x, int y);
+void draw_hand_wire_segment(Canvas& canvas, Point a, Point b);
+void draw_hand_note(Canvas& canvas, const Annotation& note, int at_drag_point, int x, int y);
