@@ -4,9 +4,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 
@@ -21,16 +21,6 @@ QByteArray md5(const QByteArray& bytes) { return QCryptographicHash::hash(bytes,
 bool file_has_digest(const QString& path, const QByteArray& digest) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) && md5(f.readAll()) == digest;
-}
-
-bool write_whole(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 }  // namespace
@@ -48,7 +38,7 @@ QString ensure_help_file(const QString& program_folder, const QString& fallback_
         if (folder.isEmpty()) continue;
         const QString path = QDir(folder).filePath(QString::fromUtf8(kHelpFileName));
         if (file_has_digest(path, digest)) return path;
-        if (QDir().mkpath(folder) && write_whole(path, bytes)) return path;
+        if (QDir().mkpath(folder) && write_file_atomically(path, bytes)) return path;
     }
     return {};
 }

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QWidget>
 
+#include "platform/atomic_file.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -48,9 +49,12 @@ bool write_picture_file(const QImage& picture, const QString& path, QString& mes
         message = QStringLiteral("没有可保存的图片。");
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !picture.save(&f, format, format[0] == 'J' ? 95 : -1) || !f.commit()) {
-        message = QStringLiteral("无法写入图片文件：\n%1").arg(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QString reason = QStringLiteral("图片无法编码");
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format, format[0] == 'J' ? 95 : -1) ||
+        !write_file_atomically(path, bytes, &reason)) {
+        message = QStringLiteral("无法写入图片文件：\n%1\n%2。").arg(path, reason);
         return false;
     }
     return true;

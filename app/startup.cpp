@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "render/animation.h"
 #include "render/builtin_pictures.h"
@@ -54,6 +55,9 @@ void prepare_program_state() {
     m.caption_height_adjust = 0;
     m.border_width_adjust = 0;
     SettingsStore::choose_location(QCoreApplication::applicationDirPath());
+    SettingsStore::set_failure_handler([](const QString& reason) {
+        show_message(QStringLiteral("无法保存设置：%1。").arg(reason), QStringLiteral("提示"), MsgIcon::Warning);
+    });
     read_frame_settings();
     load_builtin_pictures();
     load_instrument_faces();

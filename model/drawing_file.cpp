@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "model/cipher.h"
 #include "model/experiment_text.h"
+#include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 
@@ -58,11 +58,10 @@ bool read_drawing_file(const std::string& path, int kind, std::string& text_out,
 
 bool write_drawing_file(const std::string& path, int kind, std::string& message_out) {
     const std::string sealed = encipher(utf8_to_gb18030(serialise_circuit_text(kind)), file_pass_phrase());
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(sealed.data(), static_cast<qint64>(sealed.size())) != static_cast<qint64>(sealed.size()) ||
-        !file.commit()) {
-        message_out = message_with_name("无法保存文件“%1”。", path);
+    QString reason;
+    if (!write_file_atomically(QString::fromStdString(path),
+                               QByteArray(sealed.data(), static_cast<qsizetype>(sealed.size())), &reason)) {
+        message_out = QStringLiteral("无法保存文件“%1”：%2。").arg(file_name(path), reason).toStdString();
         return false;
     }
     return true;

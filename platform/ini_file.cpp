@@ -1,9 +1,10 @@
 #include "platform/ini_file.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -88,7 +89,8 @@ std::optional<QString> ini_read(const QString& path, const QString& section, con
     return std::nullopt;
 }
 
-bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value) {
+bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value,
+               QString* reason) {
     QStringList lines = read_lines(path);
     const QString entry = key + QLatin1Char('=') + escaped(value);
     bool inside = false;
@@ -117,8 +119,5 @@ bool ini_write(const QString& path, const QString& section, const QString& key, 
         }
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return f.commit();
+    return write_file_atomically(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), reason);
 }

@@ -8,5 +8,7 @@
 
 // The value, or nothing when the file, the section or the key is missing.
 std::optional<QString> ini_read(const QString& path, const QString& section, const QString& key);
-// Sets the value, keeping every other line of the file; false when the file cannot be written.
-bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value);
+// Sets the value, keeping every other line of the file; false when the file cannot be written,
+// which leaves the old file whole (reason: see write_file_atomically).
+bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value,
+               QString* reason = nullptr);

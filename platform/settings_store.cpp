@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 const QString kFileName = QStringLiteral("设置信息.ifo");
 const QString kSection = QStringLiteral("qorvantek");
+// Free room the user store wants beyond a second copy of its file before it writes.
+constexpr qint64 kSettingsRoom = 64 * 1024;
 
 struct Location {
     bool chosen = false;
@@ -37,7 +40,31 @@ const Location& current() {
     return l;
 }
 
+std::function<void(const QString&)>& failure_handler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
 QSettings user_store() { return QSettings(QStringLiteral("Tomvalex"), kSection); }
+
+// QSettings writes its file through a QSaveFile without checking the flush, so on a full disk
+// it would replace the file by an empty one and report success. The store therefore refuses
+// to write where the disk cannot hold a second copy of the file, and checks the file after.
+bool write_user_store(const QString& key, const QString& value, QString& reason) {
+    QSettings s = user_store();
+    const QFileInfo file(s.fileName());
+    const QStorageInfo disk(file.absolutePath());
+    const qint64 needed = file.size() + (key.size() + value.size()) * 4 + kSettingsRoom;
+    if (disk.isValid() && disk.bytesAvailable() < needed) {
+        reason = QStringLiteral("磁盘空间不足，原来的设置没有改动");
+        return false;
+    }
+    s.setValue(key, value);
+    s.sync();
+    if (s.status() == QSettings::NoError && QFileInfo(s.fileName()).size() > 0) return true;
+    reason = QStringLiteral("设置文件不能写入");
+    return false;
+}
 
 }  // namespace
 
@@ -62,14 +89,20 @@ QString SettingsStore::read(const QString& key, const QString& default_value) {
     return s.contains(key) ? s.value(key).toString() : default_value;
 }
 
-void SettingsStore::write(const QString& key, const QString& value) {
+bool SettingsStore::write(const QString& key, const QString& value) {
     const Location& l = current();
+    QString reason;
     if (!l.ini_path.isEmpty()) {
-        ini_write(l.ini_path, kSection, key, value);
-        return;
+        if (ini_write(l.ini_path, kSection, key, value, &reason)) return true;
+    } else if (write_user_store(key, value, reason)) {
+        return true;
     }
-    QSettings s = user_store();
-    s.setValue(key, value);
+    if (failure_handler()) failure_handler()(reason);
+    return false;
+}
+
+void SettingsStore::set_failure_handler(std::function<void(const QString&)> handler) {
+    failure_handler() = std::move(handler);
 }
 
 int SettingsStore::read_int(const QString& key, int default_value) {

@@ -5,6 +5,7 @@
 // tests at a folder of their own (the INI file is then kept there). Reading or writing before
 // choose_location() chooses for the running program's folder.
 #include <QString>
+#include <functional>
 
 class SettingsStore {
 public:
@@ -12,7 +13,11 @@ public:
     // and settings_folder.
     static void choose_location(const QString& program_folder);
     static QString read(const QString& key, const QString& default_value);
-    static void write(const QString& key, const QString& value);
+    // False when the value could not be stored; the store keeps what it held, and the failure
+    // handler (if any) hears the reason.
+    static bool write(const QString& key, const QString& value);
+    // Called with a short Chinese reason whenever a write fails (the frame shows a message).
+    static void set_failure_handler(std::function<void(const QString& reason)> handler);
     // The default also when the stored text is not a whole number.
     static int read_int(const QString& key, int default_value);
     // True when the folder lies on a removable block device.

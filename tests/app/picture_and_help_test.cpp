@@ -7,6 +7,7 @@
 #include "app/help_file.h"
 #include "app/picture_export.h"
 #include "frame_fixture.h"
+#include "platform/atomic_file.h"
 
 TEST_F(FrameTest, PicturesAreWrittenInTheFormatOfTheirSuffix) {
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -94,4 +95,30 @@ TEST_F(FrameTest, HelpPageFallsBackToTheDataFolder) {
     EXPECT_TRUE(path.startsWith(data)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(ensure_help_file(program, temp.filePath(QStringLiteral("plain-file/data"))).isEmpty());
+}
+
+// A failed write (a full disk) keeps the old picture and help page, and the user is told so
+// instead of being offered to look at a picture that is not there.
+TEST_F(FrameTest, FailedWritesKeepOldPicturesAndHelpPages) {
+    const QString path = temp.filePath(QStringLiteral("实验.png"));
+    QImage old(10, 10, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    ASSERT_TRUE(old.save(path));
+    const QByteArray old_bytes = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    inject_write_fault(WriteFault::Flush);
+    scripted->files = {path};
+    save_canvas_picture(1);
+    ASSERT_EQ(scripted->shown.size(), 2u);
+    EXPECT_EQ(scripted->shown[1].icon, MsgIcon::Warning);
+    EXPECT_TRUE(scripted->shown[1].text.contains(QStringLiteral("原来的文件没有改动")))
+        << scripted->shown[1].text.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old_bytes);
+
+    const QString program = temp.filePath(QStringLiteral("program"));
+    EXPECT_TRUE(ensure_help_file(program, temp.filePath(QStringLiteral("data"))).isEmpty());
+    inject_write_fault(WriteFault::None);
+    EXPECT_FALSE(QFile::exists(QDir(program).filePath(QString::fromUtf8(kHelpFileName))));
 }

@@ -8,9 +8,13 @@
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
 #include "model/model_state.h"
+#include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "sample_drawings.h"
+#include "tests/common/full_disk.h"
+
+#include <iostream>
 
 namespace {
 
@@ -106,7 +110,7 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
 TEST_F(DrawingFile, FailedSaveReportsAndLeavesWhatWasThere) {
     std::string message;
     EXPECT_FALSE(write_drawing_file(path("没有的文件夹/a.aie"), 1, message));
-    EXPECT_EQ(message, "无法保存文件“a.aie”。");
+    EXPECT_EQ(message, "无法保存文件“a.aie”：文件夹不存在。");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("没有的文件夹"))));
 
     // A folder of that name cannot be replaced by the file.
@@ -115,6 +119,38 @@ TEST_F(DrawingFile, FailedSaveReportsAndLeavesWhatWasThere) {
     EXPECT_FALSE(write_drawing_file(path("占用.aie"), 1, message));
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(path("占用.aie"))).isDir());
+}
+
+}  // namespace
+
+namespace {
+
+// Saving onto a full disk, real or injected, keeps the old drawing, which still opens.
+TEST_F(DrawingFile, SavingToAFullDiskKeepsTheOldDrawing) {
+    FullDisk disk;
+    const std::string real = disk.path(QStringLiteral("实验.aie")).toStdString();
+    const std::string injected = path("实验.aie");
+    std::string message;
+    for (const std::string& p : {injected, real}) {
+        if (p == real && !disk.mounted()) {
+            std::cout << "[ skipped  ] the full disk: " << FullDisk::skip_reason() << "\n";
+            continue;
+        }
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(write_drawing_file(p, 1, message)) << message;
+        const std::string saved = serialise_circuit_text(1);
+        if (p == real) disk.fill();
+        else inject_write_fault(WriteFault::Flush);
+        model().components.push_back(samples::component("电阻7", "电阻"));
+        EXPECT_FALSE(write_drawing_file(p, 1, message));
+        inject_write_fault(WriteFault::None);
+        EXPECT_EQ(message, p == real ? "无法保存文件“实验.aie”：磁盘空间不足，原来的文件没有改动。"
+                                     : "无法保存文件“实验.aie”：写入时出错，原来的文件没有改动。");
+        std::string text;
+        ASSERT_TRUE(read_drawing_file(p, 1, text, message)) << message;
+        EXPECT_EQ(text, saved);
+        model().components.pop_back();
+    }
 }
 
 }  // namespace
