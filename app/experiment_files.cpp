@@ -17,6 +17,7 @@
 #include "model/experiment_text.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "model/unsaved_changes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "render/instruments/instrument_windows.h"
@@ -40,13 +41,15 @@ void show_experiment_path_in_title() {
     QWidget* w = main_window();
     if (!w) return;
     const QString& path = frame().experiment_path;
-    w->setWindowTitle(path.isEmpty() ? QStringLiteral("电学实验室")
-                                     : QStringLiteral("%1 - 电学实验室").arg(QFileInfo(path).fileName()));
+    // "[*]" is where Qt shows the modified mark (setWindowModified).
+    w->setWindowTitle(path.isEmpty() ? QStringLiteral("电学实验室[*]")
+                                     : QStringLiteral("%1[*] - 电学实验室").arg(QFileInfo(path).fileName()));
 }
 
 void restart_undo_stack() {
     model().undo_stack.clear();
     push_undo_snapshot();
+    mark_experiment_unmodified();
 }
 
 bool write_file(const QString& path, int kind) {
@@ -151,13 +154,26 @@ int save_circuit_file(int kind) {
     if (kind == 1) {
         frame().experiment_path = QFileInfo(path).absoluteFilePath();
         show_experiment_path_in_title();
+        mark_experiment_unmodified();
     }
     return 1;
 }
 
 int save_experiment() {
     if (frame().experiment_path.isEmpty()) return save_circuit_file(1);
-    return write_file(frame().experiment_path, 1) ? 1 : 0;
+    if (!write_file(frame().experiment_path, 1)) return 0;
+    mark_experiment_unmodified();
+    return 1;
+}
+
+bool may_discard_experiment() {
+    if (!experiment_modified()) return true;
+    switch (dialogs().message_box(QStringLiteral("实验已经修改，是否保存？"), QStringLiteral("提示"), MsgIcon::Question,
+                                  MsgButtons::SaveDiscardCancel)) {
+        case MsgAnswer::Yes: return save_experiment() == 1;
+        case MsgAnswer::No: return true;
+        default: return false;
+    }
 }
 
 void open_command_line_file(const QString& path) {

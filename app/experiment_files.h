@@ -18,6 +18,10 @@ int save_circuit_file(int kind);
 // "保存": writes the experiment to the file it came from, or asks like save_circuit_file(1).
 int save_experiment();
 
+// Before the experiment is replaced or dropped: when it holds unsaved changes, asks
+// "保存 / 不保存 / 取消". True when the caller may go on (saved, or not to be saved).
+bool may_discard_experiment();
+
 // Reads the file without asking (command line, tests). Returns false after showing a message.
 bool load_experiment_file(const QString& path);
 bool load_hand_drawing_file(const QString& path);

@@ -4,6 +4,7 @@
 #include "app/frame_settings.h"
 #include "model/experiment_text.h"
 #include "model/model_state.h"
+#include "model/unsaved_changes.h"
 #include "panel/settings_panel.h"
 #include "platform/settings_store.h"
 #include "render/instruments/instrument_windows.h"
@@ -52,4 +53,5 @@ void undo_experiment() {
     if (m.current_component < 0 || m.current_component > static_cast<int>(m.components.size()))
         m.current_component = 0;
     if (m.current_component > 0) fill_settings_panel(1, m.current_component);
+    report_experiment_modified();
 }

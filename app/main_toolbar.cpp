@@ -35,8 +35,12 @@ void handle_main_toolbar(MainCommand command) {
     commit_annotation_box();
     cancel_pending_canvas_operation();
     switch (command) {
-        case MainCommand::New: new_experiment(); break;
-        case MainCommand::Open: open_circuit_file(1); break;
+        case MainCommand::New:
+            if (may_discard_experiment()) new_experiment();
+            break;
+        case MainCommand::Open:
+            if (may_discard_experiment()) open_circuit_file(1);
+            break;
         case MainCommand::Save: save_experiment(); break;
         case MainCommand::SaveAs: save_circuit_file(1); break;
         case MainCommand::SavePicture: save_canvas_picture(1); break;

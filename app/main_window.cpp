@@ -6,18 +6,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/experiment_files.h"
 #include "app/frame_state.h"
 #include "app/main_controls.h"
 #include "app/main_layout.h"
 #include "app/main_menus.h"
 #include "app/startup.h"
 #include "app/toolbar_icons.h"
+#include "model/unsaved_changes.h"
 #include "platform/controls.h"
 #include "render/solve.h"
 
 MainWindow::MainWindow() {
     set_main_window(this);
-    setWindowTitle(QStringLiteral("电学实验室"));
+    setWindowTitle(QStringLiteral("电学实验室[*]"));
     setWindowIcon(frame_icon(FrameIcon::Program));
     setMinimumSize(1000, 680);
     resize(1024, 700);
@@ -26,9 +28,11 @@ MainWindow::MainWindow() {
     build_main_menus(this);
     connect_subsystems();
     if (QWidget* area = centralWidget()) area->installEventFilter(this);
+    set_experiment_modified_listener([this](bool on) { setWindowModified(on); });
 }
 
 MainWindow::~MainWindow() {
+    if (main_window() == this) set_experiment_modified_listener({});
     frame().component_box_buttons.clear();
     if (main_window() == this) set_main_window(nullptr);
 }
@@ -49,8 +53,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program: the other windows go with it. Nothing is
-    // written here; every setting was stored when it changed.
+    // Closing the main window ends the program: the other windows go with it. Settings were
+    // stored when they changed; an experiment with unsaved changes is offered for saving.
+    if (!may_discard_experiment()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
     event->accept();

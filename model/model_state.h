@@ -89,6 +89,8 @@ struct ModelState {
 
     UndoStack undo_stack;
     UndoStack hand_undo_stack;
+    // The experiment's text when it was last opened, saved or started afresh.
+    std::string saved_experiment_text;
 };
 
 ModelState& model();

@@ -2,6 +2,7 @@
 
 #include "model/experiment_text.h"
 #include "model/model_state.h"
+#include "model/unsaved_changes.h"
 
 void push_undo_snapshot() {
     ModelState& m = model();
@@ -16,4 +17,5 @@ void push_undo_snapshot() {
     s.set_text("右击电阻箱名", m.resistance_box_name);
     s.set_int("有多用表窗", m.multimeter_window_open);
     m.undo_stack.push(s);
+    report_experiment_modified();
 }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/controls.h"
 
@@ -57,10 +58,20 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
+        case MsgButtons::SaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+            box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+            box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
         }
         switch (box.exec()) {
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Yes:
+        case QMessageBox::Save: return MsgAnswer::Yes;
+        case QMessageBox::No:
+        case QMessageBox::Discard: return MsgAnswer::No;
         case QMessageBox::Cancel: return MsgAnswer::Cancel;
         default: return MsgAnswer::Ok;
         }

@@ -6,7 +6,8 @@
 #include <vector>
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel shows "保存", "不保存" and "取消", answered Yes, No and Cancel.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {

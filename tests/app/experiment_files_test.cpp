@@ -119,19 +119,21 @@ TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
 
     for (const QString& path : {garbage, empty, missing}) {
         scripted->shown.clear();
+        scripted->answers = {MsgAnswer::No};  // "不保存" to the unsaved changes
         scripted->files = {path};
         trigger("打开");
-        ASSERT_EQ(scripted->shown.size(), 2u) << path.toStdString();
-        EXPECT_EQ(scripted->shown[1].kind, QStringLiteral("message"));
-        EXPECT_FALSE(scripted->shown[1].text.isEmpty());
+        ASSERT_EQ(scripted->shown.size(), 3u) << path.toStdString();
+        EXPECT_EQ(scripted->shown[2].kind, QStringLiteral("message"));
+        EXPECT_FALSE(scripted->shown[2].text.isEmpty());
         EXPECT_EQ(serialise_circuit_text(1), before) << path.toStdString();
         EXPECT_EQ(model().undo_stack.size(), undo_depth);
     }
 
     scripted->shown.clear();
+    scripted->answers = {MsgAnswer::No};
     scripted->files = {};  // cancelled
     trigger("打开");
-    EXPECT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown.size(), 2u);
     EXPECT_EQ(serialise_circuit_text(1), before);
 }
 
@@ -197,6 +199,7 @@ TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
     m.component_box_offset = 6;
     push_undo_snapshot();
 
+    scripted->answers = {MsgAnswer::No};  // "不保存"
     trigger("新建实验");
     EXPECT_TRUE(m.components.empty() && m.wires.empty() && m.annotations.empty() && m.arrows.empty());
     EXPECT_EQ(m.current_component, 0);
@@ -242,7 +245,10 @@ TEST_F(FrameTest, EveryWayOfEmptyingTheAreaLeavesTheBlankPanelOfAStart) {
         return std::string();
     };
     ASSERT_EQ(all_enabled(), "");
-    const std::function<void()> ways[] = {[] { trigger("新建实验"); },
+    const std::function<void()> ways[] = {[this] {
+                                              scripted->answers = {MsgAnswer::No};  // "不保存"
+                                              trigger("新建实验");
+                                          },
                                           [] { trigger("后退"); }};
     for (const auto& empty_the_area : ways) {
         model().undo_stack.clear();

@@ -1,0 +1,137 @@
+// The unsaved-changes mark in the title and the question before 新建, 打开 and closing.
+#include <QAction>
+#include <QFile>
+
+#include "app/experiment_files.h"
+#include "frame_fixture.h"
+#include "model/drawing_file.h"
+#include "model/experiment_text.h"
+#include "model/undo_snapshot.h"
+#include "model/unsaved_changes.h"
+#include "platform/controls.h"
+
+namespace {
+
+void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
+
+Component part(const char* id, const char* kind, int x) {
+    Component c;
+    c.id_name = id;
+    c.kind = kind;
+    c.x = x;
+    c.y = 100;
+    c.resistance = 10;
+    return c;
+}
+
+// What the editor does when a part is placed: change the area, then push a snapshot.
+void place_a_resistor() {
+    model().components.push_back(part("电阻1", "电阻", 200));
+    model().component_type_counters[3] = 1;
+    push_undo_snapshot();
+}
+
+enum class Path { New, Open, Close };
+
+}  // namespace
+
+TEST_F(FrameTest, TitleMarksUnsavedChangesUntilSavedOrUndoneToTheSavedState) {
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[*]")));
+    EXPECT_FALSE(window->isWindowModified()) << "a fresh start has nothing to lose";
+    place_a_resistor();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(experiment_modified());
+
+    scripted->files = {temp.filePath(QStringLiteral("a.aie"))};
+    trigger("保存");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("a.aie[*]")));
+
+    model().components[0].x = 260;  // a move
+    push_undo_snapshot();
+    EXPECT_TRUE(window->isWindowModified());
+    trigger("后退");
+    EXPECT_FALSE(window->isWindowModified()) << "undone back to what the file holds";
+    trigger("后退");
+    EXPECT_TRUE(window->isWindowModified()) << "undone past the save: the file holds more";
+
+    // Nothing modified: no question.
+    scripted->files = {temp.filePath(QStringLiteral("a.aie"))};
+    trigger("打开");
+    scripted->shown.clear();
+    trigger("新建实验");
+    EXPECT_TRUE(scripted->shown.empty());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
+    // The file that 打开 reads: two lamps.
+    const QString other = temp.filePath(QStringLiteral("other.aie"));
+    model().components = {part("电灯1", "电灯", 100), part("电灯2", "电灯", 300)};
+    std::string message;
+    ASSERT_TRUE(write_drawing_file(other.toStdString(), 1, message)) << message;
+    const std::string other_text = serialise_circuit_text(1);
+    model().components.clear();
+
+    struct Case {
+        Path path;
+        MsgAnswer answer;
+        bool save_dialog_cancelled;
+        bool goes_on;
+        bool saved;
+    };
+    const Case cases[] = {
+        {Path::New, MsgAnswer::Yes, false, true, true},
+        {Path::New, MsgAnswer::No, false, true, false},
+        {Path::New, MsgAnswer::Cancel, false, false, false},
+        {Path::New, MsgAnswer::Yes, true, false, false},
+        {Path::Open, MsgAnswer::Yes, false, true, true},
+        {Path::Open, MsgAnswer::No, false, true, false},
+        {Path::Open, MsgAnswer::Cancel, false, false, false},
+        {Path::Open, MsgAnswer::Yes, true, false, false},
+        {Path::Close, MsgAnswer::Yes, false, true, true},
+        {Path::Close, MsgAnswer::No, false, true, false},
+        {Path::Close, MsgAnswer::Cancel, false, false, false},
+        {Path::Close, MsgAnswer::Yes, true, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string where = "case " + std::to_string(n);
+        restart();
+        place_a_resistor();
+        const std::string edited = serialise_circuit_text(1);
+        const QString target = temp.filePath(QStringLiteral("saved%1.aie").arg(n++));
+        scripted->answers = {c.answer};
+        if (c.answer == MsgAnswer::Yes) scripted->files << (c.save_dialog_cancelled ? QString() : target);
+        if (c.path == Path::Open) scripted->files << other;
+
+        bool closed = false;
+        if (c.path == Path::New) trigger("新建实验");
+        if (c.path == Path::Open) trigger("打开");
+        if (c.path == Path::Close) closed = window->close();
+
+        ASSERT_FALSE(scripted->shown.empty()) << where;
+        const auto& asked = scripted->shown.front();
+        EXPECT_EQ(asked.kind, QStringLiteral("message")) << where;
+        EXPECT_EQ(asked.buttons, MsgButtons::SaveDiscardCancel) << where;
+        EXPECT_EQ(QFile::exists(target), c.saved) << where;
+        if (c.saved) {
+            std::string text;
+            ASSERT_TRUE(read_drawing_file(target.toStdString(), 1, text, message)) << where;
+            EXPECT_EQ(text, edited) << where << ": the edited experiment is what was saved";
+        }
+        if (!c.goes_on) {
+            EXPECT_EQ(serialise_circuit_text(1), edited) << where << ": nothing replaced";
+            EXPECT_TRUE(window->isWindowModified()) << where;
+            EXPECT_FALSE(closed) << where;
+            EXPECT_TRUE(window->isVisible()) << where;
+            continue;
+        }
+        switch (c.path) {
+            case Path::New: EXPECT_TRUE(model().components.empty()) << where; break;
+            case Path::Open: EXPECT_EQ(serialise_circuit_text(1), other_text) << where; break;
+            case Path::Close: EXPECT_TRUE(closed) << where; break;
+        }
+        if (c.path != Path::Close) EXPECT_FALSE(window->isWindowModified()) << where;
+    }
+}
