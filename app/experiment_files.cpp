@@ -182,5 +182,9 @@ void open_command_line_file(const QString& path) {
         load_experiment_file(path);
     } else if (path.endsWith(QStringLiteral("aip"), Qt::CaseInsensitive)) {
         if (load_hand_drawing_file(path)) open_hand_board_window();
+    } else {
+        show_file_error(QStringLiteral("没有打开“%1”：本程序只打开电路实验文件（*.aie）和电路手绘文件（*.aip）。")
+                            .arg(QFileInfo(path).fileName())
+                            .toStdString());
     }
 }

@@ -1,17 +1,17 @@
 #include "model/drawing_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "model/cipher.h"
 #include "model/experiment_text.h"
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
 
 namespace {
 
-// A drawing is a few kilobytes; anything this large is not one of ours.
+// A drawing is a few kilobytes; anything this large is not one of ours (see DECISIONS).
 constexpr qint64 kMaxDrawingFileBytes = 16 * 1024 * 1024;
 
 const char* const kCorrupt = "文件已损坏或不是本程序的文件，无法打开。";
@@ -30,18 +30,19 @@ std::string file_pass_phrase() {
 }
 
 bool read_drawing_file(const std::string& path, int kind, std::string& text_out, std::string& message_out) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        message_out = message_with_name("无法读取文件“%1”。", path);
+    QByteArray bytes;
+    switch (read_regular_file(QString::fromStdString(path), kMaxDrawingFileBytes, bytes)) {
+    case ReadOutcome::Read:
+        break;
+    case ReadOutcome::NotRegular:
+        message_out = message_with_name("“%1”不是普通文件，无法打开。", path);
         return false;
-    }
-    const QByteArray bytes = file.read(kMaxDrawingFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        message_out = message_with_name("无法读取文件“%1”。", path);
+    case ReadOutcome::TooLarge:
+        message_out = message_with_name("文件“%1”超过16 MB，不是本程序能打开的文件。", path);
         return false;
-    }
-    if (bytes.size() > kMaxDrawingFileBytes) {
-        message_out = kCorrupt;
+    case ReadOutcome::Missing:
+    case ReadOutcome::Failed:
+        message_out = message_with_name("无法读取文件“%1”。", path);
         return false;
     }
     std::string plain, text;

@@ -2,7 +2,9 @@
 #include <functional>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <QPlainTextEdit>
 
 #include "app/experiment_files.h"
@@ -183,8 +185,30 @@ TEST_F(FrameTest, CommandLineFileOpensByItsEnding) {
     EXPECT_EQ(serialise_circuit_text(1), circuit);
 
     reset_experiment();
+    scripted->shown.clear();
     open_command_line_file(temp.filePath(QStringLiteral("notes.txt")));
     EXPECT_TRUE(model().components.empty());
+    // Not opened, and the user hears why.
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].text,
+              QStringLiteral("没有打开“notes.txt”：本程序只打开电路实验文件（*.aie）和电路手绘文件（*.aip）。"));
+}
+
+// A named pipe (or a folder) with a drawing's name is refused at once, not waited on.
+TEST_F(FrameTest, OnlyRegularFilesAreOpened) {
+    build_small_circuit();
+    const std::string circuit = serialise_circuit_text(1);
+    const QString pipe = temp.filePath(QStringLiteral("管道.aie"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = temp.filePath(QStringLiteral("文件夹.aie"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {pipe, folder}) {
+        scripted->shown.clear();
+        open_command_line_file(path);
+        ASSERT_EQ(scripted->shown.size(), 1u);
+        EXPECT_EQ(scripted->shown[0].text, QStringLiteral("“%1”不是普通文件，无法打开。").arg(QFileInfo(path).fileName()));
+        EXPECT_EQ(serialise_circuit_text(1), circuit) << "the experiment stays as it was";
+    }
 }
 
 TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {

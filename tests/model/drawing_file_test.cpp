@@ -91,7 +91,6 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
         {"not GB18030", encipher("\x81\x30", file_pass_phrase()), 1},
         {"text with an unknown marker", sealed_text("1◆2◆‖"), 1},
         {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■65■0■0■0■0■‖"), 2},
-        {"over-long", std::string(16 * 1024 * 1024 + 8, '\0'), 1},
     };
     for (const Case& c : cases) {
         const std::string p = path("bad.aie");
@@ -103,6 +102,9 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     }
 
     std::string text, msg;
+    put(path("大.aie"), std::string(16 * 1024 * 1024 + 8, '\0'));
+    EXPECT_FALSE(read_drawing_file(path("大.aie"), 1, text, msg));
+    EXPECT_EQ(msg, "文件“大.aie”超过16 MB，不是本程序能打开的文件。");
     EXPECT_FALSE(read_drawing_file(path("缺少.aie"), 1, text, msg));
     EXPECT_EQ(msg, "无法读取文件“缺少.aie”。");
 }
