@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
@@ -50,6 +51,7 @@ protected:
         QApplication::processEvents();
     }
 
+public:
     QWidget* window() { return hand_board_window(); }
     CanvasWidget* front() { return board_control<CanvasWidget>(QStringLiteral("前绘画板")); }
 

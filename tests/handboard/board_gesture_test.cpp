@@ -1,31 +1,359 @@
 // Drawings made on the real board window with synthetic mouse events.
+#include <QFile>
 #include <QImage>
+#include <QTabWidget>
 
 #include "board_fixture.h"
 #include "handboard/board_menus.h"
 #include "handboard/board_redraw.h"
+#include "handboard/board_tools.h"
+#include "model/drawing_file.h"
 #include "model/experiment_text.h"
 
 namespace {
 
-TEST_F(BoardTest, ScreenshotOfASmallCircuit) {
+// Supply, switch and lamp in a row, joined by two wires, the lamp's right end wired back round.
+void draw_series_circuit(BoardTest& t) {
+    t.place("电源", 4, 4);
+    t.place("开关", 8, 4);
+    t.place("电灯", 12, 4);
+    t.choose_tool("导线");
+    t.click(BoardTest::at(5, 4));
+    t.click(BoardTest::at(7, 4));
+    t.click(BoardTest::at(9, 4));
+    t.click(BoardTest::at(11, 4));
+}
+
+// The frame's open and save, on a file of the test's own.
+void use_file(const QString& path) {
+    board_hooks().save_hand_file = [path] {
+        std::string message;
+        return write_drawing_file(path.toStdString(), 2, message) ? 1 : 0;
+    };
+}
+
+TEST_F(BoardTest, PlacingNumbersSymbolsAndKeepsOneSupply) {
     place("电源", 4, 4);
-    place("开关", 8, 4);
+    place("电灯", 8, 4);
     place("电灯", 12, 4);
-    place("流表双", 8, 9);
+    ASSERT_EQ(model().hand_components.size(), 3u);
+    EXPECT_EQ(model().hand_components[2].id_name, "电灯2");
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 1);
+    EXPECT_EQ(model().hand_components[0].x, 3);
+    EXPECT_EQ(model().hand_components[0].y, 3);
+    EXPECT_EQ(model().hand_selected, 3);
+    EXPECT_EQ(model().hand_undo_stack.size(), 3u);
+
+    place("电源", 4, 9);
+    EXPECT_EQ(model().hand_components.size(), 3u);
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].text, QStringLiteral("手绘电路图目前只支持一个电源。"));
+    EXPECT_EQ(scripted->shown[0].title, QStringLiteral("提示："));
+    EXPECT_EQ(board().current_tool, "");
+
+    // Deleting the supply frees its place; the new one is number 1 again.
+    choose_tool("删除元件及导线");
+    click(at(4, 4) + QPoint(3, 3));
+    place("电源", 4, 9);
+    EXPECT_EQ(model().hand_components.back().id_name, "电源1");
+}
+
+TEST_F(BoardTest, SymbolsStayInsideTheGridAtItsEdges) {
+    place("电阻", 0, 0);
+    place("电灯", board().grid_cols, board().grid_rows);
+    const auto& list = model().hand_components;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].x, 0) << "row or column 0 would leave a terminal off the grid";
+    EXPECT_EQ(list[0].y, 0);
+    EXPECT_EQ(list[1].x, board().grid_cols - 2);
+    EXPECT_EQ(list[1].y, board().grid_rows - 2);
+}
+
+TEST_F(BoardTest, WireFromTerminalToTerminalIsJoinedAtBothEnds) {
+    draw_series_circuit(*this);
+    const ModelState& m = model();
+    ASSERT_EQ(m.hand_wires.size(), 2u);
+    EXPECT_EQ(m.hand_wires[1].points, (std::vector<Point>{{9, 4}, {11, 4}}));
+    EXPECT_EQ(m.hand_wires[1].from_terminal, "");
+    ASSERT_EQ(m.hand_junctions.size(), 4u);
+    EXPECT_EQ(m.hand_junctions[2], (HandJunction{{9, 4}, 0, {2}, {}, {"开关1∨"}}));
+    EXPECT_EQ(m.hand_junctions[3], (HandJunction{{11, 4}, 0, {}, {2}, {"电灯1∧"}}));
+    EXPECT_EQ(board().wire_in_progress, 0);
+
+    // A wire with bends ended on another wire's interior splits it; the junction gets the dot.
+    click(at(13, 4));
+    click(at(13, 8));
+    click(at(6, 8));
+    EXPECT_EQ(board().wire_in_progress, 1) << "(6,8) lies on no wire: a bend";
+    click(at(6, 4));
+    EXPECT_EQ(board().wire_in_progress, 0);
+    ASSERT_EQ(m.hand_wires.size(), 4u);
+    EXPECT_EQ(m.hand_wires[0].points, (std::vector<Point>{{5, 4}, {6, 4}}));
+    EXPECT_EQ(m.hand_wires[1].points, (std::vector<Point>{{6, 4}, {7, 4}}));
+    const HandJunction& dot = m.hand_junctions.back();
+    EXPECT_EQ(dot.position, (Point{6, 4}));
+    EXPECT_EQ(dot.flag, 1);
+    EXPECT_EQ(dot.wire_ids.size() + dot.second_ids.size(), 3u);
+}
+
+TEST_F(BoardTest, RightPressAfterOneStartGivesTheWireUp) {
+    place("电灯", 8, 4);
+    choose_tool("导线");
+    click(at(7, 4));
+    right_click();
+    EXPECT_TRUE(model().hand_wires.empty());
+    EXPECT_TRUE(model().hand_junctions.empty());
+    click(at(7, 4));
+    EXPECT_EQ(board().wire_being_drawn.wire_id, 2) << "the given-up id is not reused";
+}
+
+TEST_F(BoardTest, DraggingASymbolMovesItAndItsJoins) {
+    draw_series_circuit(*this);
+    choose_tool("");
+    drag(at(12, 4) + QPoint(2, 10), at(12, 9) + QPoint(2, 10));
+    const ModelState& m = model();
+    EXPECT_EQ(m.hand_components[2].y, 8);
+    EXPECT_EQ(m.hand_selected, 3);
+    for (const HandJunction& j : m.hand_junctions)
+        for (const std::string& t : j.terminals) EXPECT_NE(t, "电灯1∧") << "the wire it left has a free end";
+    EXPECT_TRUE(std::holds_alternative<gesture::None>(board().gesture));
+}
+
+TEST_F(BoardTest, DropThatSnapsNowhereKeepsTheOldCell) {
+    place("电阻", 8, 4);
+    choose_tool("");
+    const QPoint from = at(8, 4) + QPoint(3, 3);
+    const QPoint outside(front()->width() - 2, front()->height() - 2);  // beyond every snap band
+    drag(from, outside);
+    EXPECT_EQ(model().hand_components[0].x, 7);
+    EXPECT_EQ(model().hand_components[0].y, 3);
+}
+
+TEST_F(BoardTest, DropOnAnotherSymbolReplacesIt) {
+    place("电源", 4, 4);
+    place("电灯", 10, 4);
+    choose_tool("");
+    drag(at(10, 4) + QPoint(3, 3), at(4, 4) + QPoint(3, 3));
+    ASSERT_EQ(model().hand_components.size(), 1u);
+    EXPECT_EQ(model().hand_components[0].id_name, "电灯1");
+    place("电源", 10, 8);
+    EXPECT_EQ(model().hand_components.back().id_name, "电源1") << "the replaced supply freed its place";
+}
+
+struct PanCase {
+    int dx, columns;
+};
+
+TEST_F(BoardTest, PanMovesByWholeCellsHalvesAwayFromZero) {
+    for (const PanCase c : {PanCase{44, 1}, PanCase{45, 2}, PanCase{-45, -2}}) {
+        reset_hand_board();
+        place("电阻", 8, 4);
+        choose_tool("");
+        const QPoint blank = at(3, 10) + QPoint(5, 5);
+        drag(blank, blank + QPoint(c.dx, 0));
+        EXPECT_EQ(model().hand_components[0].x, 7 + c.columns) << c.dx;
+    }
+}
+
+TEST_F(BoardTest, DoubleClickTogglesAndIsOneUndoStep) {
+    place("开关", 8, 4);
+    place("双掷", 12, 4);
+    choose_tool("");
+    const size_t before = model().hand_undo_stack.size();
+    double_click(at(8, 4) + QPoint(2, 2));
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 6);
+    EXPECT_EQ(model().hand_components[0].state, 1);
+    EXPECT_EQ(model().hand_undo_stack.size(), before + 1);
+
+    const QPoint right_half = at(12, 4) + QPoint(10, 0);
+    double_click(right_half);
+    EXPECT_EQ(model().hand_components[1].frame_or_shape, 11);
+    EXPECT_EQ(model().hand_components[1].state, 3);
+    double_click(right_half);
+    EXPECT_EQ(model().hand_components[1].frame_or_shape, 9);
+
+    run_hand_command(HandCommand::Undo);
+    EXPECT_EQ(model().hand_components[1].frame_or_shape, 11);
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 6) << "undo takes back one toggle only";
+}
+
+TEST_F(BoardTest, RheostatWithOneEndWiredLosesTheOtherOnDoubleClick) {
+    place("变阻器", 8, 4);
+    place("电阻", 4, 4);  // its right terminal (5,4) ... not touching; wire it
     choose_tool("导线");
     click(at(5, 4));
     click(at(7, 4));
-    click(at(9, 4));
-    click(at(11, 4));
+    choose_tool("");
+    double_click(at(8, 4) + QPoint(2, 2));
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 51);
+    double_click(at(8, 4) + QPoint(2, 2));
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 29);
+}
+
+TEST_F(BoardTest, TransformsKeepTheCellAndRejoin) {
+    place("电灯", 8, 4);
+    choose_tool("导线");
+    click(at(8, 3));  // nothing there: no wire starts
+    EXPECT_EQ(board().wire_in_progress, 0);
+    transform_selected_hand_symbol(HandTransform::Clockwise);
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 22);
+    EXPECT_EQ(model().hand_components[0].x, 7);
+    EXPECT_EQ(board().current_tool, "");
+    model().hand_selected = 0;
+    const size_t before = model().hand_undo_stack.size();
+    transform_selected_hand_symbol(HandTransform::Clockwise);
+    EXPECT_EQ(model().hand_components[0].frame_or_shape, 22) << "nothing selected: nothing turns";
+    EXPECT_EQ(model().hand_undo_stack.size(), before);
+}
+
+TEST_F(BoardTest, ArrowDrawnAndNoteCommitted) {
+    choose_tool("箭头");
+    drag(QPoint(200, 200), QPoint(260, 230));
+    ASSERT_EQ(model().hand_arrows.size(), 1u);
+    const Arrow& a = model().hand_arrows[0];
+    EXPECT_EQ(a.x, 200 - board().grid_left);
+    EXPECT_EQ(a.dx, 60);
+    EXPECT_EQ(a.dy, 30);
+    EXPECT_EQ(a.blade_length, 15);
+    QTest::mouseClick(front(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(model().hand_arrows.size(), 1u) << "a press and release without moving adds nothing";
+
+    choose_tool("注释");
+    click(QPoint(150, 120));
+    auto* box = board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"));
+    ASSERT_TRUE(box && box->isVisible());
+    box->setPlainText(QStringLiteral("串联"));
+    right_click();
+    ASSERT_EQ(model().hand_annotations.size(), 1u);
+    EXPECT_EQ(model().hand_annotations[0].text, "串联");
+    EXPECT_FALSE(box->isVisible());
+
+    click(QPoint(150, 300));
+    box->setPlainText(QStringLiteral("   "));
+    right_click();
+    EXPECT_EQ(model().hand_annotations.size(), 1u) << "a note of spaces is dropped";
+}
+
+TEST_F(BoardTest, DeleteToolDoubleClickClearsAllButSymbols) {
+    draw_series_circuit(*this);
+    choose_tool("删除元件及导线");
+    double_click(at(10, 10) + QPoint(4, 4));
+    EXPECT_EQ(model().hand_components.size(), 3u);
+    EXPECT_TRUE(model().hand_wires.empty());
+    EXPECT_TRUE(model().hand_junctions.empty());
+    // Removing the symbols one by one ends in an empty board with an empty history.
+    for (int col : {4, 8, 12}) click(at(col, 4) + QPoint(3, 3));
+    EXPECT_TRUE(model().hand_components.empty());
+    EXPECT_TRUE(model().hand_undo_stack.empty());
+}
+
+TEST_F(BoardTest, SavedReopenedAndUndone) {
+    draw_series_circuit(*this);
+    const std::string drawn = serialise_circuit_text(2);
+    const QString path = temp.filePath(QStringLiteral("串联.aip"));
+    use_file(path);
+    run_hand_command(HandCommand::Save);
+    EXPECT_FALSE(board().modified);
+    EXPECT_FALSE(window()->isWindowModified());
+
+    run_hand_command(HandCommand::New);
+    EXPECT_TRUE(model().hand_components.empty());
+    EXPECT_TRUE(model().hand_undo_stack.empty());
+
+    board_hooks().open_hand_file = [path] {
+        std::string text, message;
+        if (!read_drawing_file(path.toStdString(), 2, text, message)) return 0;
+        reset_hand_board();
+        parse_circuit_text(text, 2);
+        return 1;
+    };
+    run_hand_command(HandCommand::Open);
+    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    EXPECT_EQ(model().hand_undo_stack.size(), 1u);
+    choose_tool("电阻");
+    click(at(8, 9));
+    EXPECT_EQ(model().hand_components.back().id_name, "电阻1");
+    run_hand_command(HandCommand::Undo);
+    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    run_hand_command(HandCommand::Undo);
+    EXPECT_TRUE(model().hand_components.empty()) << "undo right after opening empties the board";
+}
+
+TEST_F(BoardTest, FailedOrCancelledOpenKeepsBoardAndHistory) {
+    draw_series_circuit(*this);
+    board().modified = false;
+    const std::string drawn = serialise_circuit_text(2);
+    const size_t history = model().hand_undo_stack.size();
+    board_hooks().open_hand_file = [] { return 0; };  // cancelled, or refused with a message
+    run_hand_command(HandCommand::Open);
+    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    EXPECT_EQ(model().hand_undo_stack.size(), history);
+}
+
+struct DiscardCase {
+    MsgAnswer answer;
+    int save_result;
+    bool cleared;
+};
+
+TEST_F(BoardTest, UnsavedDrawingAsksBeforeNew) {
+    for (const DiscardCase c : {DiscardCase{MsgAnswer::Cancel, 1, false}, DiscardCase{MsgAnswer::No, 1, true},
+                                DiscardCase{MsgAnswer::Yes, 1, true}, DiscardCase{MsgAnswer::Yes, 0, false}}) {
+        reset_hand_board();
+        place("电阻", 8, 4);
+        ASSERT_TRUE(board().modified);
+        int saves = 0;
+        board_hooks().save_hand_file = [&saves, c] {
+            ++saves;
+            return c.save_result;
+        };
+        scripted->shown.clear();
+        scripted->answers = {c.answer};
+        run_hand_command(HandCommand::New);
+        ASSERT_EQ(scripted->shown.size(), 1u);
+        EXPECT_EQ(scripted->shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(model().hand_components.empty(), c.cleared) << static_cast<int>(c.answer);
+        EXPECT_EQ(saves, c.answer == MsgAnswer::Yes ? 1 : 0);
+    }
+    scripted->answers = {MsgAnswer::No};
+    run_hand_command(HandCommand::New);
+    scripted->shown.clear();
+    run_hand_command(HandCommand::New);
+    EXPECT_TRUE(scripted->shown.empty()) << "a new, unchanged board is not asked about";
+}
+
+TEST_F(BoardTest, ClosingAsksAndThenDropsTheDrawing) {
+    place("电阻", 8, 4);
+    scripted->answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(close_hand_board_window());
+    EXPECT_NE(hand_board_window(), nullptr);
+    scripted->answers = {MsgAnswer::No};
+    EXPECT_TRUE(close_hand_board_window());
+    QApplication::processEvents();
+    EXPECT_EQ(hand_board_window(), nullptr);
+    EXPECT_TRUE(model().hand_components.empty());
+    EXPECT_TRUE(model().hand_undo_stack.empty());
+    open_hand_board_window();
+    EXPECT_EQ(board().current_tool, "电源");
+    EXPECT_EQ(board().grid_shown, 1);
+}
+
+TEST_F(BoardTest, ScreenshotOfASmallCircuit) {
+    draw_series_circuit(*this);
+    place("流表双", 8, 9);
+    place("变阻器", 4, 9);
+    place("双掷", 13, 9);
+    choose_tool("导线");
     click(at(13, 4));
     click(at(15, 4));
     click(at(15, 9));
     click(at(9, 9));
+    choose_tool("箭头");
+    drag(QPoint(420, 100), QPoint(480, 60));
     right_click();
     const QString dir = qEnvironmentVariable("EL_SCREENSHOT_DIR");
     if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board.png"));
-    EXPECT_EQ(model().hand_components.size(), 4u);
+    EXPECT_EQ(model().hand_components.size(), 6u);
 }
 
 }  // namespace
