@@ -47,12 +47,11 @@ void draw_grid(Canvas& canvas) {
     canvas.set_pen_style_dash(false);
 }
 
-void draw_wire(Canvas& canvas, const Wire& w, PanOffset pan) {
+void draw_wire(Canvas& canvas, const Wire& w) {
     if (w.points.size() < 2) return;
     canvas.set_pen(2, w.colour);
     for (size_t k = 1; k < w.points.size(); ++k)
-        draw_hand_wire_segment(canvas, {w.points[k - 1].x, w.points[k - 1].y}, {w.points[k].x, w.points[k].y});
-    (void)pan;
+        draw_hand_wire_segment(canvas, w.points[k - 1], w.points[k]);
 }
 
 // White strokes over the meter's plus and minus marks.
@@ -144,31 +143,40 @@ void draw_hand_symbol_leads(Canvas& canvas, int index, int x, int y) {
     }
 }
 
+HandSymbolLook hand_symbol_look(const Component& c) {
+    const BoardState& b = board();
+    const int code = c.frame_or_shape;
+    const int length = gbk_byte_length(c.display_name);
+    HandSymbolLook look;
+    look.picture = code;
+    look.label = b.show_names == 1;
+    const bool circle_form = b.show_names == 1 && b.names_in_circle == 1 && c.name_is_single_byte == 1 &&
+                             length <= 2 && code >= 33 && code <= 46;
+    if (!circle_form) return look;
+    if (length == 2) {
+        look.picture = circle_picture_of(code);
+    } else if (length == 1 && c.display_name != std::string(1, own_letter_of(code))) {
+        look.picture = circle_picture_of(code);
+        look.label = false;
+        look.letter_inside = true;
+    } else {
+        look.label = false;  // the own letter is in the picture, or there is no name
+    }
+    return look;
+}
+
 void draw_hand_symbol(Canvas& canvas, int index, int x, int y) {
     const Component& c = at1(model().hand_components, index);
     const BoardState& b = board();
     const int code = c.frame_or_shape;
-    const int length = gbk_byte_length(c.display_name);
-    const bool circle_form = b.show_names == 1 && b.names_in_circle == 1 && c.name_is_single_byte == 1 &&
-                             length <= 2 && code >= 33 && code <= 46;
-    int picture = code;
-    bool label = true;
-    if (circle_form) {
-        const std::string letter(1, own_letter_of(code));
-        if (length == 2) picture = circle_picture_of(code);
-        else if (length == 1 && c.display_name == letter) label = false;
-        else if (length == 1) {
-            picture = circle_picture_of(code);
-            label = false;
-        } else label = false;
-    }
-    canvas.picture(x + 1, y + 1, hand_shape_picture(picture));
-    if (circle_form && length == 1 && picture != code) {
+    const HandSymbolLook look = hand_symbol_look(c);
+    canvas.picture(x + 1, y + 1, hand_shape_picture(look.picture));
+    if (look.letter_inside) {
         canvas.set_font(Font{0, 0, 0, 0, 0, 17, "华文中宋"});
         canvas.set_text_colour(0);
         canvas.text(x + 22, y + 17, c.display_name);
     }
-    if (b.show_names == 1 && label) draw_hand_symbol_label(canvas, index, x, y);
+    if (look.label) draw_hand_symbol_label(canvas, index, x, y);
     int mx = 0, my = 0;
     if (b.show_slider_mark == 1 && slider_mark_place(code, mx, my)) {
         Font font = canvas.current_font();
@@ -203,8 +211,8 @@ void redraw_hand_board() {
         const Component& c = m.hand_components[i - 1];
         draw_hand_symbol(canvas, static_cast<int>(i), grid_px(c.x) + pan.dx, grid_py(c.y) + pan.dy);
     }
-    for (const Wire& w : m.hand_wires) draw_wire(canvas, w, pan);
-    if (b.wire_in_progress == 1 || !b.wire_being_drawn.points.empty()) draw_wire(canvas, b.wire_being_drawn, pan);
+    for (const Wire& w : m.hand_wires) draw_wire(canvas, w);
+    if (b.wire_in_progress == 1 || !b.wire_being_drawn.points.empty()) draw_wire(canvas, b.wire_being_drawn);
 
     canvas.set_pen(1, 0);
     canvas.set_fill(0);

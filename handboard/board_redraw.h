@@ -13,6 +13,16 @@ CanvasWidget* hand_front_canvas();
 void set_hand_canvases(ImageCanvas* back, CanvasWidget* front);
 
 void redraw_hand_board();
+
+// How a symbol shows under the name settings: which picture (a motor or meter with a short
+// single-byte name may show the empty circle with its name inside), whether the label is
+// written beside or inside it, and whether a one-letter name is written in the circle.
+struct HandSymbolLook {
+    int picture = 0;
+    bool label = true;
+    bool letter_inside = false;
+};
+HandSymbolLook hand_symbol_look(const Component& c);
 void draw_hand_symbol(Canvas& canvas, int index, int x, int y);
 void draw_hand_symbol_label(Canvas& canvas, int index, int x, int y);
 void draw_hand_symbol_leads(Canvas& canvas, int index, int x, int y);
