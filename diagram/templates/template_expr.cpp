@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -57,10 +58,11 @@ std::vector<Token> tokenize_template_text(const std::string& s) {
         if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
         bool aliased = false;
         for (const Alias& a : kAliases) {
-            std::string u = a.utf8;
-            if (s.compare(i, u.size(), u) == 0) {
+            if (c < 0x80) break;  // every alias is a multi-byte character
+            size_t len = std::char_traits<char>::length(a.utf8);
+            if (s.compare(i, len, a.utf8) == 0) {
                 out.push_back({Token::Op, a.op});
-                i += u.size();
+                i += len;
                 aliased = true;
                 break;
             }
@@ -85,7 +87,7 @@ std::vector<Token> tokenize_template_text(const std::string& s) {
         } else if ((c == '<' || c == '>') && i + 1 < s.size() && s[i + 1] == '=') {
             out.push_back({Token::Op, s.substr(i, 2)});
             i += 2;
-        } else if (std::string("+-*/(),;:<>=|").find(static_cast<char>(c)) != std::string::npos) {
+        } else if (c != 0 && std::strchr("+-*/(),;:<>=|", c)) {
             out.push_back({Token::Op, std::string(1, static_cast<char>(c))});
             ++i;
         } else {
@@ -331,17 +333,3 @@ Cond rename_slots(const Cond& c, const std::vector<std::pair<int, int>>& map) {
 }
 
 bool is_bare_slot(const Expr& e, int slot) { return e && e->kind == ExprNode::Slot && e->slot == slot; }
-
-int max_slot_of(const Expr& e) {
-    if (!e) return -1;
-    int m = e->kind == ExprNode::Slot ? e->slot : -1;
-    for (const Expr& a : e->args) m = std::max(m, max_slot_of(a));
-    return m;
-}
-
-int max_slot_of(const Cond& c) {
-    if (!c) return -1;
-    int m = std::max(max_slot_of(c->left), max_slot_of(c->right));
-    for (const Cond& p : c->parts) m = std::max(m, max_slot_of(p));
-    return m;
-}

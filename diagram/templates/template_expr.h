@@ -86,6 +86,3 @@ Expr make_binary(ExprNode::Kind kind, Expr a, Expr b);
 Expr rename_slots(const Expr& e, const std::vector<std::pair<int, int>>& map);
 Cond rename_slots(const Cond& c, const std::vector<std::pair<int, int>>& map);
 bool is_bare_slot(const Expr& e, int slot);
-// Largest slot the expression reads (−1 when none), to size the value array.
-int max_slot_of(const Expr& e);
-int max_slot_of(const Cond& c);

@@ -26,16 +26,6 @@ int member_of(const std::string& name) {
     return std::stoi(name.substr(1));
 }
 
-int max_slot_in(const TemplateItem& i) {
-    int m = -1;
-    for (const Expr& e : i.args) m = std::max(m, max_slot_of(e));
-    for (const auto& b : i.branches) {
-        m = std::max(m, max_slot_of(b.cond));
-        for (const TemplateItem& s : b.items) m = std::max(m, max_slot_in(s));
-    }
-    return m;
-}
-
 class BlockParser {
 public:
     BlockParser(TableTemplate& t, const TemplateTable& earlier) : t_(t), earlier_(earlier) {}
@@ -71,13 +61,8 @@ public:
         if (!t_.natural_width) throw TemplateSyntaxError("the block gives no natural size");
         if (t_.select != TableTemplate::NoTest && t_.lists.empty())
             throw TemplateSyntaxError("a template that tests its mark or lead has lists");
-        int m = scope_.next_slot - 1;
-        for (const TemplateLet& l : t_.block_lets) m = std::max(m, max_slot_of(l.value));
-        for (const TemplateItem& i : t_.opening) m = std::max(m, max_slot_in(i));
-        for (const TemplateList& l : t_.lists) {
-            for (const TemplateLet& let : l.lets) m = std::max(m, max_slot_of(let.value));
-            for (const TemplateItem& i : l.items) m = std::max(m, max_slot_in(i));
-        }
+        // Expressions read builtin slots, this block's values, or those of a block a list came from.
+        int m = std::max(scope_.next_slot, borrowed_slots_) - 1;
         t_.slot_count = std::max(tslot::first_let, m + 1);
     }
 
@@ -196,6 +181,7 @@ private:
         }
         const TemplateList* src = owner->find_list(key);
         if (!src) throw TemplateSyntaxError("no list \"" + ref + "\" to derive from");
+        borrowed_slots_ = std::max(borrowed_slots_, owner->slot_count);
 
         TemplateList out;
         out.derived = true;
@@ -394,6 +380,7 @@ private:
     const TemplateTable& earlier_;
     NameScope scope_;
     int current_ = -1;
+    int borrowed_slots_ = 0;
 };
 
 }  // namespace
