@@ -1,0 +1,42 @@
+#pragma once
+// The diagram driver without a window: from a source's lists to the sheet to draw, or a refusal.
+#include <vector>
+
+#include "diagram/builder/diagram_sheet.h"
+#include "diagram/graph/graph_types.h"
+#include "model/records.h"
+
+enum class DiagramRefusal {
+    None,
+    NoSupply,    // no component of kind "电源"
+    TooComplex,  // the rules left more than the supply and one element
+};
+
+// The source's lists (1 the experiment area, 2 the hand drawing; junctions only for 2).
+struct DiagramSourceLists {
+    int source = 1;
+    const std::vector<Component>* components = nullptr;
+    const std::vector<Wire>* wires = nullptr;
+    const std::vector<HandJunction>* junctions = nullptr;
+};
+
+struct DiagramPlan {
+    DiagramRefusal refusal = DiagramRefusal::None;
+    std::vector<Component> components;  // the copy the labels are read from
+    std::vector<ThreeTerminalCase> three_terminal_cases;
+    NodeList nets;      // after the three-terminal expansion, before any rule
+    NodeList reduced;   // what the rules left
+    std::vector<VirtualComponent> table;
+    std::vector<FloatingBranch> floating;  // numbered 1, 2, … in this order
+    NodeList junction_nodes;               // node k marks where floating branch k hung
+    DiagramSheet sheet;
+};
+
+DiagramPlan plan_simplified_diagram(const DiagramSourceLists& source, int power_direction, int unit_width = 96,
+                                    int unit_height = 56);
+
+// The texts of the two refusals.
+inline const char* const kNoSupplyMessage = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
+inline const char* const kNoSupplyTitle = "提示：";
+inline const char* const kTooComplexMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
+inline const char* const kTooComplexTitle = "提示";

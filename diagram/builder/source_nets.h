@@ -1,0 +1,20 @@
+#pragma once
+// The nets of the diagram: which terminals the wires of a source join, cut to the part that hangs
+// together with the supply.
+#include <vector>
+
+#include "diagram/graph/graph_types.h"
+#include "model/records.h"
+
+// One link per hand junction left after every hand wire fused the junctions it touches into the
+// first of them.
+void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std::vector<HandJunction>& junctions,
+                                  NodeList& links);
+// The two inner halves of a double-throw switch or rheostat become its one middle terminal "◎";
+// its outer ends become "○" and "●".
+void mark_double_throw_terminals(Node& link);
+// Keeps the nets reached from "电源1" through the elements they hold, in the order they were reached.
+void keep_nets_connected_to_source(NodeList& nets);
+// Source 1: the experiment area's wires (terminal posts only join wires and leave the nets);
+// source 2: the hand drawing's wires and junctions. Marked and merged, not yet cut.
+NodeList build_source_nets(int source, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions);

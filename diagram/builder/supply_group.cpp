@@ -1,0 +1,64 @@
+#include "diagram/builder/supply_group.h"
+
+#include <string>
+
+#include "diagram/graph/net_routines.h"
+#include "model/terminal_names.h"
+
+namespace {
+
+const std::string kPlus = "电源1∧";
+const std::string kMinus = "电源1∨";
+const std::string kGroupPlus = std::string(kSupplyGroup) + kMarkUp;
+const std::string kGroupMinus = std::string(kSupplyGroup) + kMarkDown;
+
+// A single-throw switch ("开关…") that is not the element already absorbed on the other side.
+bool absorbable_switch(const std::string& entry, const std::string& other_side) {
+    return entry.starts_with("开关") && strip_terminal_mark(entry) != strip_terminal_mark(other_side);
+}
+
+void rewrite_all(NodeList& nodes, const std::vector<std::string>& pairs) {
+    std::string t[10];
+    for (size_t k = 0; k < pairs.size(); ++k) t[k] = pairs[k];
+    for (Node& node : nodes) replace_node_terminals(node, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+}
+
+}  // namespace
+
+void build_supply_group(NodeList& nodes, std::vector<VirtualComponent>& table, int& counter) {
+    std::string far_plus, near_minus;  // P and N
+    int absorbed = 0;
+    for (const Node& node : nodes) {
+        if (node.terminals.size() != 2) continue;
+        const std::string& a = node.terminals[0];
+        const std::string& b = node.terminals[1];
+        if (a == kPlus && absorbable_switch(b, near_minus)) {
+            far_plus = get_opposite_terminal(b);
+        } else if (b == kPlus && absorbable_switch(a, near_minus)) {
+            far_plus = get_opposite_terminal(a);
+        } else if (a == kMinus && absorbable_switch(b, far_plus)) {
+            near_minus = b;
+        } else if (b == kMinus && absorbable_switch(a, far_plus)) {
+            near_minus = a;
+        } else {
+            continue;
+        }
+        ++absorbed;
+    }
+    ++counter;
+    table.push_back(VirtualComponent{kSupplyGroup, "*", {far_plus, kPlus, near_minus}, {}, 0.0, 1.0 + absorbed, 1.0});
+
+    const bool plus_side = !far_plus.empty(), minus_side = !near_minus.empty();
+    if (plus_side && minus_side) {
+        rewrite_all(nodes, {far_plus, kGroupPlus, get_opposite_terminal(far_plus), "",
+                            get_opposite_terminal(near_minus), kGroupMinus, near_minus, ""});
+        rewrite_all(nodes, {kPlus, "", kMinus, ""});
+    } else if (plus_side) {
+        rewrite_all(nodes, {far_plus, kGroupPlus, get_opposite_terminal(far_plus), "", kMinus, kGroupMinus, kPlus, ""});
+    } else if (minus_side) {
+        rewrite_all(nodes, {kPlus, kGroupPlus, kMinus, "", get_opposite_terminal(near_minus), kGroupMinus,
+                            near_minus, ""});
+    } else {
+        rewrite_all(nodes, {kPlus, kGroupPlus, kMinus, kGroupMinus});
+    }
+}
