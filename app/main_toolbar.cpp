@@ -6,6 +6,7 @@
 #include "app/experiment_undo.h"
 #include "app/help_file.h"
 #include "app/picture_export.h"
+#include "diagram/window/diagram_window.h"
 #include "editor/editor_state.h"
 #include "editor/tool_box.h"
 #include "editor/wiring_state.h"
@@ -13,21 +14,6 @@
 #include "model/model_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-
-namespace {
-
-void open_experiment_diagram() {
-    ModelState& m = model();
-    m.diagram_source = 1;
-    if (m.diagram_window_valid == 0) {
-        // Load the diagram window here once it exists; its creation builds the diagram.
-        show_message(QStringLiteral("简化电路图尚未提供。"), QStringLiteral("提示"));
-        return;
-    }
-    // Restore, raise and build_simplified_diagram(m.diagram_source) here once it exists.
-}
-
-}  // namespace
 
 void handle_main_toolbar(MainCommand command) {
     // A note being typed is stored first, so that saving or undoing never loses it.
@@ -46,7 +32,7 @@ void handle_main_toolbar(MainCommand command) {
         case MainCommand::SavePicture: save_canvas_picture(1); break;
         case MainCommand::Undo: undo_experiment(); break;
         case MainCommand::HandBoard: open_hand_board_window(); break;
-        case MainCommand::Diagram: open_experiment_diagram(); break;
+        case MainCommand::Diagram: open_diagram_window(1); break;
         case MainCommand::Help: open_help_file(); break;
         case MainCommand::About: show_about_box(); break;
         case MainCommand::Exit:

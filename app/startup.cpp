@@ -7,6 +7,8 @@
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
 #include "app/frame_settings.h"
+#include "app/picture_export.h"
+#include "diagram/window/diagram_state.h"
 #include "editor/editor_install.h"
 #include "editor/instrument_links.h"
 #include "render/instruments/instrument_faces.h"
@@ -80,6 +82,7 @@ void install_frame_panel_hooks() {
 
 void connect_subsystems() {
     install_frame_panel_hooks();
+    diagram_hooks().save_canvas_picture = [](int which) { save_canvas_picture(which); };
     editor_hooks().reset_experiment = [] { reset_experiment(); };
     install_board_hooks();
     build_settings_panel();

@@ -83,10 +83,6 @@ struct ModelState {
     int resistance_box_open = 0;
     std::string resistance_box_name;
 
-    // Diagram hand-over.
-    int diagram_source = 1;
-    int diagram_window_valid = 0;
-
     UndoStack undo_stack;
     UndoStack hand_undo_stack;
     // The experiment's text when it was last opened, saved or started afresh.

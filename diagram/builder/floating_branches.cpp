@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "diagram/builder/element_end.h"
+#include "diagram/graph/rules.h"
 #include "diagram/builder/supply_group.h"
 #include "model/terminal_names.h"
 

@@ -26,12 +26,12 @@ DiagramPlan plan_simplified_diagram(const DiagramSourceLists& source, int power_
     keep_nets_connected_to_source(plan.nets);
     expand_double_throw_switches(plan.nets, plan.three_terminal_cases);
 
-    NodeList nodes = plan.nets;
-    int counter = 0;
+    DiagramGraph graph{plan.nets, {}, 0};
     std::vector<FloatingBranch> taken_out;
-    build_supply_group(nodes, plan.table, counter);
-    run_reduction_rules(nodes, plan.table, counter, taken_out);
-    plan.reduced = std::move(nodes);
+    build_supply_group(graph);
+    run_reduction_rules(graph, taken_out);
+    plan.reduced = std::move(graph.nodes);
+    plan.table = std::move(graph.table);
     if (plan.reduced.size() > 2) {
         plan.refusal = DiagramRefusal::TooComplex;
         return plan;

@@ -17,15 +17,14 @@ bool absorbable_switch(const std::string& entry, const std::string& other_side) 
     return entry.starts_with("开关") && strip_terminal_mark(entry) != strip_terminal_mark(other_side);
 }
 
-void rewrite_all(NodeList& nodes, const std::vector<std::string>& pairs) {
-    std::string t[10];
-    for (size_t k = 0; k < pairs.size(); ++k) t[k] = pairs[k];
-    for (Node& node : nodes) replace_node_terminals(node, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+void rewrite_all(NodeList& nodes, const Renames& renames) {
+    for (Node& node : nodes) replace_node_terminals(node, renames);
 }
 
 }  // namespace
 
-void build_supply_group(NodeList& nodes, std::vector<VirtualComponent>& table, int& counter) {
+void build_supply_group(DiagramGraph& graph) {
+    NodeList& nodes = graph.nodes;
     std::string far_plus, near_minus;  // P and N
     int absorbed = 0;
     for (const Node& node : nodes) {
@@ -45,20 +44,21 @@ void build_supply_group(NodeList& nodes, std::vector<VirtualComponent>& table, i
         }
         ++absorbed;
     }
-    ++counter;
-    table.push_back(VirtualComponent{kSupplyGroup, "*", {far_plus, kPlus, near_minus}, {}, 0.0, 1.0 + absorbed, 1.0});
+    ++graph.counter;
+    graph.table.push_back(VirtualComponent{kSupplyGroup, "*", {far_plus, kPlus, near_minus}, {}, 0.0, 1.0 + absorbed, 1.0});
 
     const bool plus_side = !far_plus.empty(), minus_side = !near_minus.empty();
     if (plus_side && minus_side) {
-        rewrite_all(nodes, {far_plus, kGroupPlus, get_opposite_terminal(far_plus), "",
-                            get_opposite_terminal(near_minus), kGroupMinus, near_minus, ""});
-        rewrite_all(nodes, {kPlus, "", kMinus, ""});
+        rewrite_all(nodes, {{far_plus, kGroupPlus}, {get_opposite_terminal(far_plus), ""},
+                            {get_opposite_terminal(near_minus), kGroupMinus}, {near_minus, ""}});
+        rewrite_all(nodes, {{kPlus, ""}, {kMinus, ""}});
     } else if (plus_side) {
-        rewrite_all(nodes, {far_plus, kGroupPlus, get_opposite_terminal(far_plus), "", kMinus, kGroupMinus, kPlus, ""});
+        rewrite_all(nodes, {{far_plus, kGroupPlus}, {get_opposite_terminal(far_plus), ""}, {kMinus, kGroupMinus},
+                            {kPlus, ""}});
     } else if (minus_side) {
-        rewrite_all(nodes, {kPlus, kGroupPlus, kMinus, "", get_opposite_terminal(near_minus), kGroupMinus,
-                            near_minus, ""});
+        rewrite_all(nodes, {{kPlus, kGroupPlus}, {kMinus, ""}, {get_opposite_terminal(near_minus), kGroupMinus},
+                            {near_minus, ""}});
     } else {
-        rewrite_all(nodes, {kPlus, kGroupPlus, kMinus, kGroupMinus});
+        rewrite_all(nodes, {{kPlus, kGroupPlus}, {kMinus, kGroupMinus}});
     }
 }

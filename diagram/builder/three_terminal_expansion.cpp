@@ -3,21 +3,10 @@
 #include <string>
 
 #include "diagram/graph/net_routines.h"
+#include "diagram/graph/rule_helpers.h"
 #include "model/terminal_names.h"
 
 namespace {
-
-// The distinct element names that carry a three-terminal mark, in order of first appearance.
-std::vector<std::string> three_terminal_elements(const NodeList& nets) {
-    std::vector<std::string> names;
-    for (const Node& net : nets)
-        for (const std::string& t : net.terminals)
-            if (has_three_terminal_mark(t)) {
-                std::string name = strip_terminal_mark(t);
-                if (!contains_text(names, name)) names.push_back(std::move(name));
-            }
-    return names;
-}
 
 struct Facts {
     bool has_left = false, has_middle = false, has_right = false;
@@ -48,7 +37,7 @@ struct Expansion {
     int case_no = 0;
     int flag = 0;
     int second_flag = 0;
-    std::vector<std::pair<std::string, std::string>> renames;  // by mark: old mark → new mark
+    Renames renames;  // by mark: old mark → new mark ("" drops)
 };
 
 Expansion choose_expansion(const Facts& f) {
@@ -75,18 +64,15 @@ Expansion choose_expansion(const Facts& f) {
 
 int expand_double_throw_switches(NodeList& nets, std::vector<ThreeTerminalCase>& cases) {
     int kept_three_terminal = 0;
-    for (const std::string& x : three_terminal_elements(nets)) {
+    std::vector<std::string> elements;
+    collect_three_terminal_components(nets, elements);
+    for (const std::string& x : elements) {
         const Expansion e = choose_expansion(wiring_facts(nets, x));
         cases.push_back(ThreeTerminalCase{x, e.case_no, e.flag, e.second_flag});
         if (e.case_no == 0) ++kept_three_terminal;
-        std::string old_text[3], new_text[3];
-        for (size_t k = 0; k < e.renames.size(); ++k) {
-            old_text[k] = x + e.renames[k].first;
-            new_text[k] = e.renames[k].second.empty() ? std::string() : x + e.renames[k].second;
-        }
-        if (e.renames.empty()) continue;
-        for (Node& net : nets)
-            replace_node_terminals(net, old_text[0], new_text[0], old_text[1], new_text[1], old_text[2], new_text[2]);
+        Renames renames;
+        for (const auto& [from, to] : e.renames) renames.emplace_back(x + from, to.empty() ? std::string() : x + to);
+        for (Node& net : nets) replace_node_terminals(net, renames);
     }
     return kept_three_terminal;
 }

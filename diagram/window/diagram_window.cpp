@@ -1,4 +1,218 @@
 #include "diagram/window/diagram_window.h"
 
-void open_diagram_window(int) {}
-int build_simplified_diagram(int) { return 1; }
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "diagram/builder/simplified_diagram.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/sheet_painter.h"
+#include "model/model_state.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+class DiagramWindow;
+QPointer<DiagramWindow> g_window;
+
+// The designed form: the window 447 × 381; the bottom row follows the window's height.
+constexpr int kFormWidth = 447;
+constexpr int kFormHeight = 381;
+
+class DiagramWindow : public QWidget {
+public:
+    DiagramWindow() {
+        setObjectName(QStringLiteral("diagram_window"));
+        setWindowTitle(QStringLiteral("简化电路图"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        canvas_ = new CanvasWidget(QStringLiteral("电路图画板"), this);
+        canvas_->setGeometry(4, 4, 432, 304);
+        label_ = new QLabel(QStringLiteral("电源正极指向："), this);
+        label_->setObjectName(QStringLiteral("电源方向标签"));
+        label_->setGeometry(8, 318, 80, 24);
+        combo_ = new QComboBox(this);
+        combo_->setObjectName(QStringLiteral("电源方向组合框"));
+        combo_->addItems({QStringLiteral("左侧"), QStringLiteral("右侧")});
+        combo_->setGeometry(88, 320, 56, 20);
+        refresh_ = new QPushButton(QStringLiteral("刷 新"), this);
+        refresh_->setObjectName(QStringLiteral("刷新按钮"));
+        refresh_->setGeometry(268, 316, 64, 27);
+        save_ = new QPushButton(QStringLiteral("保 存"), this);
+        save_->setObjectName(QStringLiteral("保存按钮"));
+        save_->setGeometry(350, 316, 64, 27);
+        setGeometry(50, 50, kFormWidth, kFormHeight);
+        connect(refresh_, &QPushButton::clicked, this, [] { rebuild(); });
+        connect(save_, &QPushButton::clicked, this, [] {
+            if (diagram_hooks().save_canvas_picture) diagram_hooks().save_canvas_picture(3);
+        });
+        connect(combo_, &QComboBox::activated, this, [](int item) {
+            if (item == 0 || item == 1) diagram_state().power_direction = item;
+            rebuild();
+        });
+    }
+
+    CanvasWidget* canvas() { return canvas_; }
+    QComboBox* combo() { return combo_; }
+
+    // The size handler: the canvas fills the window but for the bottom row.
+    void lay_out(int w, int h) {
+        canvas_->resize(w - 15, h - 77);
+        canvas_->sync_canvas_size();
+        refresh_->move(w - 179, h - 65);
+        save_->move(w - 97, h - 65);
+        label_->move(label_->x(), h - 65 + 2);
+        combo_->move(combo_->x(), h - 65 + 4);
+    }
+
+    // The driver sizes the window for its canvas; the size handler then lays out the controls.
+    void size_for_canvas(int cw, int ch) {
+        const int w = cw + 15, h = ch + model().caption_height_adjust + 77;
+        resize(w, h);
+        lay_out(w, h);
+    }
+
+    void close_later() {
+        closing_ = true;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+    bool closing() const { return closing_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        lay_out(width(), height());
+        put_back_picture();
+    }
+
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange) {
+            DiagramState& st = diagram_state();
+            if (st.diagram_window_was_minimised == 1 && !isMinimized()) {
+                put_back_picture();
+                st.diagram_window_was_minimised = 0;
+            } else if (isMinimized()) {
+                st.diagram_window_was_minimised = 1;
+            }
+        }
+        QWidget::changeEvent(e);
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        // A window that was replaced while its close was pending leaves the new one's data alone.
+        if (g_window == this || g_window.isNull()) {
+            DiagramState& st = diagram_state();
+            st.diagram_window_valid = 0;
+            st.diagram_picture = QImage();
+            st.three_terminal_cases.clear();
+            focus_source_canvas(st.diagram_source);
+        }
+        QWidget::closeEvent(e);
+    }
+
+private:
+    static void rebuild() {
+        diagram_state().diagram_window_valid = build_simplified_diagram(diagram_state().diagram_source) == 0 ? 1 : 0;
+    }
+
+    // The canvas shows the last build's picture again (after a restore or a resize wiped it).
+    void put_back_picture() {
+        const QImage& picture = diagram_state().diagram_picture;
+        if (picture.isNull()) return;
+        QPainter(&canvas_->canvas().image()).drawImage(0, 0, picture);
+        canvas_->update();
+    }
+
+    static void focus_source_canvas(int source) {
+        const QString name = source == 2 ? QStringLiteral("前绘画板") : QStringLiteral("显示画板");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == g_window) continue;
+            if (auto* w = top->findChild<QWidget*>(name)) {
+                w->setFocus();
+                return;
+            }
+        }
+    }
+
+    CanvasWidget* canvas_ = nullptr;
+    QLabel* label_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QPushButton* save_ = nullptr;
+    bool closing_ = false;
+};
+
+void refuse(const char* text, const char* title) {
+    show_message(QString::fromUtf8(text), QString::fromUtf8(title), MsgIcon::Information);
+    // The window goes once the handler that asked for the build has returned.
+    if (g_window) {
+        g_window->close_later();
+        g_window = nullptr;
+    }
+}
+
+// The window's creation: start-up values, then the first build.
+void create_diagram_window() {
+    DiagramState& st = diagram_state();
+    g_window = new DiagramWindow;
+    st.power_direction = 0;
+    st.diagram_unit_width = 96;
+    st.diagram_unit_height = 56;
+    g_window->combo()->setCurrentIndex(st.power_direction);
+    const int refused = build_simplified_diagram(st.diagram_source);
+    st.diagram_window_valid = refused == 0 ? 1 : 0;
+    if (refused) return;
+    if (st.diagram_source == 1) g_window->setWindowTitle(QStringLiteral("实物图生成简化电路图"));
+    else if (st.diagram_source == 2) g_window->setWindowTitle(QStringLiteral("手绘图生成简化电路图"));
+}
+
+}  // namespace
+
+QWidget* diagram_window() { return g_window; }
+
+void open_diagram_window(int source) {
+    DiagramState& st = diagram_state();
+    st.diagram_source = source;
+    if (st.diagram_window_valid == 0 || !g_window) {
+        create_diagram_window();
+        return;
+    }
+    if (g_window->isMinimized()) g_window->showNormal();
+    g_window->raise();
+    g_window->activateWindow();
+    build_simplified_diagram(st.diagram_source);
+}
+
+int build_simplified_diagram(int source) {
+    DiagramState& st = diagram_state();
+    const ModelState& m = model();
+    DiagramSourceLists lists;
+    lists.source = source;
+    lists.components = source == 2 ? &m.hand_components : &m.components;
+    lists.wires = source == 2 ? &m.hand_wires : &m.wires;
+    lists.junctions = &m.hand_junctions;
+    const DiagramPlan plan =
+        plan_simplified_diagram(lists, st.power_direction, st.diagram_unit_width, st.diagram_unit_height);
+    if (plan.refusal == DiagramRefusal::NoSupply) {
+        refuse(kNoSupplyMessage, kNoSupplyTitle);
+        return 1;
+    }
+    st.three_terminal_cases = plan.three_terminal_cases;
+    if (plan.refusal == DiagramRefusal::TooComplex) {
+        st.diagram_picture = QImage();
+        refuse(kTooComplexMessage, kTooComplexTitle);
+        return 1;
+    }
+    if (!g_window) return 1;
+    g_window->size_for_canvas(plan.sheet.canvas_width, plan.sheet.canvas_height);
+    ImageCanvas& canvas = g_window->canvas()->canvas();
+    canvas.clear(0xFFFFFF);
+    paint_diagram_sheet(canvas, plan, DiagramPaintChoices{source, st.power_direction});
+    st.diagram_picture = canvas.current_picture();
+    g_window->canvas()->update();
+    g_window->show();
+    return 0;
+}
