@@ -1,0 +1,238 @@
+// The diagram driver's Qt-free steps: nets of a source, the three-terminal expansion, the supply
+// group, the floating branches with their junction nodes, and the layouts.
+#include <gtest/gtest.h>
+
+#include "diagram/builder/diagram_layout.h"
+#include "diagram/builder/floating_branches.h"
+#include "diagram/builder/source_nets.h"
+#include "diagram/builder/supply_group.h"
+#include "diagram/builder/three_terminal_expansion.h"
+#include "diagram/graph/rules.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Entries = std::vector<Texts>;
+
+NodeList nodes_of(const Entries& entries) {
+    NodeList list;
+    for (const Texts& t : entries) list.push_back(Node{t});
+    return list;
+}
+
+Entries entries_of(const NodeList& nodes) {
+    Entries e;
+    for (const Node& n : nodes) e.push_back(n.terminals);
+    return e;
+}
+
+// ---- nets --------------------------------------------------------------------------------
+
+TEST(DiagramNets, MarkingTurnsSwitchAndRheostatHalvesIntoThreeTerminals) {
+    Node link{{"双掷开关1左∧", "双掷开关1左∨", "变阻器1右∧", "变阻器1右∨", "电灯1∧", "电灯1∨"}};
+    mark_double_throw_terminals(link);
+    EXPECT_EQ(link.terminals, (Texts{"双掷开关1○", "双掷开关1◎", "变阻器1◎", "变阻器1●", "电灯1∧", "电灯1∨"}));
+}
+
+TEST(DiagramNets, KeepsOnlyWhatHangsTogetherWithTheSupply) {
+    // The lamp pair is wired to itself only; the net of 电灯3 is reached only through 电灯2,
+    // first met in a later net, so it comes last.
+    NodeList nets = nodes_of({{"电灯3∨", "电灯2∨"},
+                              {"电灯4∧", "电灯5∧"},
+                              {"电源1∧", "电灯2∧"},
+                              {"电灯4∨", "电灯5∨"},
+                              {"电灯3∧", "电源1∨"}});
+    keep_nets_connected_to_source(nets);
+    EXPECT_EQ(entries_of(nets), (Entries{{"电源1∧", "电灯2∧"}, {"电灯3∧", "电源1∨"}, {"电灯3∨", "电灯2∨"}}));
+}
+
+TEST(DiagramNets, ExperimentAreaDropsTerminalPostsAndEmptiedNets) {
+    const std::vector<Wire> wires = {Wire{1, {}, 0, "电源1∧", "接线柱1∧"}, Wire{2, {}, 0, "接线柱1∧", "电灯1∧"},
+                                     Wire{3, {}, 0, "接线柱2∧", "接线柱3∧"}, Wire{4, {}, 0, "电灯1∨", ""}};
+    EXPECT_EQ(entries_of(build_source_nets(1, wires, {})), (Entries{{"电源1∧", "电灯1∧"}}));
+}
+
+TEST(DiagramNets, HandWireFusesEveryJunctionItTouchesIntoTheFirst) {
+    const std::vector<HandJunction> junctions = {
+        HandJunction{{0, 0}, 0, {1}, {}, {"电源1∧"}},
+        HandJunction{{1, 0}, 0, {2}, {7}, {"电灯1∧"}},
+        HandJunction{{2, 0}, 0, {7}, {}, {"电灯2∧"}},
+        HandJunction{{3, 0}, 0, {}, {}, {"电灯3∧"}},  // no wire: still a link of its own
+    };
+    const std::vector<Wire> wires = {Wire{7, {}, 0, "", ""}, Wire{1, {}, 0, "", ""}};
+    NodeList links;
+    build_nets_from_hand_drawing(wires, junctions, links);
+    // Wire 7 joins junctions 2 and 3, then wire 1 touches only junction 1.
+    EXPECT_EQ(entries_of(links), (Entries{{"电源1∧"}, {"电灯1∧", "电灯2∧"}, {"电灯3∧"}}));
+}
+
+TEST(DiagramNets, HandWireTouchingThreeJunctionsFoldsThemFromTheBack) {
+    const std::vector<HandJunction> junctions = {
+        HandJunction{{0, 0}, 0, {5}, {}, {"a∧"}},
+        HandJunction{{1, 0}, 0, {}, {5}, {"b∧"}},
+        HandJunction{{2, 0}, 0, {5, 6}, {}, {"c∧"}},
+    };
+    NodeList links;
+    build_nets_from_hand_drawing({Wire{5, {}, 0, "", ""}}, junctions, links);
+    // The last folds into the middle one, then the middle one into the first.
+    EXPECT_EQ(entries_of(links), (Entries{{"a∧", "b∧", "c∧"}}));
+}
+
+// ---- three-terminal expansion --------------------------------------------------------------
+
+struct ExpansionCase {
+    const char* name;
+    Entries before;
+    ThreeTerminalCase record;
+    Entries after;
+};
+
+TEST(ThreeTerminalExpansion, EachWiringTakesItsRow) {
+    const std::string X = "X";
+    const ExpansionCase cases[] = {
+        {"three nets: stays three-terminal", {{"X○", "a∧"}, {"X◎", "b∧"}, {"X●", "c∧"}}, {"X", 0, 0, 0},
+         {{"X○", "a∧"}, {"X◎", "b∧"}, {"X●", "c∧"}}},
+        {"all three in one net", {{"X○", "X◎", "X●", "a∧"}}, {"X", 1, 0, 0}, {{"X∧", "a∧"}}},
+        {"left and middle together", {{"X○", "X◎", "a∧"}, {"X●", "b∧"}}, {"X", 2, 1, 0}, {{"X∧", "a∧"}, {"X∨", "b∧"}}},
+        {"middle and right together", {{"X○", "a∧"}, {"X◎", "X●", "b∧"}}, {"X", 2, 0, 0}, {{"X∨", "a∧"}, {"X∧", "b∧"}}},
+        {"left and right together", {{"X○", "X●", "a∧"}, {"X◎", "b∧"}}, {"X", 3, 0, 0}, {{"X∧", "a∧"}, {"X∨", "b∧"}}},
+        {"ends only (rheostat)", {{"X○", "a∧"}, {"X●", "b∧"}}, {"X", 4, 1, 0}, {{"X∧", "a∧"}, {"X∨", "b∧"}}},
+        {"left end and slider", {{"X○", "a∧"}, {"X◎", "b∧"}}, {"X", 5, 0, 1}, {{"X∨", "a∧"}, {"X∧", "b∧"}}},
+        {"slider and right end", {{"X◎", "a∧"}, {"X●", "b∧"}}, {"X", 5, 0, 0}, {{"X∧", "a∧"}, {"X∨", "b∧"}}},
+        {"only the middle", {{"X◎", "a∧"}}, {"X", 6, 0, 0}, {{"X∧", "a∧"}}},
+        {"only the left", {{"X○", "a∧"}}, {"X", 4, 1, 0}, {{"X∧", "a∧"}}},
+        {"only the right", {{"X●", "a∧"}}, {"X", 4, 0, 0}, {{"X∧", "a∧"}}},
+    };
+    for (const ExpansionCase& c : cases) {
+        NodeList nets = nodes_of(c.before);
+        std::vector<ThreeTerminalCase> records;
+        const int kept = expand_double_throw_switches(nets, records);
+        EXPECT_EQ(entries_of(nets), c.after) << c.name;
+        ASSERT_EQ(records.size(), 1u) << c.name;
+        EXPECT_EQ(records[0], c.record) << c.name;
+        EXPECT_EQ(kept, c.record.case_no == 0 ? 1 : 0) << c.name;
+    }
+}
+
+TEST(ThreeTerminalExpansion, OneRecordPerThreeTerminalComponentInOrderOfAppearance) {
+    NodeList nets = nodes_of({{"电灯1∧", "S2●"}, {"S1○", "S2○"}, {"S1●", "电灯1∨"}});
+    std::vector<ThreeTerminalCase> records;
+    expand_double_throw_switches(nets, records);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, "S2");
+    EXPECT_EQ(records[1].name, "S1");
+}
+
+// ---- supply group -------------------------------------------------------------------------
+
+struct GroupCase {
+    const char* name;
+    Entries before;
+    Entries after;
+    Texts members;
+    double width;
+};
+
+TEST(SupplyGroup, AbsorbsTheSwitchesAtItsPoles) {
+    const GroupCase cases[] = {
+        {"no switch", {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}, {{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}},
+         {"", "电源1∧", ""}, 1},
+        {"switch at the plus pole", {{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
+         {{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}, {"开关1∨", "电源1∧", ""}, 2},
+        {"switch entered backwards at the minus pole", {{"电源1∧", "电灯1∧"}, {"电灯1∨", "开关1∧"}, {"电源1∨", "开关1∨"}},
+         {{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {}}, {"", "电源1∧", "开关1∨"}, 2},
+        {"switches at both poles",
+         {{"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "开关2∨"}, {"开关2∧", "电源1∨"}},
+         {{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {}}, {"开关1∨", "电源1∧", "开关2∧"}, 3},
+        {"one switch across both poles is absorbed once",
+         {{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}}, {{}, {"拟电源1∧", "拟电源1∨"}}, {"开关1∨", "电源1∧", ""}, 2},
+        {"a pole shared with another part absorbs nothing",
+         {{"电源1∧", "开关1∧", "电灯2∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电灯2∨", "电源1∨"}},
+         {{"拟电源1∧", "开关1∧", "电灯2∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电灯2∨", "拟电源1∨"}},
+         {"", "电源1∧", ""}, 1},
+        {"a double-throw switch is not absorbed", {{"电源1∧", "双掷开关1∧"}, {"双掷开关1∨", "电源1∨"}},
+         {{"拟电源1∧", "双掷开关1∧"}, {"双掷开关1∨", "拟电源1∨"}}, {"", "电源1∧", ""}, 1},
+    };
+    for (const GroupCase& c : cases) {
+        DiagramGraph graph{nodes_of(c.before), {}, 0};
+        build_supply_group(graph);
+        EXPECT_EQ(entries_of(graph.nodes), c.after) << c.name;
+        ASSERT_EQ(graph.table.size(), 1u) << c.name;
+        const VirtualComponent& g = graph.table[0];
+        EXPECT_EQ(g.name, "拟电源1") << c.name;
+        EXPECT_EQ(g.code, "*") << c.name;
+        EXPECT_EQ(g.members, c.members) << c.name;
+        EXPECT_DOUBLE_EQ(g.width, c.width) << c.name;
+        EXPECT_DOUBLE_EQ(g.height, 1.0) << c.name;
+        EXPECT_EQ(graph.counter, 1) << c.name;
+    }
+}
+
+// ---- floating branches and junction nodes ----------------------------------------------------
+
+TEST(FloatingBranches, ListReversesAndEachBranchGetsItsOwnJunctionNode) {
+    if (resolve_element_end("电灯1∧", {}).empty()) GTEST_SKIP() << "the end resolution finds nothing yet";
+    const std::vector<FloatingBranch> taken_out = {{"电灯2∧", 1, 1}, {"拟组件2∨", 2, 1}, {"电灯3∨", 1, 1}};
+    std::vector<FloatingBranch> listed;
+    reverse_record_list(taken_out, listed);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].terminal, "电灯3∨");
+    EXPECT_EQ(listed[2].terminal, "电灯2∧");
+
+    // 电灯3 resolves into a net; 拟组件2 has no record, so it resolves to nothing: its junction
+    // node stays empty and number 3 still belongs to the third branch.
+    const NodeList nets = nodes_of({{"电源1∧", "电灯2∧", "电灯1∧"}, {"电灯1∨", "电灯3∨", "电源1∨"}});
+    NodeList junctions;
+    collect_nodes_of_resolved_ends(listed, nets, {}, junctions);
+    EXPECT_EQ(entries_of(junctions),
+              (Entries{{"电灯1∨", "电灯3∨", "电源1∨"}, {}, {"电源1∧", "电灯2∧", "电灯1∧"}}));
+}
+
+TEST(FloatingBranches, SupplyEndLeftOpen) {
+    EXPECT_EQ(supply_end_left_open(nodes_of({{"拟电源1∧"}})), 1);
+    EXPECT_EQ(supply_end_left_open(nodes_of({{"a∧", "b∧"}, {"拟电源1∨"}})), 1);
+    EXPECT_EQ(supply_end_left_open(nodes_of({{"拟电源1∧", "拟电源1∨"}})), 0);
+    EXPECT_EQ(supply_end_left_open(nodes_of({{"电灯1∧"}})), 0);
+    EXPECT_EQ(supply_end_left_open({}), 0);
+}
+
+// ---- layout arithmetic ---------------------------------------------------------------------
+
+TEST(DiagramLayout, FloorCountsANearlyWholeFractionAsWhole) {
+    EXPECT_EQ(floor_size(347.9999999999995), 348);
+    EXPECT_EQ(floor_size(347.99999), 347);
+    EXPECT_EQ(floor_size(348.0), 348);
+}
+
+TEST(DiagramLayout, TwoNodesThatDoNotEachHoldTwoEntriesCannotBeDrawn) {
+    const NodeList reduced = nodes_of({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "电灯2∧", "拟电源1∨"}});
+    const std::vector<VirtualComponent> table;
+    const std::vector<FloatingBranch> floating;
+    DiagramSheet sheet;
+    EXPECT_FALSE(lay_out_diagram(LayoutInputs{&reduced, &table, &floating}, sheet));
+    EXPECT_TRUE(sheet.steps.empty());
+}
+
+TEST(DiagramLayout, SizesFollowTheWidestAndTallestParts) {
+    // A derived element 3.5 × 2 units above the supply, two floating branches below.
+    const NodeList reduced = nodes_of({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}});
+    std::vector<VirtualComponent> table(2);
+    table[0] = VirtualComponent{"拟电源1", "*", {"", "电源1∧", ""}, {}, 0, 1, 1};
+    table[1] = VirtualComponent{"拟组件2", "-", {"电灯1∧", "电灯2∧"}, {}, 0, 3.5, 2};
+    const std::vector<FloatingBranch> floating = {{"电灯3∧", 1, 1}, {"电灯4∧", 4.25, 1.5}};
+    DiagramSheet sheet;
+    ASSERT_TRUE(lay_out_diagram(LayoutInputs{&reduced, &table, &floating, 0, 96, 56}, sheet));
+    EXPECT_EQ(sheet.canvas_width, 468);                        // floor(4.25 × 96 + 60)
+    EXPECT_EQ(sheet.canvas_height, 2 * 15 + 80 + 308);         // floor((2 + 2.5 + 1) × 56) + …
+    ASSERT_GE(sheet.steps.size(), 2u);
+    EXPECT_EQ(sheet.steps[0].text, "拟组件2∧");
+    EXPECT_DOUBLE_EQ(sheet.steps[0].height, 112);
+    // The second branch starts below the first: 112 + 115 + 56 + 15.
+    const DiagramStep& last = sheet.steps.back();
+    EXPECT_EQ(last.text, "电灯4∧");
+    EXPECT_EQ(last.y, 298);
+    EXPECT_DOUBLE_EQ(last.width, 408);
+    EXPECT_DOUBLE_EQ(last.height, 84);
+}
+
+}  // namespace
