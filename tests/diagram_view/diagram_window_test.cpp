@@ -1,0 +1,199 @@
+// The diagram window: opening, refusals that close it, rebuilding, the power-direction combo,
+// saving, minimising and closing, on experiment circuits read from fixture files.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "circuit_fixture.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/diagram_window.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "test_app.h"
+
+namespace {
+
+class DiagramWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_app();
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs_ = scripted.get();
+        install_dialogs(std::move(scripted));
+        reset_diagram_state();
+    }
+    void TearDown() override {
+        if (QWidget* w = diagram_window()) w->close();
+        settle();
+        diagram_hooks() = DiagramHooks{};
+        install_dialogs(nullptr);
+    }
+    // Runs the deferred close of a refused window.
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class T>
+    T* child(const char* name) {
+        return diagram_window() ? diagram_window()->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    }
+    ScriptedDialogs* dialogs_ = nullptr;
+};
+
+TEST_F(DiagramWindowTest, OpensSizedForTheDiagramWithEveryControlInPlace) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    QWidget* w = diagram_window();
+    ASSERT_NE(w, nullptr);
+    const DiagramState& st = diagram_state();
+    EXPECT_EQ(st.diagram_window_valid, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("实物图生成简化电路图"));
+    EXPECT_TRUE(dialogs_->shown.empty());
+    // cw 348, ch 200: the window is 15 wider and 77 taller, the canvas exactly ch high.
+    EXPECT_EQ(w->size(), QSize(363, 277));
+    auto* canvas = child<CanvasWidget>("电路图画板");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->geometry(), QRect(4, 4, 348, 200));
+    EXPECT_EQ(canvas->canvas().width(), 348);
+    EXPECT_EQ(canvas->canvas().height(), 200);
+    EXPECT_EQ(st.diagram_picture.size(), QSize(348, 200));
+    EXPECT_EQ(child<QPushButton>("刷新按钮")->geometry(), QRect(184, 212, 64, 27));
+    EXPECT_EQ(child<QPushButton>("保存按钮")->geometry(), QRect(266, 212, 64, 27));
+    EXPECT_EQ(child<QLabel>("电源方向标签")->geometry(), QRect(8, 214, 80, 24));
+    EXPECT_EQ(child<QComboBox>("电源方向组合框")->geometry(), QRect(88, 216, 56, 20));
+    EXPECT_EQ(child<QPushButton>("刷新按钮")->text(), QStringLiteral("刷 新"));
+    EXPECT_EQ(child<QPushButton>("保存按钮")->text(), QStringLiteral("保 存"));
+    EXPECT_EQ(child<QLabel>("电源方向标签")->text(), QStringLiteral("电源正极指向："));
+    auto* combo = child<QComboBox>("电源方向组合框");
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("左侧"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("右侧"));
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindowAfterwards) {
+    struct Case {
+        const char* circuit;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"lamp_without_supply", "没有元件与电源相连，与电源相连的电路，程序才画出电路图。", "提示："},
+        {"bridge_with_multimeter", "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。", "提示"},
+    };
+    for (const Case& c : cases) {
+        dialogs_->shown.clear();
+        load_experiment_circuit(c.circuit);
+        open_diagram_window(1);
+        settle();
+        EXPECT_EQ(diagram_window(), nullptr) << c.circuit;
+        const DiagramState& st = diagram_state();
+        EXPECT_EQ(st.diagram_window_valid, 0) << c.circuit;
+        EXPECT_TRUE(st.diagram_picture.isNull()) << c.circuit;
+        EXPECT_TRUE(st.three_terminal_cases.empty()) << c.circuit;
+        ASSERT_EQ(dialogs_->shown.size(), 1u) << c.circuit;
+        EXPECT_EQ(dialogs_->shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(dialogs_->shown[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs_->shown[0].icon, MsgIcon::Information);
+    }
+}
+
+TEST_F(DiagramWindowTest, RefusedRefreshClosesTheOpenWindow) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    ASSERT_NE(diagram_window(), nullptr);
+    load_experiment_circuit("lamp_without_supply");
+    QTest::mouseClick(child<QPushButton>("刷新按钮"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(diagram_window(), nullptr);
+    EXPECT_EQ(diagram_state().diagram_window_valid, 0);
+    EXPECT_TRUE(diagram_state().diagram_picture.isNull());
+}
+
+TEST_F(DiagramWindowTest, OpeningAgainRebuildsInPlace) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    QWidget* first = diagram_window();
+    load_experiment_circuit("parallel_lamps_switch");
+    open_diagram_window(1);
+    EXPECT_EQ(diagram_window(), first);
+    EXPECT_EQ(first->size(), QSize(363, 248 + 77));
+    EXPECT_EQ(diagram_state().diagram_window_valid, 1);
+}
+
+TEST_F(DiagramWindowTest, PowerDirectionComboRedrawsFromTheOtherEnd) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    auto* combo = child<QComboBox>("电源方向组合框");
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(diagram_state().power_direction, 1);
+    EXPECT_EQ(diagram_state().diagram_window_valid, 1);
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_EQ(diagram_state().power_direction, 0);
+}
+
+TEST_F(DiagramWindowTest, SaveGoesThroughTheFramesPictureExport) {
+    std::vector<int> asked;
+    diagram_hooks().save_canvas_picture = [&](int which) { asked.push_back(which); };
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    QTest::mouseClick(child<QPushButton>("保存按钮"), Qt::LeftButton);
+    EXPECT_EQ(asked, std::vector<int>{3});
+}
+
+TEST_F(DiagramWindowTest, ClosingReleasesTheDiagramsData) {
+    load_experiment_circuit("double_throw_two_lamps");
+    open_diagram_window(1);
+    settle();
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    ASSERT_NE(diagram_window(), nullptr);
+    diagram_state().three_terminal_cases.push_back(ThreeTerminalCase{"双掷开关1", 0, 0, 0});
+    diagram_window()->close();
+    settle();
+    const DiagramState& st = diagram_state();
+    EXPECT_EQ(diagram_window(), nullptr);
+    EXPECT_EQ(st.diagram_window_valid, 0);
+    EXPECT_TRUE(st.diagram_picture.isNull());
+    EXPECT_TRUE(st.three_terminal_cases.empty());
+}
+
+TEST_F(DiagramWindowTest, RestoringAfterMinimisingPutsTheLastPictureBack) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    QWidget* w = diagram_window();
+    auto* canvas = child<CanvasWidget>("电路图画板");
+    w->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diagram_state().diagram_window_was_minimised, 1);
+    canvas->canvas().clear(0x0000FF);
+    w->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diagram_state().diagram_window_was_minimised, 0);
+    EXPECT_EQ(canvas->canvas().current_picture(), diagram_state().diagram_picture);
+}
+
+TEST_F(DiagramWindowTest, ResizingMovesTheBottomRowAndKeepsThePicture) {
+    load_experiment_circuit("supply_lamp");
+    open_diagram_window(1);
+    QWidget* w = diagram_window();
+    w->resize(500, 400);
+    QCoreApplication::processEvents();
+    auto* canvas = child<CanvasWidget>("电路图画板");
+    EXPECT_EQ(canvas->size(), QSize(485, 323));
+    EXPECT_EQ(child<QPushButton>("刷新按钮")->pos(), QPoint(321, 335));
+    EXPECT_EQ(child<QPushButton>("保存按钮")->pos(), QPoint(403, 335));
+    EXPECT_EQ(child<QLabel>("电源方向标签")->pos(), QPoint(8, 337));
+    EXPECT_EQ(child<QComboBox>("电源方向组合框")->pos(), QPoint(88, 339));
+    EXPECT_EQ(canvas->canvas().current_picture().copy(0, 0, 348, 200), diagram_state().diagram_picture);
+}
+
+}  // namespace
