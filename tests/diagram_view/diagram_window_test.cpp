@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
 #include "circuit_fixture.h"
 #include "diagram/window/diagram_state.h"
@@ -108,7 +107,7 @@ TEST_F(DiagramWindowTest, RefusedRefreshClosesTheOpenWindow) {
     open_diagram_window(1);
     ASSERT_NE(diagram_window(), nullptr);
     load_experiment_circuit("lamp_without_supply");
-    QTest::mouseClick(child<QPushButton>("刷新按钮"), Qt::LeftButton);
+    child<QPushButton>("刷新按钮")->click();
     settle();
     EXPECT_EQ(diagram_window(), nullptr);
     EXPECT_EQ(diagram_state().diagram_window_valid, 0);
@@ -145,7 +144,7 @@ TEST_F(DiagramWindowTest, SaveGoesThroughTheFramesPictureExport) {
     diagram_hooks().save_canvas_picture = [&](int which) { asked.push_back(which); };
     load_experiment_circuit("supply_lamp");
     open_diagram_window(1);
-    QTest::mouseClick(child<QPushButton>("保存按钮"), Qt::LeftButton);
+    child<QPushButton>("保存按钮")->click();
     EXPECT_EQ(asked, std::vector<int>{3});
 }
 
