@@ -5,6 +5,7 @@
 #include "app/experiment_files.h"
 #include "app/help_file.h"
 #include "app/picture_export.h"
+#include "diagram/window/diagram_window.h"
 #include "handboard/board_hooks.h"
 #include "handboard/board_window.h"
 #include "model/model_state.h"
@@ -17,10 +18,7 @@ void install_board_hooks() {
     h.save_hand_file = [] { return save_circuit_file(2); };
     h.save_board_picture = [] { save_canvas_picture(2); };
     h.open_help_file = [] { open_help_file(); };
-    h.open_hand_diagram = [] {
-        // The board has set diagram_source to 2; the diagram window takes it from there.
-        show_message(QStringLiteral("简化电路图尚未提供。"), QStringLiteral("提示"));
-    };
+    h.open_hand_diagram = [] { open_diagram_window(2); };
     h.show_main_window = [] {
         if (QWidget* w = main_window()) {
             if (w->isMinimized()) w->showNormal();

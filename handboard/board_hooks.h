@@ -11,7 +11,7 @@ struct BoardHooks {
     std::function<int()> save_hand_file;
     std::function<void()> save_board_picture;
     std::function<void()> open_help_file;
-    // Builds the simplified diagram of the hand drawing (or says it is not available).
+    // Opens the diagram window on the hand drawing (source 2).
     std::function<void()> open_hand_diagram;
     // Restores the main window when minimised and brings it to the front.
     std::function<void()> show_main_window;

@@ -207,10 +207,7 @@ void run_hand_command(HandCommand command) {
             break;
         case HandCommand::Undo: undo_hand_board(); break;
         case HandCommand::SavePicture: board_hooks().save_board_picture(); break;
-        case HandCommand::Diagram:
-            model().diagram_source = 2;
-            board_hooks().open_hand_diagram();
-            break;
+        case HandCommand::Diagram: board_hooks().open_hand_diagram(); break;
         case HandCommand::Laboratory: board_hooks().show_main_window(); break;
         case HandCommand::Help: board_hooks().open_help_file(); break;
         case HandCommand::Exit: close_hand_board_window(); break;
