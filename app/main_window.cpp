@@ -8,6 +8,7 @@
 
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
+#include "handboard/board_window.h"
 #include "app/main_controls.h"
 #include "app/main_layout.h"
 #include "app/main_menus.h"
@@ -55,7 +56,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program: the other windows go with it. Settings were
     // stored when they changed; an experiment with unsaved changes is offered for saving.
-    if (!may_discard_experiment()) {
+    if (!may_discard_experiment() || !close_hand_board_window()) {
         event->ignore();
         return;
     }

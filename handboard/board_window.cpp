@@ -23,6 +23,7 @@
 #include "panel/panel_hooks.h"
 #include "panel/panel_widgets.h"
 #include "platform/canvas_widget.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "render/builtin_pictures.h"
@@ -31,7 +32,8 @@ namespace {
 
 class HandBoardWindow : public QWidget {
 public:
-    HandBoardWindow() : QWidget(nullptr, Qt::Window) {
+    // A window of its own that goes with the main window when that is destroyed.
+    explicit HandBoardWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         setObjectName(QStringLiteral("电路图手绘板"));
         setWindowTitle(QStringLiteral("电路图手绘板[*]"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -54,6 +56,9 @@ protected:
             return;
         }
         e->accept();
+        // Only a window the user closes hands the focus back; one that goes with the main
+        // window has nothing to hand it to.
+        board_hooks().focus_experiment_canvas();
     }
     ~HandBoardWindow() override { run_hand_board_closing_steps(); }
 };
@@ -113,7 +118,7 @@ void open_hand_board_window() {
         return;
     }
     reset_board_state();
-    auto* w = new HandBoardWindow();
+    auto* w = new HandBoardWindow(main_window());
     set_hand_board_window(w);
     w->resize(850, 655);
     build_hand_board_controls(w);
@@ -154,7 +159,6 @@ void run_hand_board_closing_steps() {
     board().modified = false;
     set_hand_canvases(nullptr, nullptr);
     set_hand_board_window(nullptr);
-    board_hooks().focus_experiment_canvas();
 }
 
 void handle_hand_window_resized() {
