@@ -412,6 +412,11 @@ TemplateTable parse_template_table(const std::string& text) {
         ++line_no;
         std::string s = trim(raw);
         if (s.empty() || s[0] == '#') continue;
+        if (in_block && starts_with_word(s, "code")) {
+            // A block that never ended: it is lost, the one that begins here is not.
+            if (!broken) fail(line_no, "the block has no \"end\" before the next \"code\"");
+            in_block = false;
+        }
         if (!in_block) {
             if (!starts_with_word(s, "code")) {
                 table.errors.push_back("line " + std::to_string(line_no) + ": expected \"code X\" to open a template");

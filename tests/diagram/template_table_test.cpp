@@ -62,3 +62,24 @@ TEST(TemplateTable, BlockWithoutEndOrHeaderIsReported) {
     EXPECT_EQ(parse_template_table("hline(x, x, y)\n").errors.size(), 1u);
     EXPECT_EQ(parse_template_table(block("D", "list ∧\n") + block("D", "list ∧\n")).errors.size(), 1u);
 }
+
+TEST(TemplateTable, EveryLineCutShortIsReportedOrHarmless) {
+    // Each line of the built-in table cut in half in turn: the reader never throws, and a cut that
+    // breaks a block costs that block and at most one block drawn from its lists.
+    const std::string& text = builtin_template_text();
+    const size_t blocks = diagram_template_table().templates.size();
+    size_t start = 0;
+    int lines = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string cut = text;
+        cut.erase(start + (end - start) / 2, (end - start) - (end - start) / 2);
+        TemplateTable t;
+        ASSERT_NO_THROW(t = parse_template_table(cut)) << text.substr(start, end - start);
+        if (!t.errors.empty()) EXPECT_GE(t.templates.size() + 2, blocks) << t.errors[0];
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_GT(lines, 300);
+}
