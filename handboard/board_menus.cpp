@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
@@ -111,18 +112,19 @@ struct ToolbarEntry {
     const char* caption;
     const char* tooltip;
     HandCommand command;
+    QStyle::StandardPixmap icon;
 };
 
 constexpr std::array<ToolbarEntry, 9> kToolbar = {{
-    {"开始", "清空并开始新的手绘", HandCommand::New},
-    {"打开", "打开手绘文件", HandCommand::Open},
-    {"保存", "保存手绘文件", HandCommand::Save},
-    {"后退", "后退一步", HandCommand::Undo},
-    {"存图片", "保存当前图片", HandCommand::SavePicture},
-    {"电路图", "生成简化电路图", HandCommand::Diagram},
-    {"实验室", "转回实验室", HandCommand::Laboratory},
-    {"帮助", "详细使用帮助", HandCommand::Help},
-    {"退出", "退出手绘板", HandCommand::Exit},
+    {"开始", "清空并开始新的手绘", HandCommand::New, QStyle::SP_FileIcon},
+    {"打开", "打开手绘文件", HandCommand::Open, QStyle::SP_DialogOpenButton},
+    {"保存", "保存手绘文件", HandCommand::Save, QStyle::SP_DialogSaveButton},
+    {"后退", "后退一步", HandCommand::Undo, QStyle::SP_ArrowBack},
+    {"存图片", "保存当前图片", HandCommand::SavePicture, QStyle::SP_DriveHDIcon},
+    {"电路图", "生成简化电路图", HandCommand::Diagram, QStyle::SP_FileDialogDetailedView},
+    {"实验室", "转回实验室", HandCommand::Laboratory, QStyle::SP_ComputerIcon},
+    {"帮助", "详细使用帮助", HandCommand::Help, QStyle::SP_DialogHelpButton},
+    {"退出", "退出手绘板", HandCommand::Exit, QStyle::SP_DialogCloseButton},
 }};
 
 void new_drawing() {
@@ -153,11 +155,12 @@ void build_hand_board_menus(QWidget* window) {
     auto* bar = new QToolBar(window);
     bar->setObjectName(QStringLiteral("手绘工具条"));
     bar->setGeometry(0, 24, 556, 40);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(16, 16));
     for (size_t i = 0; i < kToolbar.size(); ++i) {
         if (i == 0 || i == 4 || i == 7) bar->addSeparator();
         const ToolbarEntry& e = kToolbar[i];
-        QAction* a = bar->addAction(QString::fromUtf8(e.caption));
+        QAction* a = bar->addAction(window->style()->standardIcon(e.icon), QString::fromUtf8(e.caption));
         a->setObjectName(QStringLiteral("手绘工具条_") + QString::fromUtf8(e.caption));
         a->setToolTip(QString::fromUtf8(e.tooltip));
         const HandCommand command = e.command;

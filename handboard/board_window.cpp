@@ -131,6 +131,7 @@ void open_hand_board_window() {
         "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
         "  （右击绘图区可快速切换到选择工具）";
     read_hand_board_settings();
+    draw_hand_arrow_sample(true);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         w->move(screen->geometry().width() / 2 - w->width() / 2 + 50, 0);
     w->show();

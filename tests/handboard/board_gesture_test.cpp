@@ -9,6 +9,7 @@
 #include "handboard/board_tools.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
+#include "platform/settings_store.h"
 
 namespace {
 
@@ -354,6 +355,79 @@ TEST_F(BoardTest, ScreenshotOfASmallCircuit) {
     const QString dir = qEnvironmentVariable("EL_SCREENSHOT_DIR");
     if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board.png"));
     EXPECT_EQ(model().hand_components.size(), 6u);
+    set_hand_flag(HandFlag::ShowPolarity, 0);
+    set_hand_flag(HandFlag::ShowSliderMark, 1);
+    set_hand_flag(HandFlag::NamesInCircle, 0);
+    choose_tool("注释");
+    click(QPoint(130, 420));
+    board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"))->setPlainText(QStringLiteral("串联电路"));
+    choose_tool("");
+    click(QPoint(5, 5));
+    board_control<QTabWidget>(QStringLiteral("手绘选择夹"))->setCurrentIndex(1);
+    if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board_settings.png"));
+    board_control<QTabWidget>(QStringLiteral("手绘选择夹"))->setCurrentIndex(2);
+    if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board_arrows.png"));
+    EXPECT_EQ(model().hand_annotations.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+struct SpinCase {
+    const char* what;
+    int blade, shaft, step;
+    int blade_after, shaft_after;
+};
+
+TEST_F(BoardTest, ArrowSpinnersKeepBladeAndShaftInRange) {
+    const SpinCase cases[] = {
+        {"blade", 30, 3, +1, 30, 3}, {"blade", 10, 2, -1, 10, 2}, {"blade", 20, 7, -1, 19, 6},
+        {"blade", 19, 6, +1, 20, 6},  // raising the blade never raises the shaft
+        {"shaft", 20, 1, -1, 20, 1},  {"shaft", 20, 7, +1, 20, 7},
+    };
+    for (const SpinCase& c : cases) {
+        board().arrow_blade = c.blade;
+        board().arrow_shaft = c.shaft;
+        set_board_text("手绘箭刃编辑框", std::to_string(c.blade));
+        set_board_text("手绘箭柄编辑框", std::to_string(c.shaft));
+        if (std::string(c.what) == "blade") step_hand_arrow_blade(c.step);
+        else step_hand_arrow_shaft(c.step);
+        EXPECT_EQ(board().arrow_blade, c.blade_after) << c.what << " " << c.blade << " " << c.step;
+        EXPECT_EQ(board().arrow_shaft, c.shaft_after) << c.what << " " << c.shaft << " " << c.step;
+    }
+    board().arrow_type = 1;
+    step_hand_arrow_type(+1);
+    EXPECT_EQ(board().arrow_type, 0);
+    step_hand_arrow_type(-1);
+    EXPECT_EQ(board().arrow_type, 1);
+}
+
+TEST_F(BoardTest, ArrowReachingTheCanvasEdgeEndsThere) {
+    choose_tool("箭头");
+    const QPoint start(200, 200);
+    QTest::mousePress(front(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(front(), QPoint(150, 150));
+    QTest::mouseMove(front(), QPoint(10, 150));
+    ASSERT_EQ(model().hand_arrows.size(), 1u);
+    EXPECT_EQ(model().hand_arrows[0].dx, -190);
+    QTest::mouseRelease(front(), Qt::LeftButton, {}, QPoint(8, 150));
+    EXPECT_EQ(model().hand_arrows.size(), 1u) << "the release adds nothing more";
+}
+
+TEST_F(BoardTest, SettingSwitchesAreStoredAndRestored) {
+    set_hand_flag(HandFlag::ShowNames, 0);
+    set_hand_flag(HandFlag::ShowSliderMark, 1);
+    EXPECT_EQ(SettingsStore::read(QStringLiteral("XSSHM"), QStringLiteral("x")), QString());
+    EXPECT_EQ(SettingsStore::read(QStringLiteral("XSPBS"), QString()), QStringLiteral("Z"));
+    SettingsStore::write(QStringLiteral("XSDBDJ"), QStringLiteral("0"));
+    read_hand_board_settings();
+    EXPECT_EQ(board().names_in_circle, 1) << "only the empty text is off";
+    EXPECT_EQ(board().show_names, 0);
+    restore_hand_flag_defaults();
+    EXPECT_EQ(board().show_names, 1);
+    EXPECT_EQ(board().show_slider_mark, 0);
+    EXPECT_EQ(SettingsStore::read(QStringLiteral("XSSHM"), QString()), QStringLiteral("Z"));
 }
 
 }  // namespace
