@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -59,7 +60,14 @@ public:
     static QPoint at(int col, int row) { return {grid_px(col), grid_py(row)}; }
     void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(front(), b, {}, p); }
     void right_click(QPoint p = {5, 5}) { click(p, Qt::RightButton); }
-    void double_click(QPoint p) { QTest::mouseDClick(front(), Qt::LeftButton, {}, p); }
+    // What a real double click delivers: press, release, double click, release.
+    void double_click(QPoint p) {
+        click(p);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(p), front()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(front(), &dbl);
+        QTest::mouseRelease(front(), Qt::LeftButton, {}, p);
+    }
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(front(), Qt::LeftButton, {}, from);
         QTest::mouseMove(front(), (from + to) / 2);

@@ -431,3 +431,33 @@ TEST_F(BoardTest, SettingSwitchesAreStoredAndRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, NumbersGoOnFromTheHighestReadSoNamesNeverRepeat) {
+    place("电灯", 4, 4);
+    place("流表双", 8, 4);
+    place("双掷", 12, 4);
+    ModelState& m = model();
+    m.hand_components[0].id_name = "电灯3";
+    const std::string ammeter = m.hand_components[1].id_name;
+    const std::string text = serialise_circuit_text(2);
+    reset_hand_board();
+    parse_circuit_text(text, 2);
+    place("电灯", 4, 9);
+    place("流表双", 8, 9);
+    place("双掷", 12, 9);
+    EXPECT_EQ(m.hand_components[3].id_name, "电灯4");
+    EXPECT_NE(m.hand_components[4].id_name, ammeter);
+    EXPECT_EQ(m.hand_components[5].id_name, "双掷开关2");
+}
+
+TEST_F(BoardTest, DeleteToolDoubleClickOnAWireDeletesOnlyThatWire) {
+    draw_series_circuit(*this);
+    choose_tool("删除元件及导线");
+    double_click(at(6, 4));
+    EXPECT_EQ(model().hand_wires.size(), 1u);
+    EXPECT_EQ(model().hand_components.size(), 3u);
+}
+
+}  // namespace
