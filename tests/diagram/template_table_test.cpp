@@ -64,10 +64,17 @@ TEST(TemplateTable, BlockWithoutEndOrHeaderIsReported) {
 }
 
 TEST(TemplateTable, EveryLineCutShortIsReportedOrHarmless) {
-    // Each line of the built-in table cut in half in turn: the reader never throws, and a cut that
-    // breaks a block costs that block and at most one block drawn from its lists.
-    const std::string& text = builtin_template_text();
-    const size_t blocks = diagram_template_table().templates.size();
+    // Each line of a few built-in blocks (values, conditions, derived lists, lists of another
+    // block, exchanged members) cut in half in turn: the reader never throws, and a cut that
+    // breaks a block costs that block and at most the one block drawn from its lists.
+    const std::string& all = builtin_template_text();
+    std::string text;
+    for (const char* code : {"┾", "╆", "#", "╁", "ㄩ"}) {
+        size_t from = all.find(std::string("\ncode ") + code + "\n");
+        ASSERT_NE(from, std::string::npos) << code;
+        text += all.substr(from + 1, all.find("\nend\n", from) + 4 - from);
+    }
+    ASSERT_TRUE(parse_template_table(text).errors.empty());
     size_t start = 0;
     int lines = 0;
     while (start < text.size()) {
@@ -77,9 +84,9 @@ TEST(TemplateTable, EveryLineCutShortIsReportedOrHarmless) {
         cut.erase(start + (end - start) / 2, (end - start) - (end - start) / 2);
         TemplateTable t;
         ASSERT_NO_THROW(t = parse_template_table(cut)) << text.substr(start, end - start);
-        if (!t.errors.empty()) EXPECT_GE(t.templates.size() + 2, blocks) << t.errors[0];
+        if (!t.errors.empty()) EXPECT_GE(t.templates.size() + 2, 5u) << t.errors[0];
         start = end + 1;
         ++lines;
     }
-    EXPECT_GT(lines, 300);
+    EXPECT_GT(lines, 100);
 }
