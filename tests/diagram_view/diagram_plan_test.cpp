@@ -69,6 +69,10 @@ TEST(DiagramPlan, LaysOutTheReducedCircuit) {
         {"hanging_lamp", 0, 348, 263,
          {"E 电灯1∧ 30,30 288x56 s0", "P 0", "L 30,58 30,134", "L 318,58 318,134", "E 拟电源1∧ 30,106 288x56 s0",
           "C 0", "T 30,151 相关编号游离电路：", "T 30,193 1", "P 0", "O 36,197 41,202", "E 电灯2∧ 40,171 96x56 s0"}},
+        // The shorted lamp becomes a one-ended "@" of 1.25 × 1.125 units, listed below.
+        {"shorted_lamp", 0, 348, 270,
+         {"E 电灯1∧ 30,30 288x56 s0", "P 0", "L 30,58 30,134", "L 318,58 318,134", "E 拟电源1∧ 30,106 288x56 s0",
+          "C 0", "T 30,151 相关编号游离电路：", "T 30,196 1", "P 0", "O 36,200 41,205", "E 拟组件2∧ 40,171 120x63 s0"}},
     };
     for (const LayoutCase& c : cases) {
         const DiagramPlan plan = plan_of(c.circuit, c.power_direction);
@@ -126,6 +130,54 @@ TEST(DiagramPlan, HangingLampIsListedAndMarkedWhereItHung) {
     ASSERT_EQ(plan.junction_nodes.size(), 1u);
     if (resolve_element_end("电灯2∧", {}).empty()) GTEST_SKIP() << "the end resolution finds nothing yet";
     EXPECT_EQ(plan.junction_nodes[0].terminals, (std::vector<std::string>{"电灯1∨", "电源1∨", "电灯2∧"}));
+}
+
+TEST(DiagramPlan, ShortedLampHangsFromTheNetWhereBothItsEndsMeet) {
+    const DiagramPlan plan = plan_of("shorted_lamp");
+    ASSERT_EQ(plan.floating.size(), 1u);
+    EXPECT_EQ(plan.floating[0], (FloatingBranch{"拟组件2∧", 1.25, 1.125}));
+    ASSERT_EQ(plan.junction_nodes.size(), 1u);
+    EXPECT_EQ(plan.junction_nodes[0].terminals, (std::vector<std::string>{"电灯1∨", "电灯2∧", "电灯2∨", "电源1∨"}));
+}
+
+// A double-throw switch choosing between two lamps stays a three-terminal element until the
+// rules around one three-terminal element reduce it; today it is refused cleanly.
+TEST(DiagramPlan, DoubleThrowSwitchBetweenTwoLampsIsRefusedForNow) {
+    const DiagramPlan plan = plan_of("double_throw_two_lamps");
+    EXPECT_EQ(plan.refusal, DiagramRefusal::TooComplex);
+    EXPECT_EQ(plan.three_terminal_cases, (std::vector<ThreeTerminalCase>{{"双掷开关1", 0, 0, 0}}));
+    EXPECT_TRUE(plan.sheet.steps.empty());
+}
+
+// Enable (and drop the test above) once the single three-terminal rules exist.
+TEST(DiagramPlan, DISABLED_DoubleThrowSwitchBetweenTwoLampsIsDrawn) {
+    const DiagramPlan plan = plan_of("double_throw_two_lamps");
+    ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+    EXPECT_EQ(plan.three_terminal_cases, (std::vector<ThreeTerminalCase>{{"双掷开关1", 0, 0, 0}}));
+    ASSERT_EQ(plan.reduced.size(), 2u);
+    // One derived element holds the switch and both lamps; it is drawn above the supply.
+    const VirtualComponent& top = plan.table.back();
+    EXPECT_EQ(plan.sheet.steps.at(0).text, top.name + "∧");
+    EXPECT_EQ(top.members.at(0).rfind("双掷开关1", 0), 0u);
+    EXPECT_TRUE(plan.floating.empty());
+}
+
+TEST(DiagramPlan, HandDrawingOfTheSameCircuitGivesTheSameDiagram) {
+    const DiagramPlan from_area = plan_of("parallel_lamps_switch");
+    // The same circuit as the board joins it: wires meet the symbols' terminals at junctions;
+    // wire 9 fuses the two junctions it touches.
+    const std::vector<Component> parts = model().components;
+    const std::vector<Wire> wires = {Wire{9, {}, 0, "", ""}};
+    const std::vector<HandJunction> junctions = {
+        HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "开关1∧"}},
+        HandJunction{{2, 1}, 0, {9}, {}, {"开关1∨", "电灯1∧"}},
+        HandJunction{{3, 1}, 0, {}, {9}, {"电灯2∧"}},
+        HandJunction{{4, 1}, 0, {}, {}, {"电灯1∨", "电源1∨", "电灯2∨"}},
+    };
+    const DiagramPlan from_board = plan_simplified_diagram(DiagramSourceLists{2, &parts, &wires, &junctions}, 0);
+    ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
+    EXPECT_EQ(describe(from_board.sheet), describe(from_area.sheet));
+    EXPECT_EQ(from_board.table, from_area.table);
 }
 
 TEST(DiagramPlan, RefusesWhatItCannotDraw) {
