@@ -267,3 +267,12 @@ TEST(BranchTemplates, JoinedEndsAndHangingBranches) {
     EXPECT_TRUE(members(s.draw(hang + "∨", 0, 0, 120, 112)).empty());
     EXPECT_EQ(lines(s.draw(hang + "∨", 0, 0, 120, 112)).size(), 2u);
 }
+
+TEST(AcrossTemplates, RecordShortOfMembersDrawsThoseItHas) {
+    Scene s;
+    std::string x = s.part(1, 1);
+    std::string e = s.element("╂", {x + "○"}, {}, 2.5, 2.375);
+    DiagramOps ops = s.draw(e + "○", 0, 0, 240, 133, 0, "左");
+    EXPECT_EQ(members(ops), (std::vector<std::string>{"member " + x + "○ 120,77 96x56 lead 0 左"}));
+    EXPECT_FALSE(lines(ops).empty());
+}
