@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
 
 #include "board_fixture.h"
 #include "handboard/board_menus.h"
@@ -458,6 +460,46 @@ TEST_F(BoardTest, DeleteToolDoubleClickOnAWireDeletesOnlyThatWire) {
     double_click(at(6, 4));
     EXPECT_EQ(model().hand_wires.size(), 1u);
     EXPECT_EQ(model().hand_components.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<QToolButton*> box_buttons(QWidget* w) {
+    std::vector<QToolButton*> out;
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+        if (b->property("hand_box_tag").toInt() > 0) out.push_back(b);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
+        return a->property("hand_box_tag").toInt() < b->property("hand_box_tag").toInt();
+    });
+    return out;
+}
+
+TEST_F(BoardTest, ComponentBoxPagesWhenItsButtonsDoNotAllFit) {
+    ASSERT_EQ(front()->height(), 655 - 148);
+    EXPECT_EQ(box_buttons(window()).size(), 14u);
+    QWidget* arrow = board_control(QStringLiteral("手绘上下标签"));
+    EXPECT_TRUE(arrow->isVisible());
+    page_hand_component_box();
+    EXPECT_EQ(board().box_offset, 1);
+    box_buttons(window())[0]->click();
+    EXPECT_EQ(board().current_tool, "开关") << "entries 2 to 15 show after paging down";
+    box_buttons(window())[13]->click();
+    EXPECT_EQ(board().current_tool, "箭头");
+    page_hand_component_box();
+    EXPECT_EQ(board().box_offset, 0);
+
+    window()->resize(850, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(box_buttons(window()).size(), 15u);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(board().box_offset, 0);
+
+    window()->resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_GE(window()->height(), 648) << "shrinking below 840 x 648 snaps back, height first";
+    EXPECT_GE(window()->width(), 840);
 }
 
 }  // namespace
