@@ -112,7 +112,12 @@ AnalysisOutcome analyse_components(std::vector<Component>& components, const std
         clear_component_results(components);
         for (Component& c : components)
             if (c.kind == "电热烧瓶") c.power_temperature_or_angle = kRoomTemperature;
-        return {kTextShortCircuit, 1};
+        // ...except a meter that the short-circuit current runs through: it is thrown past full scale.
+        std::vector<std::string> meter_warnings;
+        for (const auto& [component, sign] : ev.circuit.short_path_meters)
+            pin_short_path_meter(components[static_cast<size_t>(component)], sign, meter_warnings);
+        if (meter_warnings.empty()) return {kTextShortCircuit, 1};
+        return {kTextShortCircuit + kWarningSeparator + join_warnings(meter_warnings), 1};
     }
     write_component_readings(components, ev, setup, warnings);
     if (!ev.solution.ok) warnings.push_back(kTextBadValues);

@@ -96,6 +96,38 @@ Pending classify(const Component& c, const ElementRow& row, int component, const
     return p;
 }
 
+struct ZeroEdge {
+    int a = 0;
+    int b = 0;
+    size_t pending = 0;
+};
+
+// A meter lies on a shorting path when, without it and the meters side by side with it, one
+// pole reaches one of its ends and the other pole the other end, but the poles do not meet.
+std::vector<std::pair<int, double>> meters_on_short_paths(const std::vector<Pending>& pending,
+                                                          const std::vector<ZeroEdge>& edges,
+                                                          const std::vector<std::pair<int, int>>& shorted_poles,
+                                                          int node_count) {
+    std::vector<std::pair<int, double>> out;
+    if (shorted_poles.empty()) return out;
+    for (const ZeroEdge& meter : edges) {
+        const BuiltElement& e = pending[meter.pending].element;
+        if (e.role != ElementRole::Ammeter && e.role != ElementRole::Multimeter) continue;
+        UnionFind others(node_count);
+        for (const ZeroEdge& z : edges)
+            if (std::minmax(z.a, z.b) != std::minmax(meter.a, meter.b)) others.unite(z.a, z.b);
+        for (const auto& [plus, minus] : shorted_poles) {
+            if (others.joined(plus, minus)) continue;
+            const bool forward = others.joined(plus, meter.a) && others.joined(minus, meter.b);
+            const bool backward = others.joined(plus, meter.b) && others.joined(minus, meter.a);
+            if (!forward && !backward) continue;
+            out.emplace_back(e.component, forward ? 1.0 : -1.0);
+            break;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 WiredTerminals wire_terminals(const std::vector<Component>& components, const std::vector<Wire>& wires) {
@@ -239,16 +271,24 @@ BuiltCircuit build_circuit(const std::vector<Component>& components, const Wired
 
     // Supplies: poles joined by zero ohms are a short circuit; an ideal supply also joins its
     // poles for the next one, so two ideal supplies side by side count as shorted too.
-    for (Pending& p : pending) {
+    std::vector<ZeroEdge> zero_edges;
+    std::vector<std::pair<int, int>> shorted_poles;
+    for (size_t k = 0; k < pending.size(); ++k)
+        if (pending[k].zero_source && pending[k].element.first_net != pending[k].element.second_net)
+            zero_edges.push_back({pending[k].element.first_net, pending[k].element.second_net, k});
+    for (size_t k = 0; k < pending.size(); ++k) {
+        Pending& p = pending[k];
         BuiltElement& e = p.element;
         if (e.role == ElementRole::Supply) out.supplies.push_back(e.component);
         if (e.form != BuiltForm::Source || p.zero_source) continue;
         const bool supply = e.role == ElementRole::Supply;
         if (supply && zero_ohm.joined(e.first_net, e.second_net)) {
             out.shorted_supplies.push_back(e.component);
+            shorted_poles.emplace_back(e.first_net, e.second_net);
             e.form = BuiltForm::Open;
             continue;
         }
+        if (supply && e.resistance <= 0.0) zero_edges.push_back({e.first_net, e.second_net, k});
         e.index = static_cast<int>(out.netlist.sources.size());
         if (e.resistance > 0.0) {
             // The EMF sits between the minus pole and an inner point; the inner resistance
@@ -261,6 +301,8 @@ BuiltCircuit build_circuit(const std::vector<Component>& components, const Wired
             if (supply) zero_ohm.unite(e.first_net, e.second_net);
         }
     }
+
+    out.short_path_meters = meters_on_short_paths(pending, zero_edges, shorted_poles, out.netlist.node_count);
 
     for (Pending& p : pending) {
         BuiltElement& e = p.element;

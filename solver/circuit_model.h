@@ -2,6 +2,7 @@
 // Turns the experiment's components and wires into a netlist for one configuration of the
 // parts whose behaviour depends on the solution (diodes, the temperature lamp).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -42,6 +43,9 @@ struct BuiltCircuit {
     std::vector<std::vector<int>> terminal_nets;   // per component, in its row's terminal order
     std::vector<int> shorted_supplies;             // components whose poles are joined by zero ohms
     std::vector<int> supplies;                     // components that are supplies
+    // Zero-volt meters that carry a shorted supply's current (no other zero-ohm way runs round
+    // them), with +1 when the current enters at their "∧", else -1.
+    std::vector<std::pair<int, double>> short_path_meters;
 };
 
 // Every part's terminals and the joins its wires make. It depends only on the parts' terminal

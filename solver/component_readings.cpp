@@ -68,6 +68,16 @@ void read_multimeter(Component& c, const Reading& r, std::vector<std::string>& w
     }
 }
 
+// Meters, ammeters and the galvanometer check their reading against their range.
+bool is_dial_meter_kind(const std::string& kind) {
+    return kind == "流表双" || kind == "流表单" || kind == "流计单" || kind == "压表双" || kind == "压表单";
+}
+
+void check_dial_meter(Component& c, std::vector<std::string>& warnings) {
+    const bool volts = c.kind == "压表双" || c.kind == "压表单";
+    check_meter(c, volts ? c.voltage : c.current, meter_range(c), c.kind == "流计单", warnings);
+}
+
 int motor_speed(double volts, double rated) {
     const double u = std::fabs(volts);
     if (u <= kTolerance) return 0;
@@ -149,12 +159,17 @@ void write_component_readings(std::vector<Component>& components, const Evaluati
             if (!c.flask_heating) c.power_temperature_or_angle = kRoomTemperature;
         } else if (kind == "二极管") {
             c.diode_conducting = !setup.diode_on.empty() && setup.diode_on[i] && r.current > kTolerance ? 1 : 0;
-        } else if (kind == "流表双" || kind == "流表单" || kind == "流计单") {
-            check_meter(c, r.current, meter_range(c), kind == "流计单", warnings);
-        } else if (kind == "压表双" || kind == "压表单") {
-            check_meter(c, r.voltage, meter_range(c), false, warnings);
+        } else if (is_dial_meter_kind(kind)) {
+            check_dial_meter(c, warnings);
         } else if (kind == "多用表") {
             read_multimeter(c, r, warnings);
         }
     }
+}
+
+void pin_short_path_meter(Component& c, double sign, std::vector<std::string>& warnings) {
+    c.current = sign < 0 ? -kOverflowSentinel : kOverflowSentinel;
+    c.result_flag = 1;
+    if (c.kind == "多用表") read_multimeter(c, Reading{0.0, c.current, false}, warnings);
+    else if (is_dial_meter_kind(c.kind)) check_dial_meter(c, warnings);
 }

@@ -14,6 +14,9 @@ inline constexpr double kRoomTemperature = 20.0;
 void clear_component_results(std::vector<Component>& components);
 void write_component_readings(std::vector<Component>& components, const Evaluation& ev, const CircuitSetup& setup,
                               std::vector<std::string>& warnings);
+// A zero-volt meter in a shorted supply's path: the current is beyond any range, so the reading
+// is the overflow sentinel (sign +1 when it enters at "∧") and the meter warns like any other.
+void pin_short_path_meter(Component& c, double sign, std::vector<std::string>& warnings);
 // The name a warning uses for a component: its label, or its identifier when it has none.
 std::string warning_name(const Component& c);
 // Lamp brightness band for a voltage (rating must be usable): 0 dark … 4 dazzling, 5 over 1.2×.

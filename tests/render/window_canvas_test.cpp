@@ -8,8 +8,10 @@
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "render/apparatus_look.h"
 #include "render/drawing_primitives.h"
 #include "render/solve.h"
+#include "parts.h"
 #include "test_app.h"
 
 namespace {
@@ -63,6 +65,23 @@ TEST_F(WindowCanvas, ComposedHintIsShownAndFilteredWhenHidden) {
     hint->setPlainText("unchanged");
     render_experiment_area(0);
     EXPECT_EQ(hint->toPlainText().toStdString(), "unchanged");
+}
+
+TEST_F(WindowCanvas, AnAmmeterAcrossTheSupplyIsPinnedBesideTheShortCircuitError) {
+    Component cell = part("电源", 4);
+    cell.emf_or_zero_angle = 6.0;
+    Component meter = part("流表双", 2, 0, 120, 0);
+    meter.display_name = "A1";
+    meter.rated_current_or_range = 3.0;
+    meter.emf_or_zero_angle = 230.8;
+    model().components = {cell, meter};
+    model().wires = {Wire{0, {{0, 0}, {120, 0}}, 0, "电源1∧", "流表双1∧"},
+                     Wire{0, {{0, 40}, {120, 40}}, 0, "流表双1∨", "电源1∨"}};
+    solve_circuit();
+    EXPECT_EQ(hint->toPlainText().toStdString(),
+              "错误：电源正负极短接！\n警告：A1的读数超出量程！\nA1示数：∞A");
+    EXPECT_DOUBLE_EQ(meter_needle_angle(model().components[1]), 230.8 + kMeterSpan * kNeedleMaxFraction)
+        << "the needle rests on its far stop";
 }
 
 }  // namespace

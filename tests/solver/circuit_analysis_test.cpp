@@ -147,15 +147,16 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
     flask.power_temperature_or_angle = 45.0;
     Experiment wire_across = series_loop(6.0, {lamp("电灯1"), flask});
     wire_across.wire("电源1∧", "电源1∨");
+    // The short-circuit current takes the wire, not the meter beside it.
     Experiment ammeter_across;
     ammeter_across.add(supply(6.0, 2.0)).add(ammeter("理想电流表1"));
-    ammeter_across.wire("电源1∧", "理想电流表1∧").wire("理想电流表1∨", "电源1∨");
+    ammeter_across.wire("电源1∧", "理想电流表1∧").wire("理想电流表1∨", "电源1∨").wire("电源1∧", "电源1∨");
     Experiment shorted_lamp = series_loop(6.0, {lamp("电灯1")});
     shorted_lamp["电灯1"].state = -1;
     Experiment forward_diode;
     forward_diode.add(supply(3.0)).add(part("二极管", "二极管1"));
     forward_diode.wire("电源1∧", "二极管1∧").wire("二极管1∨", "电源1∨");
-    Case cases[] = {{"wire", wire_across}, {"ammeter", ammeter_across}, {"shorted lamp", shorted_lamp},
+    Case cases[] = {{"wire", wire_across}, {"ammeter beside a wire", ammeter_across}, {"shorted lamp", shorted_lamp},
                     {"diode", forward_diode}};
     for (Case& c : cases) {
         const AnalysisOutcome out = analyse_components(c.e.parts, c.e.wires);
@@ -166,6 +167,59 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
             EXPECT_EQ(p.current, 0.0) << p.id_name;
             EXPECT_NE(p.state, 7) << p.id_name;
             if (p.kind == "电热烧瓶") EXPECT_EQ(p.power_temperature_or_angle, 20.0);
+        }
+    }
+}
+
+TEST(CircuitAnalysis, MetersInTheShortingPathAreThrownPastFullScale) {
+    const double inf = kOverflowSentinel;
+    struct Case {
+        const char* name;
+        Experiment e;
+        std::vector<std::pair<const char*, double>> currents;  // meter, expected current
+        std::vector<std::string> warnings;                      // after the short-circuit error
+    };
+    Experiment straight;  // the lesson: an ammeter straight across the supply
+    straight.add(supply(6.0, 2.0)).add(ammeter("电流表1"));
+    straight.wire("电源1∧", "电流表1∧").wire("电流表1∨", "电源1∨");
+    Experiment reversed;
+    reversed.add(supply(6.0)).add(ammeter("电流表1"));
+    reversed.wire("电源1∧", "电流表1∨").wire("电流表1∧", "电源1∨");
+    Experiment two_in_a_row;
+    two_in_a_row.add(supply(6.0)).add(ammeter("电流表1")).add(ammeter("电流表2"));
+    two_in_a_row.wire("电源1∧", "电流表1∧").wire("电流表1∨", "电流表2∧").wire("电流表2∨", "电源1∨");
+    Experiment side_by_side = straight;
+    side_by_side.add(ammeter("电流表2")).wire("电源1∧", "电流表2∧").wire("电流表2∨", "电源1∨");
+    // A lamp in the meter's branch: the meter is not in the zero-ohm path, the wire is.
+    Experiment beside_the_short = series_loop(6.0, {ammeter("电流表1"), lamp("电灯1")});
+    beside_the_short.wire("电源1∧", "电源1∨");
+    // A closed switch between meter and supply is still part of the path.
+    Experiment with_switch;
+    with_switch.add(supply(6.0)).add(switch_part("开关1", 1)).add(multimeter(20));
+    with_switch.wire("电源1∧", "开关1∧").wire("开关1∨", "多用表1∧").wire("多用表1∨", "电源1∨");
+    Case cases[] = {
+        {"straight across", straight, {{"电流表1", inf}}, {over_range_warning("电流表1")}},
+        {"reversed", reversed, {{"电流表1", -inf}},
+         {reversed_meter_warning("电流表1"), over_range_warning("电流表1")}},
+        {"two in a row", two_in_a_row, {{"电流表1", inf}, {"电流表2", inf}},
+         {over_range_warning("电流表1"), over_range_warning("电流表2")}},
+        {"side by side", side_by_side, {{"电流表1", inf}, {"电流表2", inf}},
+         {over_range_warning("电流表1"), over_range_warning("电流表2")}},
+        {"beside the short", beside_the_short, {{"电流表1", 0.0}}, {}},
+        {"multimeter on 5 A behind a switch", with_switch, {{"多用表1", inf}}, {over_range_warning("多用表1")}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisOutcome out = analyse_components(c.e.parts, c.e.wires);
+        EXPECT_EQ(out.short_circuit, 1);
+        std::string status = kTextShortCircuit;
+        for (const std::string& w : c.warnings) status += kWarningSeparator + w;
+        EXPECT_EQ(out.status, status);
+        for (const auto& [id, amps] : c.currents) {
+            const Component& meter = c.e[id];
+            EXPECT_EQ(meter.current, amps) << id;
+            EXPECT_EQ(meter.meter_over_range, amps != 0.0 ? 1 : 0) << id;
+            EXPECT_EQ(meter.meter_reversed, amps < 0.0 ? 1 : 0) << id;
         }
     }
 }
