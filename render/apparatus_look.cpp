@@ -50,7 +50,18 @@ bool is_voltmeter_kind(const Component& meter) { return meter.kind == "压表双
 
 double meter_reading(const Component& c) { return is_voltmeter_kind(c) ? c.voltage : c.current; }
 
-const char* meter_unit(const Component& c) { return is_voltmeter_kind(c) ? "V" : "A"; }
+ScaleUnit scale_unit(double range, bool volts) {
+    if (!(range > 0.0)) return {volts ? "V" : "A", 1.0};
+    if (range < 1e-4) return {volts ? "μV" : "μA", 1e6};
+    if (range < 0.1) return {volts ? "mV" : "mA", 1e3};
+    return {volts ? "V" : "A", 1.0};
+}
+
+ScaleUnit meter_scale_unit(const Component& c) {
+    const bool volts = is_voltmeter_kind(c);
+    if (c.kind == "流表双" || c.kind == "压表双") return {volts ? "V" : "A", 1.0};
+    return scale_unit(meter_range(c), volts);
+}
 
 double meter_needle_angle(const Component& c) {
     return c.emf_or_zero_angle + kMeterSpan * needle_share(meter_reading(c), meter_range(c));

@@ -26,12 +26,19 @@ int motor_direction(const Component& c);
 // The diode conducts and glows.
 bool diode_lit(const Component& c);
 
-// Meters: the quantity shown, its range (meter_range, as the solver checks it) and unit
-// ("A" or "V").
+// Meters: the quantity shown (in A or V) and its range (meter_range, as the solver checks it).
 bool is_meter_kind(const std::string& kind);
 bool is_voltmeter_kind(const Component& meter);
 double meter_reading(const Component& c);
-const char* meter_unit(const Component& c);
+// The unit a meter's scale is printed in and the factor from A or V to it. The double-range
+// meters print A and V; the others a unit that keeps their numbers short: below 0.1 of the
+// unit mA or mV, below 1e-4 μA or μV. A reading is shown in its dial's unit.
+struct ScaleUnit {
+    const char* name;
+    double factor;
+};
+ScaleUnit scale_unit(double range, bool volts);
+ScaleUnit meter_scale_unit(const Component& c);
 
 // Needles, on the experiment area and in the instrument windows alike. Angles are screen
 // degrees clockwise from 3 o'clock; the zero angle is the record's emf_or_zero_angle. A needle

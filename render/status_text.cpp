@@ -22,7 +22,8 @@ bool wired(const std::string& id_name) {
 
 std::string meter_line(const Component& c) {
     const std::string name = c.display_name.empty() ? c.id_name : c.display_name;
-    return name + "示数：" + reading_text(meter_reading(c)) + meter_unit(c);
+    const ScaleUnit unit = meter_scale_unit(c);
+    return name + "示数：" + reading_text(meter_reading(c) * unit.factor) + unit.name;
 }
 
 std::string multimeter_line(const Component& c) {

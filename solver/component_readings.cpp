@@ -41,8 +41,8 @@ Reading principal_reading(const Evaluation& ev, const std::vector<int>& elements
     return best;
 }
 
-void check_meter(Component& c, double reading, double range, bool centre_zero, std::vector<std::string>& warnings) {
-    if (!centre_zero && reading < -kTolerance) {
+void check_meter(Component& c, double reading, double range, std::vector<std::string>& warnings) {
+    if (reading < -kTolerance) {
         c.meter_reversed = 1;
         warnings.push_back(reversed_meter_warning(warning_name(c)));
     }
@@ -57,8 +57,8 @@ void read_multimeter(Component& c, const Reading& r, std::vector<std::string>& w
     c.measured_resistance = kOverflowSentinel;
     switch (range.mode) {
         case MultimeterMode::Off: c.voltage = c.current = 0.0; break;
-        case MultimeterMode::Volts: check_meter(c, c.voltage, range.full_scale, false, warnings); break;
-        case MultimeterMode::Amps: check_meter(c, c.current, range.full_scale, false, warnings); break;
+        case MultimeterMode::Volts: check_meter(c, c.voltage, range.full_scale, warnings); break;
+        case MultimeterMode::Amps: check_meter(c, c.current, range.full_scale, warnings); break;
         case MultimeterMode::Ohms:
             // What the needle shows: the resistance that would draw this current from the battery.
             if (c.current > range.battery / kOpenResistance) {
@@ -68,14 +68,15 @@ void read_multimeter(Component& c, const Reading& r, std::vector<std::string>& w
     }
 }
 
-// Meters, ammeters and the galvanometer check their reading against their range.
+// Ammeters, voltmeters and the galvanometer check their reading against their range; the
+// galvanometer's scale starts at the left like theirs, so it is reversed like them.
 bool is_dial_meter_kind(const std::string& kind) {
     return kind == "流表双" || kind == "流表单" || kind == "流计单" || kind == "压表双" || kind == "压表单";
 }
 
 void check_dial_meter(Component& c, std::vector<std::string>& warnings) {
     const bool volts = c.kind == "压表双" || c.kind == "压表单";
-    check_meter(c, volts ? c.voltage : c.current, meter_range(c), c.kind == "流计单", warnings);
+    check_meter(c, volts ? c.voltage : c.current, meter_range(c), warnings);
 }
 
 int motor_speed(double volts, double rated) {

@@ -10,18 +10,6 @@
 
 namespace {
 
-// The unit a scale of this range is printed in, and the factor from amperes or volts to it.
-struct ScaleUnit {
-    const char* name;
-    double factor;
-};
-
-ScaleUnit scale_unit(double range, bool volts) {
-    if (range < 1e-4) return {volts ? "μV" : "μA", 1e6};
-    if (range < 0.1) return {volts ? "mV" : "mA", 1e3};
-    return {volts ? "V" : "A", 1.0};
-}
-
 // Three significant digits keep neighbouring numbers apart; large ones are written out in
 // full rather than as 1.2e+03.
 QString scale_number(double v) {

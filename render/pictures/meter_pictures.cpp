@@ -77,11 +77,11 @@ void paint_meter(QPainter& p, const Component& c) {
         scale(p, pivot, 70, zero, kMeterSpan, big, 3, 5, true, ink);
         scale(p, pivot, 62, zero, kMeterSpan, small, 3, 5, false, QColor(200, 40, 40));
     } else {
-        // Small ranges are marked in milliamperes so that the numbers stay short.
-        double range = meter_range(c);
-        bool milli = range > 0 && range < 0.1;
-        scale(p, pivot, 68, zero, kMeterSpan, range > 0 ? (milli ? range * 1000 : range) : 1, 5, 2, true, ink);
-        if (milli) centred_text(p, QRectF(100, 84, 36, 14), QStringLiteral("mA"), 11, ink);
+        // Small ranges are marked in a smaller unit, as in the dial window, so the numbers stay short.
+        const double range = meter_range(c);
+        const ScaleUnit unit = meter_scale_unit(c);
+        scale(p, pivot, 68, zero, kMeterSpan, range > 0 ? range * unit.factor : 1, 5, 2, true, ink);
+        if (unit.factor != 1.0) centred_text(p, QRectF(100, 84, 36, 14), QString::fromUtf8(unit.name), 11, ink);
     }
     // Mirror strip and the unit letter.
     centred_text(p, QRectF(55, 58, 40, 26), galvanometer ? "G" : (volt ? "V" : "A"), 22, volt ? kBlue : kRed, true);

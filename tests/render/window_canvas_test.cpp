@@ -84,4 +84,31 @@ TEST_F(WindowCanvas, AnAmmeterAcrossTheSupplyIsPinnedBesideTheShortCircuitError)
         << "the needle rests on its far stop";
 }
 
+TEST_F(WindowCanvas, AGalvanometerReadsInTheUnitOfItsDialAndWarnsWhenWiredBackwards) {
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "forwards");
+        Component cell = part("电源", 4);
+        cell.emf_or_zero_angle = 6.0;
+        Component g = part("流计单", 0, 0, 120, 0);
+        g.display_name = "G1";
+        g.rated_current_or_range = 0.003;
+        g.emf_or_zero_angle = 230.8;
+        Component r = part("电阻", 0, 0, 240, 0);
+        r.resistance = 3000.0;
+        model().components = {cell, g, r};
+        const std::string in = backwards ? "流计单1∨" : "流计单1∧";
+        const std::string out = backwards ? "流计单1∧" : "流计单1∨";
+        model().wires = {Wire{0, {{0, 0}, {120, 0}}, 0, "电源1∧", in},
+                         Wire{0, {{120, 0}, {240, 0}}, 0, out, "电阻1∧"},
+                         Wire{0, {{240, 0}, {0, 40}}, 0, "电阻1∨", "电源1∨"}};
+        solve_circuit();
+        const std::string reading = backwards ? "G1示数：-2mA" : "G1示数：2mA";
+        const std::string expected =
+            backwards ? "警告：G1的正负接线柱接反了，指针反偏！\n" + reading : "提示：电路畅通。\n" + reading;
+        EXPECT_EQ(hint->toPlainText().toStdString(), expected);
+        EXPECT_DOUBLE_EQ(meter_needle_angle(model().components[1]),
+                         230.8 + kMeterSpan * (backwards ? kNeedleMinFraction : 2.0 / 3.0));
+    }
+}
+
 }  // namespace

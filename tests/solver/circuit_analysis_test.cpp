@@ -382,6 +382,34 @@ TEST(CircuitAnalysis, MeterWarnings) {
     for (const char* word : {"回路", "畅通", "短接"}) EXPECT_EQ(out.status.find(word), std::string::npos);
 }
 
+TEST(CircuitAnalysis, AGalvanometerWiredBackwardsWarnsLikeTheOtherMeters) {
+    struct Case {
+        const char* name;
+        bool backwards;
+        double ohms;  // in series; 6 V over 3 kΩ is 2 mA, inside the 3 mA range
+        int reversed;
+        int over_range;
+    };
+    const Case cases[] = {
+        {"forwards", false, 3000.0, 0, 0},
+        {"backwards", true, 3000.0, 1, 0},
+        {"backwards past full scale", true, 1000.0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Experiment e = series_loop(6.0, {ammeter("电流计1", 0.0, "流计单"), resistor("电阻1", c.ohms)});
+        if (c.backwards) {
+            e.wires[0].to_terminal = "电流计1∨";
+            e.wires[1].from_terminal = "电流计1∧";
+        }
+        const AnalysisOutcome out = analyse_components(e.parts, e.wires);
+        EXPECT_NEAR(e["电流计1"].current, (c.backwards ? -6.0 : 6.0) / c.ohms, 1e-12);
+        EXPECT_EQ(e["电流计1"].meter_reversed, c.reversed);
+        EXPECT_EQ(e["电流计1"].meter_over_range, c.over_range);
+        EXPECT_EQ(out.status.find(reversed_meter_warning("电流计1")) != std::string::npos, c.reversed == 1);
+    }
+}
+
 TEST(AnalyseCircuit, WritesTheModelAndClearsTheBusyFlag) {
     reset_model_state();
     Experiment e = series_loop(6.0, {lamp("电灯1")});
