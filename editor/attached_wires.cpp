@@ -4,7 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/wire_queries.h"
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 #include "model/model_state.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "editor/instrument_links.h"
 #include "editor/wire_queries.h"
 #include "editor/wire_removal.h"
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
 #include "model/model_state.h"

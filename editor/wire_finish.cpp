@@ -2,7 +2,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/wire_queries.h"
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 #include "editor/wiring_state.h"
 #include "model/canvas_state.h"
 #include "model/model_state.h"

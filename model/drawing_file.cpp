@@ -49,7 +49,20 @@ bool read_drawing_file(const std::string& path, int kind, std::string& text_out,
     // The decoded text must encode back to the same bytes: this also refuses a multi-byte
     // character cut off at the end, which the decoder keeps pending without an error.
     if (!decipher(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), file_pass_phrase(), plain) ||
-        !gb18030_to_utf8(plain, text) || utf8_to_gb18030(text) != plain || !validate_circuit_text(text, kind)) {
+        !gb18030_to_utf8(plain, text) || utf8_to_gb18030(text) != plain) {
+        message_out = kCorrupt;
+        return false;
+    }
+    switch (circuit_text_fault(text, kind)) {
+    case TextFault::None:
+        break;
+    case TextFault::TooLarge:
+        message_out = QStringLiteral("文件“%1”中有导线的点太多（超过%2个），无法打开。")
+                          .arg(file_name(path))
+                          .arg(kMaxWirePoints)
+                          .toStdString();
+        return false;
+    case TextFault::Invalid:
         message_out = kCorrupt;
         return false;
     }

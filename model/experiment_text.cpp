@@ -9,6 +9,7 @@
 
 #include "model/kinds.h"
 #include "model/model_state.h"
+#include "model/wire_smoothing.h"
 #include "model/experiment_text_fields.h"
 
 namespace {
@@ -167,7 +168,21 @@ bool read_component(const std::vector<std::string_view>& f, int kind, std::vecto
     return true;
 }
 
-bool read_wire(const std::vector<std::string_view>& f, std::vector<Wire>& out) {
+// A wire of the experiment area longer than the editor ever draws is thinned as the editor
+// thins while drawing; one that stays too long even then (or any too long on the board, whose
+// wires are grid lines) makes the file too large to open.
+bool fit_wire_points(std::vector<Point>& points, int kind, bool& too_large) {
+    if (points.size() <= kThinWirePointsAbove) return true;
+    const std::vector<Point> knots = wire_knots(points);
+    if (kind != 1 || resampled_point_count(knots, 5.0) > kMaxWirePoints) {
+        too_large = true;
+        return false;
+    }
+    resample_wire_points(knots, 5.0, points);
+    return true;
+}
+
+bool read_wire(const std::vector<std::string_view>& f, int kind, std::vector<Wire>& out, bool& too_large) {
     if (f.size() != 5) return false;
     Wire w;
     if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
@@ -175,6 +190,7 @@ bool read_wire(const std::vector<std::string_view>& f, std::vector<Wire>& out) {
         return false;
     // The board numbers its wires on from the largest id read.
     if (w.wire_id < 0 || w.wire_id > kMaxStoredRunningNumber) return false;
+    if (!fit_wire_points(w.points, kind, too_large)) return false;
     out.push_back(std::move(w));
     return true;
 }
@@ -221,7 +237,7 @@ bool read_arrow(const std::vector<std::string_view>& f, int default_type, std::v
 }
 
 // Reads the whole text into d; false at the first fault. Touches no global.
-bool read_drawing(const std::string& text, int kind, int default_arrow_type, Drawing& d) {
+bool read_drawing(const std::string& text, int kind, int default_arrow_type, Drawing& d, bool& too_large) {
     if ((kind != 1 && kind != 2) || !is_valid_utf8(text)) return false;
     std::string_view rest(text);
     while (!rest.empty()) {
@@ -239,7 +255,7 @@ bool read_drawing(const std::string& text, int kind, int default_arrow_type, Dra
 
         bool ok = false;
         if (marker == kComponent) ok = read_component(fields, kind, d.components);
-        else if (marker == kWire) ok = read_wire(fields, d.wires);
+        else if (marker == kWire) ok = read_wire(fields, kind, d.wires, too_large);
         else if (marker == kJunction) ok = kind == 2 && read_junction(fields, d.junctions);
         else if (marker == kAnnotation) ok = read_annotation(fields, d.annotations);
         else if (marker == kArrow) ok = read_arrow(fields, default_arrow_type, d.arrows);
@@ -309,14 +325,19 @@ std::string serialise_circuit_text(int kind) {
     return out;
 }
 
-bool validate_circuit_text(const std::string& text, int kind) {
+TextFault circuit_text_fault(const std::string& text, int kind) {
     Drawing d;
-    return read_drawing(text, kind, model().arrow_type, d);
+    bool too_large = false;
+    if (read_drawing(text, kind, model().arrow_type, d, too_large)) return TextFault::None;
+    return too_large ? TextFault::TooLarge : TextFault::Invalid;
 }
+
+bool validate_circuit_text(const std::string& text, int kind) { return circuit_text_fault(text, kind) == TextFault::None; }
 
 bool parse_circuit_text(const std::string& text, int kind) {
     Drawing d;
-    if (!read_drawing(text, kind, model().arrow_type, d)) return false;
+    bool too_large = false;
+    if (!read_drawing(text, kind, model().arrow_type, d, too_large)) return false;
     if (kind == 1) apply_experiment(d);
     else apply_hand_drawing(d);
     return true;

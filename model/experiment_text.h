@@ -1,5 +1,6 @@
 #pragma once
 // The experiment text: a whole drawing as records separated by "‖" (used for files and undo).
+#include <cstddef>
 #include <string>
 
 // kind 1: the experiment area; kind 2: the hand drawing.
@@ -9,3 +10,14 @@ std::string serialise_circuit_text(int kind);
 bool parse_circuit_text(const std::string& text, int kind);
 // The checks of parse_circuit_text without touching the model: true when the text would be read.
 bool validate_circuit_text(const std::string& text, int kind);
+
+// A wire of the experiment area with more points than this is thinned on reading as the editor
+// thins a drawn wire (a drawn wire that long would be 50 000 pixels long).
+inline constexpr size_t kThinWirePointsAbove = 10000;
+// A wire with more points than this after thinning (on the board: at all) is not read.
+inline constexpr size_t kMaxWirePoints = 100000;
+
+enum class TextFault { None, Invalid, TooLarge };
+// Why parse_circuit_text would refuse the text: None when it would read it, TooLarge when a wire
+// has too many points, Invalid for anything else.
+TextFault circuit_text_fault(const std::string& text, int kind);

@@ -1,6 +1,6 @@
 #include "editor/attached_wires.h"
 
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 #include "editor_fixture.h"
 
 namespace {

@@ -10,7 +10,8 @@ cxx="${CXX_FUZZ:-clang++}"
 mkdir -p "$build/obj" "$build/corpus" "$build/artifacts"
 
 # The reader, the cipher and what they stand on; nothing with widgets.
-sources=(model/experiment_text.cpp model/experiment_text_fields.cpp model/kinds.cpp model/cipher.cpp
+sources=(model/experiment_text.cpp model/experiment_text_fields.cpp model/kinds.cpp model/wire_smoothing.cpp
+         model/cipher.cpp
          model/model_state.cpp platform/text.cpp)
 # Qt is built for position-independent code only.
 flags=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I"$root"

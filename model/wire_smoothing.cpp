@@ -1,5 +1,6 @@
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,10 +12,9 @@ double point_distance(const Point& a, const Point& b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void thin_wire_points(const std::vector<Point>& points, std::vector<Point>& result) {
-    result.clear();
+std::vector<Point> wire_knots(const std::vector<Point>& points) {
     const size_t n = points.size();
-    if (n == 0) return;
+    if (n == 0) return {};
     std::vector<Point> kept{points.front()};
     for (size_t i = 1; i + 1 < n; ++i) {
         const Point& last = kept.back();
@@ -22,7 +22,21 @@ void thin_wire_points(const std::vector<Point>& points, std::vector<Point>& resu
         if (dx * dx + dy * dy - 1600.0 > 1e-7) kept.push_back(points[i]);
     }
     if (n > 1) kept.push_back(points.back());
-    resample_wire_points(kept, 5.0, result);
+    return kept;
+}
+
+void thin_wire_points(const std::vector<Point>& points, std::vector<Point>& result) {
+    result.clear();
+    if (points.empty()) return;
+    resample_wire_points(wire_knots(points), 5.0, result);
+}
+
+size_t resampled_point_count(const std::vector<Point>& knots, double step) {
+    if (step - 0.1 < -1e-7 || knots.empty()) return 0;
+    size_t count = 1;
+    for (size_t i = 1; i < knots.size(); ++i)
+        count += static_cast<size_t>(std::max(1, cut(point_distance(knots[i - 1], knots[i]) / step)));
+    return count;
 }
 
 void solve_first_control_points(const std::vector<double>& r, std::vector<double>& s) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/wire_smoothing.h"
+#include "model/wire_smoothing.h"
 
 namespace {
 using Points = std::vector<Point>;

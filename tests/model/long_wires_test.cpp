@@ -1,0 +1,80 @@
+// Wires far longer than the editor draws: thinned on reading as the editor thins a drawn wire,
+// or refused as too large when even the thinned wire has too many points.
+#include <gtest/gtest.h>
+
+#include "model/experiment_text.h"
+#include "model/model_state.h"
+#include "model/wire_smoothing.h"
+
+namespace {
+
+class LongWires : public ::testing::Test {
+protected:
+    void SetUp() override { reset_model_state(); }
+    void TearDown() override { reset_model_state(); }
+};
+
+// A scribble of 1-pixel steps back and forth over rows 800 pixels wide.
+std::vector<Point> scribble(size_t n) {
+    std::vector<Point> points;
+    points.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int row = static_cast<int>(i / 800), step = static_cast<int>(i % 800);
+        points.push_back({50 + (row % 2 ? 800 - step : step), 50 + row % 600});
+    }
+    return points;
+}
+
+// Jumps between the two far edges of the coordinate range: few points, an enormous length.
+std::vector<Point> zigzag(size_t n) {
+    std::vector<Point> points;
+    for (size_t i = 0; i < n; ++i) points.push_back({i % 2 ? 1000000 : -1000000, static_cast<int>(i % 7)});
+    return points;
+}
+
+std::string wire_text(const std::vector<Point>& points, int kind) {
+    reset_model_state();
+    (kind == 1 ? model().wires : model().hand_wires).push_back(Wire{kind == 1 ? 0 : 3, points, 255, "", ""});
+    const std::string text = serialise_circuit_text(kind);
+    reset_model_state();
+    return text;
+}
+
+TEST_F(LongWires, WiresUpToTheBoundAreReadAsTheyStand) {
+    const std::vector<Point> points = scribble(kThinWirePointsAbove);
+    const std::string text = wire_text(points, 1);
+    ASSERT_TRUE(parse_circuit_text(text, 1));
+    EXPECT_EQ(model().wires.at(0).points, points);
+    EXPECT_EQ(serialise_circuit_text(1), text);
+}
+
+TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
+    const std::vector<Point> points = scribble(kThinWirePointsAbove * 5 + 1);
+    ASSERT_TRUE(parse_circuit_text(wire_text(points, 1), 1));
+    std::vector<Point> thinned;
+    thin_wire_points(points, thinned);
+    const std::vector<Point>& read = model().wires.at(0).points;
+    EXPECT_EQ(read, thinned);
+    EXPECT_LT(read.size(), points.size() / 3);
+    EXPECT_EQ(read.front(), points.front());
+    EXPECT_EQ(read.back(), points.back());
+}
+
+TEST_F(LongWires, WiresTooLongEvenThinnedAreRefusedAsTooLarge) {
+    struct Case { const char* what; std::vector<Point> points; int kind; };
+    const Case cases[] = {
+        {"a scribble of 600 000 pixels", scribble(600000), 1},
+        {"a zigzag across the whole coordinate range", zigzag(kThinWirePointsAbove + 1), 1},
+        {"a board wire beyond the bound", scribble(kThinWirePointsAbove + 1), 2},
+    };
+    for (const Case& c : cases) {
+        const std::string text = wire_text(c.points, c.kind);
+        EXPECT_EQ(circuit_text_fault(text, c.kind), TextFault::TooLarge) << c.what;
+        EXPECT_FALSE(parse_circuit_text(text, c.kind)) << c.what;
+        EXPECT_TRUE(model().wires.empty() && model().hand_wires.empty()) << c.what;
+    }
+    EXPECT_EQ(circuit_text_fault("x", 1), TextFault::Invalid);
+    EXPECT_EQ(circuit_text_fault("", 1), TextFault::None);
+}
+
+}  // namespace
