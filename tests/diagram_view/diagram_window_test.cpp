@@ -165,6 +165,38 @@ TEST_F(DiagramWindowTest, ClosingReleasesTheDiagramsData) {
     EXPECT_TRUE(st.three_terminal_cases.empty());
 }
 
+TEST_F(DiagramWindowTest, ClosingHandsTheFocusBackToTheSourcesCanvas) {
+    // Stand-ins for the main window and the board, each with its canvas.
+    QWidget area_window, board_window;
+    auto* area = new QWidget(&area_window);
+    area->setObjectName(QStringLiteral("显示画板"));
+    auto* board = new QWidget(&board_window);
+    board->setObjectName(QStringLiteral("前绘画板"));
+    for (QWidget* w : {area, board}) w->setFocusPolicy(Qt::StrongFocus);
+    area_window.show();
+    board_window.show();
+    load_experiment_circuit("supply_lamp");
+    model().hand_components = model().components;
+    model().hand_junctions = {HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "电灯1∧"}},
+                              HandJunction{{2, 1}, 0, {}, {}, {"电灯1∨", "电源1∨"}}};
+    struct Case {
+        int source;
+        QWidget* window;
+        QWidget* canvas;
+        const char* caption;
+    };
+    for (const Case& c : {Case{1, &area_window, area, "实物图生成简化电路图"}, Case{2, &board_window, board, "手绘图生成简化电路图"}}) {
+        area->clearFocus();
+        board->clearFocus();
+        open_diagram_window(c.source);
+        ASSERT_NE(diagram_window(), nullptr) << c.source;
+        EXPECT_EQ(diagram_window()->windowTitle(), QString::fromUtf8(c.caption));
+        diagram_window()->close();
+        settle();
+        EXPECT_EQ(c.window->focusWidget(), c.canvas) << c.source;
+    }
+}
+
 TEST_F(DiagramWindowTest, RestoringAfterMinimisingPutsTheLastPictureBack) {
     load_experiment_circuit("supply_lamp");
     open_diagram_window(1);
