@@ -7,5 +7,6 @@ inline void ensure_app() {
     static int argc = 1;
     static char name[] = "test_diagram_view";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: Qt objects made during the tests (input devices, focus) would outlive it.
+    new QApplication(argc, argv);
 }
