@@ -1,13 +1,17 @@
 // Start-up of the main window to a drawn window: settings, controls, menus, panel, layout,
-// first drawing and the first undo snapshot. Target: well under 0.5 s.
+// first drawing and the first undo snapshot. Target: well under 0.5 s. Then the time to open a
+// large experiment file in the running program.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/experiment_files.h"
 #include "app/frame_state.h"
 #include "app/main_window.h"
+#include "large_circuits.h"
+#include "model/drawing_file.h"
 #include "model/model_state.h"
 
 namespace {
@@ -38,6 +42,33 @@ void BM_StartUpToDrawnWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToDrawnWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opening a large experiment file in the running program: reading, solving and the redraw.
+void BM_OpenLargeExperimentFile(benchmark::State& state) {
+    ensure_application();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("chain.aie").toStdString();
+    {
+        const std::string text = state.range(1) ? ladder_text(static_cast<int>(state.range(0)) / 2)
+                                                : chain_text(static_cast<int>(state.range(0)));
+        parse_circuit_text(text, 1);
+        std::string message;
+        if (!write_drawing_file(path, 1, message)) state.SkipWithError(message.c_str());
+    }
+    reset_model_state();
+    reset_frame_state();
+    MainWindow window;
+    window.start(QString());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!load_experiment_file(QString::fromStdString(path))) state.SkipWithError("the file was refused");
+        QApplication::processEvents();
+    }
+    state.counters["parts"] = static_cast<double>(model().components.size());
+    window.close();
+}
+// Arguments: parts, and 1 for the burning lamp ladder.
+BENCHMARK(BM_OpenLargeExperimentFile)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
