@@ -151,6 +151,8 @@ void build_symbol_page(QTabWidget* tabs) {
     auto* help = make_label(g, "手绘元说明标签", QString(), QRect(6, 182, 120, 287));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // The long usage text shows whole above the colour strip, in a smaller face if it must.
+    fit_text_to_label(help, 9, 278);
     auto* grid = make_label(g, "手绘问对框", QString(), QRect(113, 8, 14, 14));
     grid->setPixmap(QPixmap::fromImage(builtin_picture(kTickPicture)));
     on_event(grid, QEvent::MouseButtonDblClick, [grid](QEvent*) {

@@ -21,6 +21,13 @@ void drop_symbol(const gesture::SymbolDrag& drag, int x, int y) {
         m.hand_components.erase(m.hand_components.begin() + (under - 1));
     }
     m.hand_selected = find_hand_symbol_by_name(name);
+    if (m.hand_selected == 0) {
+        // Only a drawing whose symbols share a name (a damaged file) gets here: the dropped
+        // symbol went with the one it replaced.
+        redraw_hand_board();
+        push_hand_undo_snapshot();
+        return;
+    }
     Component& c = at1(m.hand_components, m.hand_selected);
     // A drop that snaps to no grid point keeps the symbol's old cell.
     Point p;

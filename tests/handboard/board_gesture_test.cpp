@@ -503,3 +503,17 @@ TEST_F(BoardTest, ComponentBoxPagesWhenItsButtonsDoNotAllFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, SymbolsSharingANameFromADamagedFileDoNotBreakADrop) {
+    place("电灯", 4, 4);
+    place("电灯", 10, 4);
+    model().hand_components[1].id_name = "电灯1";  // as a damaged file may hold them
+    choose_tool("");
+    drag(at(10, 4) + QPoint(3, 3), at(4, 4) + QPoint(3, 3));
+    EXPECT_EQ(model().hand_components.size(), 1u);
+    EXPECT_GE(model().hand_selected, 0);
+}
+
+}  // namespace

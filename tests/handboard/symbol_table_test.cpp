@@ -2,6 +2,7 @@
 // pictures' figures.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <set>
 #include <string>
 
@@ -159,6 +160,24 @@ TEST(SymbolPictures, BoxHasFifteenPictures) {
     EXPECT_STREQ(hand_box_type(3), "双掷");
     EXPECT_STREQ(hand_box_type(15), "箭头");
     EXPECT_TRUE(hand_box_picture(16).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// All pictures on one sheet, for a look by eye (written only when a folder is named).
+TEST(SymbolPictures, SheetForALookByEye) {
+    const QString dir = qEnvironmentVariable("EL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "EL_SCREENSHOT_DIR not set";
+    QImage sheet(8 * 62, 8 * 62 + 16 * 25, QImage::Format_RGB32);
+    sheet.fill(Qt::lightGray);
+    QPainter p(&sheet);
+    for (int code = 1; code <= 64; ++code)
+        p.drawImage(((code - 1) % 8) * 62 + 2, ((code - 1) / 8) * 62 + 2, hand_shape_picture(code));
+    for (int e = 1; e <= kHandBoxTotal; ++e) p.drawImage(((e - 1) % 2) * 75 + 2, 8 * 62 + ((e - 1) / 2) * 25, hand_box_picture(e));
+    p.end();
+    EXPECT_TRUE(sheet.save(dir + QStringLiteral("/symbols.png")));
 }
 
 }  // namespace
