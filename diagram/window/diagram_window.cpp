@@ -154,6 +154,12 @@ void refuse(const char* text, const char* title) {
     }
 }
 
+// The caption names the source the diagram was made from (any other source leaves it).
+void show_source_in_caption(int source) {
+    if (source == 1) g_window->setWindowTitle(QStringLiteral("实物图生成简化电路图"));
+    else if (source == 2) g_window->setWindowTitle(QStringLiteral("手绘图生成简化电路图"));
+}
+
 // The window's creation: start-up values, then the first build.
 void create_diagram_window() {
     DiagramState& st = diagram_state();
@@ -164,9 +170,7 @@ void create_diagram_window() {
     g_window->combo()->setCurrentIndex(st.power_direction);
     const int refused = build_simplified_diagram(st.diagram_source);
     st.diagram_window_valid = refused == 0 ? 1 : 0;
-    if (refused) return;
-    if (st.diagram_source == 1) g_window->setWindowTitle(QStringLiteral("实物图生成简化电路图"));
-    else if (st.diagram_source == 2) g_window->setWindowTitle(QStringLiteral("手绘图生成简化电路图"));
+    if (!refused) show_source_in_caption(st.diagram_source);
 }
 
 }  // namespace
@@ -183,7 +187,8 @@ void open_diagram_window(int source) {
     if (g_window->isMinimized()) g_window->showNormal();
     g_window->raise();
     g_window->activateWindow();
-    build_simplified_diagram(st.diagram_source);
+    // The other opener may have switched the source: the caption follows it.
+    if (build_simplified_diagram(st.diagram_source) == 0) show_source_in_caption(st.diagram_source);
 }
 
 int build_simplified_diagram(int source) {

@@ -132,6 +132,16 @@ TEST(DiagramPlan, HangingLampIsListedAndMarkedWhereItHung) {
     EXPECT_EQ(plan.junction_nodes[0].terminals, (std::vector<std::string>{"电灯1∨", "电源1∨", "电灯2∧"}));
 }
 
+TEST(DiagramPlan, RheostatUsedByOneEndAndItsSliderIsAnOrdinaryPart) {
+    const DiagramPlan plan = plan_of("lamp_with_rheostat");
+    ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+    // Left end and slider bar wired: case 5, entered at the slider.
+    EXPECT_EQ(plan.three_terminal_cases, (std::vector<ThreeTerminalCase>{{"变阻器1", 5, 0, 1}}));
+    const VirtualComponent& top = plan.table.back();
+    EXPECT_EQ(top.code, "-");
+    EXPECT_EQ(top.members, (std::vector<std::string>{"变阻器1∨", "电灯1∧"}));
+}
+
 TEST(DiagramPlan, ShortedLampHangsFromTheNetWhereBothItsEndsMeet) {
     const DiagramPlan plan = plan_of("shorted_lamp");
     ASSERT_EQ(plan.floating.size(), 1u);

@@ -125,6 +125,18 @@ TEST_F(DiagramWindowTest, OpeningAgainRebuildsInPlace) {
     EXPECT_EQ(diagram_state().diagram_window_valid, 1);
 }
 
+TEST_F(DiagramWindowTest, OpenedFromTheOtherSourceTheCaptionFollows) {
+    load_experiment_circuit("supply_lamp");
+    model().hand_components = model().components;
+    model().hand_junctions = {HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "电灯1∧"}},
+                              HandJunction{{2, 1}, 0, {}, {}, {"电灯1∨", "电源1∨"}}};
+    open_diagram_window(1);
+    open_diagram_window(2);
+    ASSERT_NE(diagram_window(), nullptr);
+    EXPECT_EQ(diagram_state().diagram_source, 2);
+    EXPECT_EQ(diagram_window()->windowTitle(), QStringLiteral("手绘图生成简化电路图"));
+}
+
 TEST_F(DiagramWindowTest, PowerDirectionComboRedrawsFromTheOtherEnd) {
     load_experiment_circuit("supply_lamp");
     open_diagram_window(1);
