@@ -13,6 +13,7 @@
 #include "app/frame_look.h"
 #include "app/tool_group.h"
 #include "platform/canvas_widget.h"
+#include "render/render_hooks.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -118,6 +119,7 @@ void build_main_controls(QMainWindow* window) {
     hint->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint->setStyleSheet(kHintBoxStyle);
     hint->setMouseTracking(true);
+    show_hints_in(hint);
     auto* marker = make_label(area, "提示状态标签", QStringLiteral("●"), kHintMarkerStyle);
     marker->setToolTip(QStringLiteral("已隐藏电路提示，双击提示栏恢复显示。"));
     marker->hide();

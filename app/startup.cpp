@@ -56,7 +56,9 @@ void prepare_program_state() {
     // Qt sets client sizes directly, so no window needs correcting for caption or border.
     m.caption_height_adjust = 0;
     m.border_width_adjust = 0;
-    SettingsStore::choose_location(QCoreApplication::applicationDirPath());
+    const SettingsLocation settings = SettingsStore::choose_location(QCoreApplication::applicationDirPath());
+    model().settings_in_file = settings.in_file ? 1 : 0;
+    model().settings_folder = settings.folder.toStdString();
     SettingsStore::set_failure_handler([](const QString& reason) {
         show_message(QStringLiteral("无法保存设置：%1。").arg(reason), QStringLiteral("提示"), MsgIcon::Warning);
     });

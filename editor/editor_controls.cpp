@@ -1,30 +1,16 @@
 #include "editor/editor_controls.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTextEdit>
 
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
+#include "platform/control_text.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
 #include "platform/pictures.h"
 #include "render/builtin_pictures.h"
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void write_text(QWidget* w, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
-    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-}
-}  // namespace
+#include "render/render_hooks.h"
 
 CanvasWidget* experiment_canvas() { return control<CanvasWidget>(kCanvasName); }
 
@@ -33,15 +19,10 @@ void set_panel_tabs(int n) {
         if (auto* t = control<QTabWidget>(name); t && n < t->count()) t->setCurrentIndex(n);
 }
 
-void set_hint_text(const std::string& text) {
-    QString s = q(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (QWidget* w = control(kHintBoxName)) write_text(w, s);
-}
+void set_hint_text(const std::string& text) { render_hooks().show_hint(text); }
 
 void set_panel_pair_text(const QString& base, const std::string& text) {
-    for (const char* size : {"小", "大"})
-        if (QWidget* w = control(base + QString::fromUtf8(size))) write_text(w, q(text));
+    for (const char* size : {"小", "大"}) set_widget_text(control(base + QString::fromUtf8(size)), text);
 }
 
 void set_panel_pair_enabled(const QString& base, bool enabled) {

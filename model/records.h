@@ -3,22 +3,7 @@
 #include <string>
 #include <vector>
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct Font {
-    int angle = 0;
-    int bold = 0;
-    int italic = 0;
-    int underline = 0;
-    int strikeout = 0;
-    int size = 9;
-    std::string face_name = "宋体";
-    bool operator==(const Font&) const = default;
-};
+#include "platform/draw_records.h"
 
 // One apparatus of the experiment area or one symbol of the hand-drawing board.
 struct Component {

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
-
-std::string strip_terminal_mark(const std::string& terminal_name) { return drop_last_char(terminal_name); }
-
 int is_single_byte_text(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })
                ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "panel/panel_view.h"
 #include "panel/panel_widgets.h"
 #include "platform/controls.h"
+#include "render/render_hooks.h"
 
 namespace {
 
@@ -91,6 +92,15 @@ void build_settings_panel() {
     }
     connect_outside_controls();
     draw_arrow_samples(true);
+    // The resistance-box window writes and reads the panel's resistance boxes through these.
+    render_hooks().set_panel_resistance_text = [](const QString& text) {
+        set_pair_text("电阻值编辑框", text.toStdString());
+    };
+    render_hooks().panel_resistance_value = []() -> std::optional<double> {
+        bool ok = false;
+        const double v = QString::fromStdString(small_text("电阻值编辑框")).trimmed().toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    };
 }
 
 void fill_settings_panel(int source, int index) {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records.h"
+#include "platform/draw_records.h"
 
 QColor colour_from_bgr(int bgr);
 int bgr_from_colour(const QColor& c);

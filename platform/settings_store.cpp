@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include "model/model_state.h"
 #include "platform/block_device.h"
 #include "platform/ini_file.h"
 
@@ -68,7 +67,7 @@ bool write_user_store(const QString& key, const QString& value, QString& reason)
 
 }  // namespace
 
-void SettingsStore::choose_location(const QString& program_folder) {
+SettingsLocation SettingsStore::choose_location(const QString& program_folder) {
     QString folder;
     const QString env = env_settings_dir();
     if (!env.isEmpty()) folder = env;
@@ -78,8 +77,7 @@ void SettingsStore::choose_location(const QString& program_folder) {
     Location& l = location();
     l.chosen = true;
     l.ini_path = folder.isEmpty() ? QString() : QDir(folder).filePath(kFileName);
-    model().settings_in_file = folder.isEmpty() ? 0 : 1;
-    model().settings_folder = (folder.isEmpty() ? program_folder : folder).toStdString();
+    return {!folder.isEmpty(), folder.isEmpty() ? program_folder : folder};
 }
 
 QString SettingsStore::read(const QString& key, const QString& default_value) {

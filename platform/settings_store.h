@@ -7,11 +7,16 @@
 #include <QString>
 #include <functional>
 
+// Where the settings live: the portable INI file's folder, or the program folder when the user store is used.
+struct SettingsLocation {
+    bool in_file = false;
+    QString folder;
+};
+
 class SettingsStore {
 public:
-    // Decides where settings live for a program in that folder; sets model().settings_in_file
-    // and settings_folder.
-    static void choose_location(const QString& program_folder);
+    // Decides where settings live for a program in that folder and hands the choice back.
+    static SettingsLocation choose_location(const QString& program_folder);
     static QString read(const QString& key, const QString& default_value);
     // False when the value could not be stored; the store keeps what it held, and the failure
     // handler (if any) hears the reason.

@@ -1,13 +1,11 @@
 #include "render/status_text.h"
 
-#include <QString>
-#include <QTextEdit>
 #include <cmath>
 
 #include "model/model_state.h"
 #include "model/terminal_names.h"
-#include "platform/controls.h"
 #include "render/apparatus_look.h"
+#include "render/render_hooks.h"
 
 namespace {
 
@@ -66,10 +64,4 @@ std::string compose_status_message() {
     return text;
 }
 
-void show_circuit_hint(const std::string& text) {
-    auto* box = control<QTextEdit>("实物提示超级编辑框");
-    if (!box) return;
-    QString shown = QString::fromStdString(filter_circuit_hint(model().hint_hidden, text));
-    shown.replace("\r\n", "\n");
-    box->setPlainText(shown);
-}
+void show_circuit_hint(const std::string& text) { render_hooks().show_hint(filter_circuit_hint(model().hint_hidden, text)); }

@@ -9,5 +9,5 @@ std::string filter_circuit_hint(int hide, const std::string& text);
 std::string compose_status_message();
 // A reading as shown in the hint: four significant digits, no trailing zeros.
 std::string reading_text(double value);
-// Shows filter_circuit_hint(hint_hidden, text) in "实物提示超级编辑框" when it exists.
+// Shows filter_circuit_hint(hint_hidden, text) in the frame's hint box (through render_hooks()).
 void show_circuit_hint(const std::string& text);

@@ -1,10 +1,10 @@
 #include "render/instruments/window_support.h"
 
-#include <QLineEdit>
 #include <QWidget>
 
 #include "model/model_state.h"
 #include "platform/controls.h"
+#include "render/render_hooks.h"
 
 Component* find_component_by_id(const std::string& id_name) {
     if (id_name.empty()) return nullptr;
@@ -31,18 +31,12 @@ void move_window_clamped(QWidget* window, int left, int top) {
     window->move(left < 0 ? 0 : left, top < 0 ? 0 : top);
 }
 
-void set_panel_resistance_text(const QString& text) {
-    for (const char* name : {"电阻值编辑框小", "电阻值编辑框大"})
-        if (auto* box = control<QLineEdit>(QString::fromUtf8(name))) box->setText(text);
-}
+void set_panel_resistance_text(const QString& text) { render_hooks().set_panel_resistance_text(text); }
 
 bool panel_resistance_value(double& value) {
-    auto* box = control<QLineEdit>(QStringLiteral("电阻值编辑框小"));
-    if (!box) return false;
-    bool ok = false;
-    const double v = box->text().trimmed().toDouble(&ok);
-    if (ok) value = v;
-    return ok;
+    const std::optional<double> v = render_hooks().panel_resistance_value();
+    if (v) value = *v;
+    return v.has_value();
 }
 
 bool experiment_canvas_screen_rect(int& left, int& top, int& right, int& bottom) {

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "render/render_hooks.h"
 #include "editor/editor_install.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -42,6 +43,7 @@ public:
         hint->setObjectName(QStringLiteral("实物提示超级编辑框"));
         hint->setReadOnly(true);
         hint->setGeometry(100, 700, 1000, 60);
+        show_hints_in(hint);
         auto* marker = new QLabel(QStringLiteral("●"), window_.get());
         marker->setObjectName(QStringLiteral("提示状态标签"));
         marker->hide();

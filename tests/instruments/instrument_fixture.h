@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "render/render_hooks.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -49,6 +50,16 @@ protected:
         small_box_->setObjectName("电阻值编辑框小");
         large_box_ = new QLineEdit(main_.get());
         large_box_->setObjectName("电阻值编辑框大");
+        // The panel's part: its resistance boxes, written and read through the render hooks.
+        render_hooks().set_panel_resistance_text = [this](const QString& text) {
+            small_box_->setText(text);
+            large_box_->setText(text);
+        };
+        render_hooks().panel_resistance_value = [this]() -> std::optional<double> {
+            bool ok = false;
+            const double v = small_box_->text().trimmed().toDouble(&ok);
+            return ok ? std::optional<double>(v) : std::nullopt;
+        };
         set_main_window(main_.get());
         main_->show();
     }
@@ -56,6 +67,7 @@ protected:
         close_all_instrument_windows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         set_main_window(nullptr);
+        reset_render_hooks();
         main_.reset();
         set_instrument_screen_width(0);
     }

@@ -1,3 +1,4 @@
+#include "render/render_hooks.h"
 #include "panel_fixture.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ void PanelTest::SetUp() {
     auto* hint = new QPlainTextEdit(window.get());
     hint->setObjectName(QStringLiteral("实物提示超级编辑框"));
     hint->setGeometry(84, 604, 560, 30);
+    show_hints_in(hint);
     auto* small = new QTabWidget(window.get());
     small->setObjectName(QStringLiteral("实物选择夹小"));
     small->setGeometry(650, 60, 138, 540);

@@ -85,10 +85,9 @@ TEST(IniFile, ReadsAFileWrittenInGb18030) {
 TEST_F(SettingsStoreTest, EnvironmentFolderKeepsTheIniFile) {
     QTemporaryDir dir;
     EnvGuard env("EL_SETTINGS_DIR", dir.path().toUtf8());
-    reset_model_state();
-    SettingsStore::choose_location("/nonexistent/program");
-    EXPECT_EQ(model().settings_in_file, 1);
-    EXPECT_EQ(model().settings_folder, dir.path().toStdString());
+    const SettingsLocation where = SettingsStore::choose_location("/nonexistent/program");
+    EXPECT_TRUE(where.in_file);
+    EXPECT_EQ(where.folder, dir.path());
 
     SettingsStore::write("注释字体", "华文中宋");
     SettingsStore::write("XSDMB", "");
@@ -107,9 +106,9 @@ TEST_F(SettingsStoreTest, ProgramFolderHoldingThePortableFileKeepsUsingIt) {
     QTemporaryDir program;
     write_bytes(program.filePath("设置信息.ifo"), "[qorvantek]\nSWJLX=1\n");
     EnvGuard env("EL_SETTINGS_DIR", QByteArray());
-    SettingsStore::choose_location(program.path());
-    EXPECT_EQ(model().settings_in_file, 1);
-    EXPECT_EQ(model().settings_folder, program.path().toStdString());
+    const SettingsLocation where = SettingsStore::choose_location(program.path());
+    EXPECT_TRUE(where.in_file);
+    EXPECT_EQ(where.folder, program.path());
     EXPECT_EQ(SettingsStore::read("SWJLX", "0"), "1");
 }
 
@@ -117,8 +116,7 @@ TEST_F(SettingsStoreTest, OtherwiseTheUserStoreIsUsed) {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir program;
     EnvGuard env("EL_SETTINGS_DIR", QByteArray());
-    SettingsStore::choose_location(program.path());
-    EXPECT_EQ(model().settings_in_file, 0);
+    EXPECT_FALSE(SettingsStore::choose_location(program.path()).in_file);
     SettingsStore::write("测试键", "值一");
     EXPECT_EQ(SettingsStore::read("测试键", ""), "值一");
     EXPECT_FALSE(QFileInfo::exists(program.filePath("设置信息.ifo")));

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "render/render_hooks.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -31,6 +32,7 @@ protected:
         back->sync_canvas_size();
         hint = new QTextEdit(window);
         hint->setObjectName("实物提示超级编辑框");
+        show_hints_in(hint);
         set_main_window(window);
     }
     void TearDown() override {
