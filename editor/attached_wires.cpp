@@ -68,8 +68,8 @@ void collect_component_wires(const std::string& c, std::vector<AttachedWire>& a,
         const Wire& w = wires[i];
         if (is_probe_contact(w)) continue;
         const int index = static_cast<int>(i) + 1;
-        const std::string from = strip_terminal_mark_and_side(w.from_terminal);
-        const std::string to = strip_terminal_mark_and_side(w.to_terminal);
+        const std::string from = element_of_terminal(w.from_terminal);
+        const std::string to = element_of_terminal(w.to_terminal);
         if (from == c && to == c) dangling.push_back(copy_of(index, w));
         else if (from == c && !w.to_terminal.empty() && from != to) a.push_back(copy_of(index, w));
         else if (to == c && !w.from_terminal.empty() && from != to) b.push_back(copy_of(index, w));

@@ -86,7 +86,7 @@ void drag_clip(int x, bool left) {
     c->rated_voltage_or_range = compute_bench_wire_length(c->state, c->aux_state);
     c->resistance = compute_wire_resistance(static_cast<int>(c->emf_or_zero_angle), c->rated_voltage_or_range,
                                             c->rated_current_or_range);
-    const std::string terminal = c->id_name + (left ? "∧" : "∨");
+    const std::string terminal = format_terminal_name(c->id_name, left ? terminal_mark::kUp : terminal_mark::kDown);
     fill_settings_panel(1, model().current_component);
     shift_terminal_wires(terminal, dx);
     solve_circuit();
@@ -134,8 +134,8 @@ void drag_component(int x, int y) {
         for (size_t i = 0; i < m.wires.size(); ++i) {
             const Wire& w = m.wires[i];
             if (!w.points.empty()) continue;
-            if ((strip_terminal_mark_and_side(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
-                (strip_terminal_mark_and_side(w.to_terminal) == id && is_probe_terminal(w.from_terminal)))
+            if ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
+                (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)))
                 lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
         }
         if (f1 == 1 || f2 == 1) {

@@ -1,6 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "editor/attached_wires.h"
+#include "model/names/terminal_name.h"
 #include "editor/canvas_handlers.h"
 #include "editor/delete_paint.h"
 #include "editor/editor_controls.h"
@@ -186,7 +187,7 @@ void press_with_select_tool(int x, int y) {
             e.dragged_item_index = 0;
             (left_clip ? e.left_clip_drag_active : e.right_clip_drag_active) = 1;
             e.probe_lift_pending = 1;
-            collect_wires_at_terminal(id + (left_clip ? "∧" : "∨"), e.wires_at_terminal_a, e.wires_at_terminal_b,
+            collect_wires_at_terminal(format_terminal_name(id, left_clip ? terminal_mark::kUp : terminal_mark::kDown), e.wires_at_terminal_a, e.wires_at_terminal_b,
                                       e.wires_dangling_at_terminal);
             fill_settings_panel(1, i);
             return;

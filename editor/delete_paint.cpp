@@ -44,7 +44,7 @@ void delete_component(int i) {
     const std::string kind = at1(m.components, i).kind;
 
     remove_wires_where([&](const Wire& w) {
-        return strip_terminal_mark_and_side(w.from_terminal) == id || strip_terminal_mark_and_side(w.to_terminal) == id;
+        return element_of_terminal(w.from_terminal) == id || element_of_terminal(w.to_terminal) == id;
     });
 
     if (m.dial1_meter_name == id && m.dial1_open == 1) close_dial(1);

@@ -7,6 +7,7 @@
 #include "model/apparatus_geometry.h"
 #include "model/kinds.h"
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "model/terminal_names.h"
 
 namespace {

@@ -7,19 +7,6 @@
 #include "model/model_state.h"
 #include "model/terminal_names.h"
 
-namespace {
-void remove_all(std::string& s, const std::string& part) {
-    for (size_t p = s.find(part); p != std::string::npos; p = s.find(part)) s.erase(p, part.size());
-}
-}  // namespace
-
-std::string strip_terminal_mark_and_side(const std::string& name) {
-    std::string owner = strip_terminal_mark(name);
-    remove_all(owner, "左");
-    remove_all(owner, "右");
-    return owner;
-}
-
 bool is_probe_terminal(const std::string& name) { return name == kProbe1Terminal || name == kProbe2Terminal; }
 
 bool is_probe_contact(const Wire& w) {

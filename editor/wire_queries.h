@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "model/names/terminal_name.h"
 #include "model/records.h"
 
 inline const char* const kProbe1Terminal = "多用表1∧";
 inline const char* const kProbe2Terminal = "多用表1∨";
 
-// The owner of a terminal name: the mark dropped and every "左" and "右" removed
-// ("双掷开关1左∧" -> "双掷开关1"); "" for a free end.
-std::string strip_terminal_mark_and_side(const std::string& name);
 // A test-lead tip resting on a terminal: a wire without points at a lead's name.
 bool is_probe_contact(const Wire& w);
 bool is_probe_terminal(const std::string& name);

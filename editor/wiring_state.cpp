@@ -52,7 +52,7 @@ void refresh_wiring_dependent_state() {
         const bool current = i == m.current_component;
         if (c.kind == "流表双" || c.kind == "压表双") {
             const bool ammeter = c.kind == "流表双";
-            if (is_terminal_wired(c.id_name + "∧") == 0) {
+            if (is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
                 c.state = 0;
                 if (ammeter) c.rated_current_or_range = 3.0;
                 else c.rated_voltage_or_range = 15.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 
 namespace experiment_text_fields {
 

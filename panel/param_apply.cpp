@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "model/undo_snapshot.h"
 #include "panel/number_text.h"
 #include "panel/panel_hooks.h"

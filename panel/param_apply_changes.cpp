@@ -5,6 +5,7 @@
 
 #include "model/kinds.h"
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "model/terminal_names.h"
 #include "model/undo_snapshot.h"
 #include "panel/panel_hooks.h"

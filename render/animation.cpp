@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "platform/controls.h"
 #include "platform/sound.h"
 #include "render/apparatus_look.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "solver/component_readings.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "model/terminal_names.h"
 #include "render/apparatus_look.h"
 #include "render/render_hooks.h"

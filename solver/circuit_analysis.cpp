@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "solver/component_readings.h"
 #include "solver/evaluation.h"
 #include "solver/input_values.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "model/names/terminal_name.h"
 #include "solver/input_values.h"
 #include "solver/multimeter_ranges.h"
 #include "solver/union_find.h"
@@ -144,7 +145,7 @@ WiredTerminals wire_terminals(const std::vector<Component>& components, const st
         for (const char* mark : row->terminals) {
             const int id = out.joined.add();
             out.ids[i].push_back(id);
-            if (std::strcmp(mark, kSliderPoint) != 0) id_of_name.emplace(c.id_name + mark, id);
+            if (std::strcmp(mark, kSliderPoint) != 0) id_of_name.emplace(format_terminal_name(c.id_name, mark), id);
         }
     }
     for (const Wire& w : wires) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "solver/input_values.h"
 #include "solver/meter_range.h"
 #include "solver/multimeter_ranges.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/circuit_numbers.h"
 #include "model/undo_snapshot.h"
 #include "platform/canvas_widget.h"
 #include "render/instruments/dial_window.h"

@@ -11,7 +11,7 @@ class DeletePaintTest : public EditorTest {};
 TEST_F(DeletePaintTest, OwnerOfATerminalName) {
     const std::pair<const char*, const char*> cases[] = {
         {"多用表1∧", "多用表1"}, {"双掷开关1左∧", "双掷开关1"}, {"变阻器2右∨", "变阻器2"}, {"", ""}};
-    for (const auto& [name, owner] : cases) EXPECT_EQ(strip_terminal_mark_and_side(name), owner);
+    for (const auto& [name, owner] : cases) EXPECT_EQ(element_of_terminal(name), owner);
 }
 
 TEST_F(DeletePaintTest, WirePointsHitInASquare) {
