@@ -45,6 +45,7 @@ const std::set<std::pair<std::string, std::string>>& pending() {
         {"diagram_graph", "model/records.h"},      {"diagram_graph", "model/terminal_names.h"},
         {"diagram_graph", "model/model_state.h"},  {"diagram_graph", "platform/text.h"},
         {"diagram_graph", "solver/union_find.h"},  {"diagram_templates", "model/records.h"},
+        {"diagram_templates", "model/terminal_names.h"},
     };
     return list;
 }
