@@ -57,13 +57,13 @@ bool starts_with(const std::string& s, const std::string& prefix) { return s.rfi
 
 }  // namespace
 
-std::string module_of(const std::string& path, const std::vector<std::string>& platform_core) {
+std::string module_of(const std::string& path, const std::vector<std::string>& platform_widgets) {
     if (starts_with(path, "model/names/")) return "names";
     if (starts_with(path, "platform/")) {
         const std::string stem = fs::path(path).stem().string();
-        for (const std::string& c : platform_core)
-            if (c == stem && fs::path(path).parent_path() == "platform") return "platform_core";
-        return "platform";
+        for (const std::string& w : platform_widgets)
+            if (w == stem) return "platform";
+        return "platform_core";
     }
     for (const char* sub : {"graph", "rules", "templates"})
         if (starts_with(path, std::string("diagram/") + sub + "/")) return std::string("diagram_") + sub;
@@ -72,10 +72,10 @@ std::string module_of(const std::string& path, const std::vector<std::string>& p
     return {};
 }
 
-std::vector<std::string> read_platform_core(const fs::path& root) {
+std::vector<std::string> read_platform_widgets(const fs::path& root) {
     std::ifstream in(root / "platform" / "CMakeLists.txt");
     std::string line;
-    const std::string key = "set(EL_PLATFORM_CORE";
+    const std::string key = "set(EL_PLATFORM_WIDGETS";
     while (std::getline(in, line)) {
         if (!starts_with(line, key)) continue;
         std::istringstream words(line.substr(key.size(), line.find(')') - key.size()));
@@ -87,7 +87,7 @@ std::vector<std::string> read_platform_core(const fs::path& root) {
 }
 
 std::vector<std::string> layer_violations(const fs::path& root) {
-    const std::vector<std::string> core = read_platform_core(root);
+    const std::vector<std::string> widgets = read_platform_widgets(root);
     const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
     for (const char* folder : kFolders) {
@@ -96,7 +96,7 @@ std::vector<std::string> layer_violations(const fs::path& root) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
             const std::string file = fs::relative(entry.path(), root).generic_string();
-            const std::string from = module_of(file, core);
+            const std::string from = module_of(file, widgets);
             std::ifstream in(entry.path());
             std::smatch m;
             for (std::string line; std::getline(in, line);) {
@@ -107,7 +107,7 @@ std::vector<std::string> layer_violations(const fs::path& root) {
                         found.push_back(file + ": <" + included + "> in a Qt-free layer");
                     continue;
                 }
-                const std::string to = module_of(included, core);
+                const std::string to = module_of(included, widgets);
                 if (to.empty() || to == from || may_use().at(from).count(to) || pending().count({from, included}))
                     continue;
                 found.push_back(file + ": " + included + " (" + from + " may not use " + to + ")");

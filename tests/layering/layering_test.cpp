@@ -26,7 +26,7 @@ protected:
     fs::path root = fs::temp_directory_path() / ("el_layers_" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(root / "platform");
-        std::ofstream(root / "platform" / "CMakeLists.txt") << "set(EL_PLATFORM_CORE text canvas)\n";
+        std::ofstream(root / "platform" / "CMakeLists.txt") << "set(EL_PLATFORM_WIDGETS controls dialogs)\n";
     }
     void TearDown() override { fs::remove_all(root); }
     void write(const std::string& path, const std::string& text) {
@@ -43,7 +43,7 @@ TEST(Layering, TheTreeKeepsTheLayerOrder) {
 }
 
 TEST(Layering, ModulesAreFoundByFolderAndPlatformFile) {
-    const std::vector<std::string> core = read_platform_core(EL_SOURCE_DIR);
+    const std::vector<std::string> widgets = read_platform_widgets(EL_SOURCE_DIR);
     struct Case { const char* path; const char* module; };
     const Case cases[] = {
         {"model/names/terminal_name.h", "names"}, {"model/records.h", "model"},
@@ -53,7 +53,7 @@ TEST(Layering, ModulesAreFoundByFolderAndPlatformFile) {
         {"diagram/rules/x.h", "diagram_rules"},   {"diagram/window/x.h", "diagram"},
         {"tests/model/x.cpp", ""},                {"QWidget", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(module_of(c.path, core), c.module) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(module_of(c.path, widgets), c.module) << c.path;
 }
 
 TEST_F(PlantedTree, IncludesUpTheOrderAreReported) {
