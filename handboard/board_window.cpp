@@ -259,6 +259,16 @@ bool confirm_discard_hand_drawing() {
 }
 
 void install_board_panel_hooks() {
-    panel_hooks().push_hand_undo_snapshot = [] { push_hand_undo_snapshot(); };
-    panel_hooks().redraw_hand_board = [] { redraw_hand_board(); };
+    BoardPanelHooks& h = board_panel_hooks();
+    h.show_symbol = [](const std::string& category, const std::string& name, const std::string& description) {
+        set_board_text("类别编辑框", category);
+        set_board_text("名称编辑框", name);
+        set_board_text("手绘元说明标签", description);
+    };
+    h.show_symbol_name = [](const std::string& name) { set_board_text("名称编辑框", name); };
+    h.push_hand_undo_snapshot = [] { push_hand_undo_snapshot(); };
+    h.redraw_hand_board = [] { redraw_hand_board(); };
+    h.focus_board_canvas = [] {
+        if (QWidget* canvas = board_control(QStringLiteral("前绘画板"))) canvas->setFocus();
+    };
 }

@@ -36,8 +36,21 @@ PanelHooks stand_ins() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("电阻箱窗口")) w->setWindowTitle(QString::fromStdString(caption));
     };
+    return h;
+}
+
+BoardPanelHooks board_stand_ins() {
+    BoardPanelHooks h;
+    h.show_symbol = [](const std::string&, const std::string&, const std::string&) {};
+    h.show_symbol_name = [](const std::string&) {};
     h.push_hand_undo_snapshot = [] {};
     h.redraw_hand_board = [] {};
+    h.focus_board_canvas = [] {};
+    return h;
+}
+
+BoardPanelHooks& board_instance() {
+    static BoardPanelHooks h = board_stand_ins();
     return h;
 }
 
@@ -50,3 +63,5 @@ PanelHooks& instance() {
 
 PanelHooks& panel_hooks() { return instance(); }
 void reset_panel_hooks() { instance() = stand_ins(); }
+BoardPanelHooks& board_panel_hooks() { return board_instance(); }
+void reset_board_panel_hooks() { board_instance() = board_stand_ins(); }

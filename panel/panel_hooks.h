@@ -30,11 +30,25 @@ struct PanelHooks {
     // Resistance-box window: opened (not modally) or, when open, redrawn and raised; then given
     // the caption and placed at the bottom right of the experiment canvas.
     std::function<void(const std::string& caption)> show_resistance_box_window;
-    // Hand-drawing board.
-    std::function<void()> push_hand_undo_snapshot;
-    std::function<void()> redraw_hand_board;
 };
 
 PanelHooks& panel_hooks();
 // Back to the stand-ins (tests).
 void reset_panel_hooks();
+
+// What the panel needs of the hand-drawing board, which sits above it: the board installs
+// these when its window opens; without a board they do nothing.
+struct BoardPanelHooks {
+    // Shows a symbol in the board's panel: its category, name and description.
+    std::function<void(const std::string& category, const std::string& name, const std::string& description)>
+        show_symbol;
+    // Shows a renamed symbol's new name.
+    std::function<void(const std::string& name)> show_symbol_name;
+    std::function<void()> push_hand_undo_snapshot;
+    std::function<void()> redraw_hand_board;
+    // Gives the board's canvas the focus (the rename dialog has closed).
+    std::function<void()> focus_board_canvas;
+};
+
+BoardPanelHooks& board_panel_hooks();
+void reset_board_panel_hooks();

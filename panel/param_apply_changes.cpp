@@ -53,13 +53,6 @@ std::string upper_ascii(std::string s) {
     return s;
 }
 
-QWidget* board_control(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->findChild<QWidget*>(QStringLiteral("手绘元说明标签")))
-            return w->findChild<QWidget*>(QString::fromUtf8(name));
-    return nullptr;
-}
-
 // A meter switched between its single-range and double-range categories.
 struct MeterCategory {
     const char* from_kind;
@@ -158,9 +151,9 @@ void apply_name_change(const std::string& t) {
         Component& c = at1(m.hand_components, m.hand_selected);
         c.display_name = name;
         c.name_is_single_byte = single_byte;
-        set_widget_text(board_control("名称编辑框"), name);
-        if (differs) panel_hooks().push_hand_undo_snapshot();
-        panel_hooks().redraw_hand_board();
+        board_panel_hooks().show_symbol_name(name);
+        if (differs) board_panel_hooks().push_hand_undo_snapshot();
+        board_panel_hooks().redraw_hand_board();
     } else {
         Component& c = current();
         c.display_name = name;

@@ -12,6 +12,7 @@
 
 #include "model/model_state.h"
 #include "panel/param_apply.h"
+#include "panel/panel_hooks.h"
 #include "panel/param_modes.h"
 #include "panel/panel_state.h"
 #include "platform/controls.h"
@@ -219,15 +220,10 @@ bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
 void ParamDialog::done(int result) {
     // The focus goes back to the canvas the dialog was opened from.
     const bool board = panel_state().param_dialog_mode == "修改手绘元件名称";
-    QWidget* canvas = nullptr;
-    if (board) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if ((canvas = w->findChild<QWidget*>(QStringLiteral("前绘画板")))) break;
-    } else {
-        canvas = control(QStringLiteral("显示画板"));
-    }
+    QWidget* canvas = board ? nullptr : control(QStringLiteral("显示画板"));
     QDialog::done(result);
-    if (canvas) canvas->setFocus();
+    if (board) board_panel_hooks().focus_board_canvas();
+    else if (canvas) canvas->setFocus();
 }
 
 ParamDialog* current_param_dialog() { return open_dialog(); }

@@ -56,27 +56,16 @@ void fill_experiment_panel(int index) {
     write_view(panel_view_for(c, m.temperature_lamp_present, wired_through_hook));
 }
 
-QWidget* board_window() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->findChild<QWidget*>(QStringLiteral("手绘元说明标签"))) return w;
-    return nullptr;
-}
-
 void fill_board_panel(int index) {
     ModelState& m = model();
     const Component& c = at1(m.hand_components, index);
     m.hand_selected = index;
-    QWidget* board = board_window();
-    if (!board) return;
     std::string category = c.kind;
     if (c.kind == "双掷") category = "双掷开关";
     else if (c.kind == "流计单") category = "灵敏电流计";
     else if (c.kind == "流表单" || c.kind == "流表双") category = "电流表";
     else if (c.kind == "压表单" || c.kind == "压表双") category = "电压表";
-    set_widget_text(board->findChild<QWidget*>(QStringLiteral("类别编辑框")), category);
-    set_widget_text(board->findChild<QWidget*>(QStringLiteral("名称编辑框")), c.display_name);
-    set_widget_text(board->findChild<QWidget*>(QStringLiteral("手绘元说明标签")),
-                    board_description_line(c.kind) + m.hand_help_text);
+    board_panel_hooks().show_symbol(category, c.display_name, board_description_line(c.kind) + m.hand_help_text);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ protected:
         (void)pictures;
         reset_model_state();
         reset_panel_hooks();
+        reset_board_panel_hooks();
         reset_board_hooks();
         install_board_panel_hooks();
         auto d = std::make_unique<ScriptedDialogs>();

@@ -1,6 +1,8 @@
 // Drawings made on the real board window with synthetic mouse events.
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "handboard/board_tools.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
+#include "panel/param_dialog.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -514,6 +517,31 @@ TEST_F(BoardTest, SymbolsSharingANameFromADamagedFileDoNotBreakADrop) {
     drag(at(10, 4) + QPoint(3, 3), at(4, 4) + QPoint(3, 3));
     EXPECT_EQ(model().hand_components.size(), 1u);
     EXPECT_GE(model().hand_selected, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardTest, RenamingASymbolShowsOnTheBoardAndIsOneUndoStep) {
+    place("电阻", 8, 4);
+    auto* name = board_control<QLineEdit>(QStringLiteral("名称编辑框"));
+    auto* category = board_control<QLineEdit>(QStringLiteral("类别编辑框"));
+    EXPECT_EQ(name->text(), QStringLiteral("R1"));
+    EXPECT_EQ(category->text(), QStringLiteral("电阻"));
+    const size_t before = model().hand_undo_stack.size();
+    set_param_dialog_driver([](ParamDialog& d) {
+        d.handle_param_edit_focused();
+        d.entry->setText(QStringLiteral("r7"));
+        d.ok_button->click();
+    });
+    QTest::mouseClick(name, Qt::LeftButton);
+    set_param_dialog_driver({});
+    EXPECT_EQ(model().hand_components[0].display_name, "R7");
+    EXPECT_EQ(name->text(), QStringLiteral("R7"));
+    EXPECT_EQ(model().hand_undo_stack.size(), before + 1);
+    run_hand_command(HandCommand::Undo);
+    EXPECT_EQ(model().hand_components[0].display_name, "R1");
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void PanelTest::SetUp() {
     reset_model_state();
     reset_panel_state();
     reset_panel_hooks();
+    reset_board_panel_hooks();
     set_param_dialog_driver({});
     auto d = std::make_unique<ScriptedDialogs>();
     scripted = d.get();

@@ -163,42 +163,45 @@ TEST_F(ChangeTest, NamesAreDespacedAndCapitalised) {
 }
 
 TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
-    QWidget board;
-    board.setObjectName(QStringLiteral("电路图手绘板"));
-    auto* name = new QLineEdit(&board);
-    name->setObjectName(QStringLiteral("名称编辑框"));
-    auto* category = new QLineEdit(&board);
-    category->setObjectName(QStringLiteral("类别编辑框"));
-    auto* help = new QLabel(&board);
-    help->setObjectName(QStringLiteral("手绘元说明标签"));
-    int pushed = 0, redrawn = 0;
-    panel_hooks().push_hand_undo_snapshot = [&] { ++pushed; };
-    panel_hooks().redraw_hand_board = [&] { ++redrawn; };
+    // The board's panel as the board shows it through its hooks.
+    std::string category, name, help;
+    int pushed = 0, redrawn = 0, focused = 0;
+    BoardPanelHooks& h = board_panel_hooks();
+    h.show_symbol = [&](const std::string& c, const std::string& n, const std::string& d) {
+        category = c;
+        name = n;
+        help = d;
+    };
+    h.show_symbol_name = [&](const std::string& n) { name = n; };
+    h.push_hand_undo_snapshot = [&] { ++pushed; };
+    h.redraw_hand_board = [&] { ++redrawn; };
+    h.focus_board_canvas = [&] { ++focused; };
 
     Component sym = new_component("流表双");
     sym.display_name = "A1";
     model().hand_components.push_back(sym);
     fill_settings_panel(2, 1);
     EXPECT_EQ(model().hand_selected, 1);
-    EXPECT_EQ(category->text().toStdString(), "电流表");
-    EXPECT_EQ(name->text().toStdString(), "A1");
+    EXPECT_EQ(category, "电流表");
+    EXPECT_EQ(name, "A1");
 
     const DialogRun run = run_dialog(open_hand_rename_dialog, [](ParamDialog& d) { type(d, "a2"); });
     EXPECT_EQ(run.title, "修改手绘元件名称");
     EXPECT_EQ(model().hand_components[0].display_name, "A2");
-    EXPECT_EQ(name->text().toStdString(), "A2");
+    EXPECT_EQ(name, "A2");
     EXPECT_EQ(pushed, 1);
     EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(focused, 1) << "the focus goes back to the board's canvas";
     EXPECT_TRUE(model().undo_stack.empty());
 
     model().hand_help_text = "  翻转、旋转元件：用选择工具单击绘图区某元件。";
     Component sw = new_component("开关");
     model().hand_components.push_back(sw);
     fill_settings_panel(2, 2);
-    const std::string text = help->text().toStdString();
-    EXPECT_EQ(text.rfind("  用选择工具双击绘图区开关可改变开关的开合状态。\n", 0), 0u);
-    EXPECT_NE(text.find("  翻转、旋转元件："), std::string::npos);
-    EXPECT_EQ(category->text().toStdString(), "开关");
+    EXPECT_EQ(help.rfind("  用选择工具双击绘图区开关可改变开关的开合状态。\r\n", 0), 0u);
+    EXPECT_NE(help.find("  翻转、旋转元件："), std::string::npos);
+    EXPECT_EQ(category, "开关");
+    reset_board_panel_hooks();
 }
 
 }  // namespace
