@@ -168,17 +168,20 @@ bool read_component(const std::vector<std::string_view>& f, int kind, std::vecto
     return true;
 }
 
-// A wire of the experiment area longer than the editor ever draws is thinned as the editor
-// thins while drawing; one that stays too long even then (or any too long on the board, whose
-// wires are grid lines) makes the file too large to open.
+// A wire of the experiment area with more points than the editor ever draws, packed at least
+// twice as densely as the editor packs them, is thinned as the editor thins while drawing (so a
+// thinned wire reads back as it stands). One that is still too long (or any too long on the
+// board, whose wires are grid lines) makes the file too large to open.
 bool fit_wire_points(std::vector<Point>& points, int kind, bool& too_large) {
     if (points.size() <= kThinWirePointsAbove) return true;
+    too_large = true;
+    if (kind != 1) return false;
     const std::vector<Point> knots = wire_knots(points);
-    if (kind != 1 || resampled_point_count(knots, 5.0) > kMaxWirePoints) {
-        too_large = true;
-        return false;
-    }
-    resample_wire_points(knots, 5.0, points);
+    const size_t thinned = resampled_point_count(knots, 5.0);
+    const bool dense = thinned * 2 <= points.size();
+    if ((dense ? thinned : points.size()) > kMaxWirePoints) return false;
+    too_large = false;
+    if (dense) resample_wire_points(knots, 5.0, points);
     return true;
 }
 

@@ -11,8 +11,9 @@ bool parse_circuit_text(const std::string& text, int kind);
 // The checks of parse_circuit_text without touching the model: true when the text would be read.
 bool validate_circuit_text(const std::string& text, int kind);
 
-// A wire of the experiment area with more points than this is thinned on reading as the editor
-// thins a drawn wire (a drawn wire that long would be 50 000 pixels long).
+// A wire of the experiment area with more points than this (a drawn wire that long would be
+// 50 000 pixels long), and at least twice as many as thinning leaves, is thinned on reading as
+// the editor thins a drawn wire.
 inline constexpr size_t kThinWirePointsAbove = 10000;
 // A wire with more points than this after thinning (on the board: at all) is not read.
 inline constexpr size_t kMaxWirePoints = 100000;

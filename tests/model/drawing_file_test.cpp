@@ -106,7 +106,7 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     EXPECT_FALSE(read_drawing_file(path("大.aie"), 1, text, msg));
     EXPECT_EQ(msg, "文件“大.aie”超过16 MB，不是本程序能打开的文件。");
     std::string zigzag;
-    for (int i = 0; i <= 10000; ++i) zigzag += (i % 2 ? "1000000┇0┇" : "-1000000┇0┇");
+    for (int i = 0; i <= 100000; ++i) zigzag += (i % 2 ? "1000000┇0┇" : "-1000000┇0┇");
     put(path("长导线.aie"), sealed_text("0⊙" + zigzag + "⊙0⊙⊙⊙‖"));
     EXPECT_FALSE(read_drawing_file(path("长导线.aie"), 1, text, msg));
     EXPECT_EQ(msg, "文件“长导线.aie”中有导线的点太多（超过100000个），无法打开。");

@@ -14,18 +14,19 @@ protected:
     void TearDown() override { reset_model_state(); }
 };
 
-// A scribble of 1-pixel steps back and forth over rows 800 pixels wide.
-std::vector<Point> scribble(size_t n) {
+// A scribble of steps of that many pixels back and forth over rows 800 pixels wide.
+std::vector<Point> scribble(size_t n, int pixels = 1) {
     std::vector<Point> points;
     points.reserve(n);
+    const size_t per_row = static_cast<size_t>(800 / pixels);
     for (size_t i = 0; i < n; ++i) {
-        const int row = static_cast<int>(i / 800), step = static_cast<int>(i % 800);
+        const int row = static_cast<int>(i / per_row), step = static_cast<int>(i % per_row) * pixels;
         points.push_back({50 + (row % 2 ? 800 - step : step), 50 + row % 600});
     }
     return points;
 }
 
-// Jumps between the two far edges of the coordinate range: few points, an enormous length.
+// Jumps between the two far edges of the coordinate range: thinning would only add points.
 std::vector<Point> zigzag(size_t n) {
     std::vector<Point> points;
     for (size_t i = 0; i < n; ++i) points.push_back({i % 2 ? 1000000 : -1000000, static_cast<int>(i % 7)});
@@ -40,12 +41,13 @@ std::string wire_text(const std::vector<Point>& points, int kind) {
     return text;
 }
 
-TEST_F(LongWires, WiresUpToTheBoundAreReadAsTheyStand) {
-    const std::vector<Point> points = scribble(kThinWirePointsAbove);
-    const std::string text = wire_text(points, 1);
-    ASSERT_TRUE(parse_circuit_text(text, 1));
-    EXPECT_EQ(model().wires.at(0).points, points);
-    EXPECT_EQ(serialise_circuit_text(1), text);
+TEST_F(LongWires, WiresUpToTheBoundOrAsSparseAsTheEditorDrawsAreReadAsTheyStand) {
+    for (const std::vector<Point>& points : {scribble(kThinWirePointsAbove), scribble(kThinWirePointsAbove * 3, 5)}) {
+        const std::string text = wire_text(points, 1);
+        ASSERT_TRUE(parse_circuit_text(text, 1));
+        EXPECT_EQ(model().wires.at(0).points, points);
+        EXPECT_EQ(serialise_circuit_text(1), text);
+    }
 }
 
 TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
@@ -58,13 +60,18 @@ TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
     EXPECT_LT(read.size(), points.size() / 3);
     EXPECT_EQ(read.front(), points.front());
     EXPECT_EQ(read.back(), points.back());
+    // Read again (a save and an open, or an undo), the thinned wire stays as it is.
+    const std::string once = serialise_circuit_text(1);
+    reset_model_state();
+    ASSERT_TRUE(parse_circuit_text(once, 1));
+    EXPECT_EQ(serialise_circuit_text(1), once);
 }
 
 TEST_F(LongWires, WiresTooLongEvenThinnedAreRefusedAsTooLarge) {
     struct Case { const char* what; std::vector<Point> points; int kind; };
     const Case cases[] = {
         {"a scribble of 600 000 pixels", scribble(600000), 1},
-        {"a zigzag across the whole coordinate range", zigzag(kThinWirePointsAbove + 1), 1},
+        {"a zigzag across the whole coordinate range", zigzag(kMaxWirePoints + 1), 1},
         {"a board wire beyond the bound", scribble(kThinWirePointsAbove + 1), 2},
     };
     for (const Case& c : cases) {
