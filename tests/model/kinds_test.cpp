@@ -2,6 +2,8 @@
 // identifier raises, and which values of state, auxiliary state and frame it refuses.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <climits>
 
 #include "model/experiment_text.h"
@@ -143,6 +145,25 @@ TEST_F(Kinds, PlaceableKindsHaveTheirOwnCounterSlotInBoxOrder) {
         const KindInfo* k = find_kind(e);
         ASSERT_NE(k, nullptr) << e;
         EXPECT_TRUE(k->placed_on & kOnArea) << e;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz seeds hold the bad files of past faults: each is refused, or read, as its name says.
+TEST(FuzzSeeds, BadSeedsAreRefusedAndGoodSeedsRead) {
+    const QDir seeds(QStringLiteral(EL_SOURCE_DIR "/tests/fuzz/seeds"));
+    const QStringList names = seeds.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_GE(names.size(), 7);
+    for (const QString& name : names) {
+        QFile f(seeds.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::string text = f.readAll().toStdString();
+        const int kind = name.contains(QStringLiteral("hand")) ? 2 : 1;
+        const bool bad = name.startsWith(QStringLiteral("crafted")) || name.startsWith(QStringLiteral("out_of_range"));
+        EXPECT_EQ(validate_circuit_text(text, kind), !bad) << name.toStdString();
     }
 }
 
