@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "model/apparatus_geometry.h"
+
 double compute_bench_wire_length(int left, int right) {
-    const int gap = (right + 7) - (left + 36);
-    const double raw = gap / 5.8625;
+    const int gap = (right + kBenchRightJawEdge) - (left + kBenchLeftJawEdge);
+    const double raw = gap / kBenchPxPerCm;
     // One decimal, halves away from zero.
     double length = std::round(raw * 10.0) / 10.0;
     char text[64];

@@ -105,6 +105,14 @@ GeoBox rheostat_slider_box(int state);
 // Resistance-wire bench clips: left x s..s+36, right x t+4..t+40, both y 0..48.
 GeoBox bench_left_clip_box(int left_clip_x);
 GeoBox bench_right_clip_box(int right_clip_x);
+// The bench's wire length is measured between the clips' inner jaw edges, the left clip's
+// offset + 36 and the right clip's offset + 7, at 5.8625 px per cm; the ruler printed on the
+// bench uses that scale (zero at x 20) and the jaws' edges are drawn there, so the ruler reads
+// what the panel says.
+inline constexpr int kBenchLeftJawEdge = 36;
+inline constexpr int kBenchRightJawEdge = 7;
+inline constexpr double kBenchPxPerCm = 5.8625;
+inline constexpr int kBenchRulerZeroX = 20;
 
 // Multimeter test leads. Each lead is a straight handle at 45 degrees from its tip,
 // lead 1 towards the upper right, lead 2 towards the upper left; the handle covers 12

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/apparatus_geometry.h"
 #include "panel/panel_hooks.h"
 
 namespace {
@@ -43,14 +44,18 @@ double compute_wire_resistance(int metal, double length_cm, double diameter_mm) 
 }
 
 int bench_cm_to_px(int cm) {
-    const double px = cm * 5.8625 + 1e-12;
+    const double px = cm * kBenchPxPerCm + 1e-12;
     const double whole = std::floor(px);
     return static_cast<int>(whole) + (px - whole >= 0.5 ? 1 : 0);
 }
 
-int get_bench_clip_x_right(int cm, int left) { return left + bench_cm_to_px(cm) + 36 - 7; }
+int get_bench_clip_x_right(int cm, int left) {
+    return left + bench_cm_to_px(cm) + kBenchLeftJawEdge - kBenchRightJawEdge;
+}
 
-int get_bench_clip_x_left(int cm, int right) { return right - 36 - bench_cm_to_px(cm) + 7; }
+int get_bench_clip_x_left(int cm, int right) {
+    return right - kBenchLeftJawEdge - bench_cm_to_px(cm) + kBenchRightJawEdge;
+}
 
 void set_bench_wire_length(Component& bench, double length_cm) {
     bench.rated_voltage_or_range = length_cm;

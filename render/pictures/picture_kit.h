@@ -21,6 +21,9 @@ inline const QColor kBlue(40, 100, 210);
 inline const QColor kCopper(200, 110, 50);
 inline const QColor kInk(40, 40, 48);
 inline const QColor kCream(252, 249, 238);
+// The resistance bench's ruler and the pointers on its clips' jaw edges.
+inline const QColor kBenchRulerInk(100, 70, 30);
+inline const QColor kBenchPointer(20, 60, 170);
 
 // A binding post seen from above, centred on a terminal anchor: brass nut and a coloured cap.
 void post(QPainter& p, QPointF centre, const QColor& cap, double radius = 8.0);

@@ -147,40 +147,47 @@ QColor metal_colour(double code) {
     }
 }
 
-void crocodile_clip(QPainter& p, double left) {
-    QRectF jaw(left, 4, 36, 26);
+// A crocodile clip whose inner jaw edge stands upright at x `edge`, its body on the side
+// `side` (-1 left, +1 right). A pointer runs down that edge onto the ruler, where the length
+// is read; the red sleeve keeps to the outer end so that the ruler stays in sight.
+void crocodile_clip(QPainter& p, int edge, int side) {
+    const double e = edge + 0.5;  // the middle of pixel column `edge`
+    const double outer = e + side * 32;
+    QPolygonF jaw;
+    jaw << QPointF(e, 5) << QPointF(outer, 7) << QPointF(outer - side * 6, 30) << QPointF(e, 30);
     p.setPen(QPen(kSteelDark.darker(120), 1));
-    p.setBrush(vgrad(jaw, kSteel.lighter(125), kSteelDark));
-    QPolygonF body;
-    body << QPointF(left + 2, 6) << QPointF(left + 34, 6) << QPointF(left + 30, 28) << QPointF(left + 6, 28);
-    p.drawPolygon(body);
+    p.setBrush(vgrad(QRectF(std::min(e, outer), 5, 32, 25), kSteel.lighter(125), kSteelDark));
+    p.drawPolygon(jaw);
     p.setPen(QPen(kSteelDark.darker(140), 1));
-    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(left + 8 + 5 * i, 28), QPointF(left + 10 + 5 * i, 32));
-    // Red sleeve handle below the wire.
+    for (int i = 1; i < 5; ++i) p.drawLine(QPointF(e + side * 5 * i, 30), QPointF(e + side * (5 * i + 2), 33));
     p.setPen(QPen(kRed.darker(150), 1));
-    p.setBrush(vgrad(QRectF(left + 6, 32, 24, 14), kRed.lighter(130), kRed.darker(120)));
-    p.drawRoundedRect(QRectF(left + 6, 32, 24, 14), 4, 4);
+    const QRectF sleeve(side < 0 ? outer + 2 : outer - 14, 31, 12, 15);
+    p.setBrush(vgrad(sleeve, kRed.lighter(130), kRed.darker(120)));
+    p.drawRoundedRect(sleeve, 3, 3);
+    p.setPen(QPen(kBenchPointer, 1));
+    p.drawLine(QPointF(e, 5), QPointF(e, 41.5));  // down to the tips of the ruler's marks
 }
 }  // namespace
 
 void paint_bench(QPainter& p, const Component& c) {
     board(p, QRectF(0, 6, 578, 40));
-    // Ruler along the bottom edge: a mark every centimetre, numbers every ten.
-    const double px_per_cm = 5.8625;
-    p.setPen(QPen(QColor(100, 70, 30), 1));
-    for (int cm = 0; cm * px_per_cm <= 540; ++cm) {
-        double x = 20 + cm * px_per_cm;
-        double len = cm % 10 == 0 ? 7 : (cm % 5 == 0 ? 5 : 3);
+    // Ruler along the bottom edge on the length formula's scale: a mark every centimetre,
+    // numbers every ten. Pixel column x spans x..x+1, so a mark at x is drawn at x + 0.5.
+    p.setPen(QPen(kBenchRulerInk, 1));
+    for (int cm = 0; cm * kBenchPxPerCm <= 540; ++cm) {
+        const double x = kBenchRulerZeroX + 0.5 + cm * kBenchPxPerCm;
+        const double len = cm % 10 == 0 ? 7 : (cm % 5 == 0 ? 5 : 3);
         p.drawLine(QPointF(x, 45), QPointF(x, 45 - len));
     }
-    for (int cm = 0; cm * px_per_cm <= 540; cm += 10)
-        centred_text(p, QRectF(20 + cm * px_per_cm - 12, 30, 24, 10), QString::number(cm), 8, QColor(100, 70, 30));
+    for (int cm = 0; cm * kBenchPxPerCm <= 540; cm += 10)
+        centred_text(p, QRectF(kBenchRulerZeroX + 0.5 + cm * kBenchPxPerCm - 12, 28, 24, 10), QString::number(cm), 8,
+                     kBenchRulerInk);
     // End pegs and the stretched metal wire.
     for (double x : {8.0, 570.0}) screw(p, QPointF(x, 17), 4);
     double width = std::clamp(c.rated_current_or_range * 1.4 + 1, 1.0, 5.0);
     p.setPen(QPen(metal_colour(c.emf_or_zero_angle), width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 17), QPointF(570, 17));
-    crocodile_clip(p, c.state);
-    crocodile_clip(p, c.aux_state + 4);
+    crocodile_clip(p, c.state + kBenchLeftJawEdge, -1);
+    crocodile_clip(p, c.aux_state + kBenchRightJawEdge, +1);
     for (const TerminalPlace& t : terminal_places(c)) post(p, QPointF(t.anchor.x, t.anchor.y), t.mark == "∧" ? kRed : kBlack, 7);
 }
