@@ -2,6 +2,7 @@
 // Apparatus pictures, drawn in code to the geometry table's sizes and terminal anchors.
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
 
 #include "model/records.h"
 
@@ -27,6 +28,9 @@ void paint_lamp(QPainter& p, const Component& c);
 void paint_bell(QPainter& p, const Component& c);
 void paint_resistor(QPainter& p, const Component& c);
 void paint_resistance_box(QPainter& p, const Component& c);
+// Centre of decade knob i (0 thousands … 4 tenths) on the resistance box's picture: the
+// window's knob places scaled onto the picture, so both show the decades in the same places.
+QPointF resistance_box_picture_knob(int i);
 void paint_rheostat(QPainter& p, const Component& c);
 void paint_motor(QPainter& p, const Component& c);
 void paint_meter(QPainter& p, const Component& c);

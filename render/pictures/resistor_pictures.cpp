@@ -1,11 +1,14 @@
 // Resistive apparatus: the teaching resistor (normal, open, shorted), the resistance box
 // with its five decade knobs, the sliding rheostat and the resistance-wire test bench.
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/apparatus_geometry.h"
 #include "model/model_state.h"
 #include "render/apparatus_look.h"
+#include "render/instruments/instrument_geometry.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/pictures/picture_kit.h"
 
@@ -56,6 +59,17 @@ void paint_resistor(QPainter& p, const Component& c) {
     if (c.state < 0) short_wire(p, left, right);
 }
 
+QPointF resistance_box_picture_knob(int i) {
+    using namespace resistance_box_geometry;
+    const auto [left, right] = std::minmax_element(std::begin(kKnobX), std::end(kKnobX));
+    const auto [top, bottom] = std::minmax_element(std::begin(kKnobY), std::end(kKnobY));
+    // The window's outermost knob centres land on these picture centres.
+    constexpr double kLeft = 55, kRight = 121, kTop = 32, kBottom = 78;
+    const double x = kLeft + (kKnobX[i] - *left) * (kRight - kLeft) / (*right - *left);
+    const double y = kTop + (kKnobY[i] - *top) * (kBottom - kTop) / (*bottom - *top);
+    return {x, y};
+}
+
 void paint_resistance_box(QPainter& p, const Component& c) {
     board(p, QRectF(0, 4, 175, 106), QColor(200, 140, 80), QColor(140, 90, 40), 8);
     p.setPen(QPen(QColor(20, 20, 24), 1));
@@ -64,9 +78,8 @@ void paint_resistance_box(QPainter& p, const Component& c) {
     // Decades: thousands, hundreds, tens, units, tenths.
     const std::array<int, 5> digits = resistance_box_digits(c.resistance);
     const char* factors[5] = {"×1000", "×100", "×10", "×1", "×0.1"};
-    const QPointF centres[5] = {{55, 32}, {88, 32}, {121, 32}, {71, 78}, {104, 78}};
     for (int i = 0; i < 5; ++i) {
-        QPointF k = centres[i];
+        const QPointF k = resistance_box_picture_knob(i);
         // Dial ring with ten digits.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(235, 235, 228));
