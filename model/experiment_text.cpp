@@ -143,8 +143,8 @@ bool read_font(std::string_view field, Font& f) {
 bool fits_kind(const Component& c, int kind) {
     const KindInfo* k = find_kind(c.kind);
     if (!k || !(k->made_on & (kind == 1 ? kOnArea : kOnBoard))) return false;
-    const ValueRange& frame = kind == 1 ? k->area_frame : kBoardShapeCodes;
-    return k->state.holds(c.state) && k->aux_state.holds(c.aux_state) && frame.holds(c.frame_or_shape);
+    const bool frame = kind == 1 ? k->area_frame.holds(c.frame_or_shape) : k->holds_board_shape(c.frame_or_shape);
+    return k->state.holds(c.state) && k->aux_state.holds(c.aux_state) && frame;
 }
 
 bool read_component(const std::vector<std::string_view>& f, int kind, std::vector<Component>& out) {

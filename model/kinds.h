@@ -25,16 +25,16 @@ struct KindInfo {
     unsigned made_on;     // surfaces where it can exist at all
     ValueRange state;
     ValueRange aux_state;
-    ValueRange area_frame;  // frame_or_shape on the experiment area (the board holds symbol codes)
+    ValueRange area_frame;   // frame_or_shape on the experiment area
+    ValueRange board_shape;  // frame_or_shape on the board: the kind's symbol codes,
+    ValueRange board_shape_more;  // in one or two runs
+    constexpr bool holds_board_shape(int v) const { return board_shape.holds(v) || board_shape_more.holds(v); }
 };
 
 // Every kind, placeable ones first in the order of component_type_counters.
 std::span<const KindInfo> all_kinds();
 // The row of a kind text, or nullptr.
 const KindInfo* find_kind(std::string_view kind);
-
-// Symbol codes of the hand-drawing board (frame_or_shape there).
-inline constexpr ValueRange kBoardShapeCodes{1, 64};
 
 // Running numbers in identifiers are refused above this bound when read: no real drawing comes
 // near it, and every counter can still go on from it without overflowing.

@@ -107,20 +107,28 @@ TEST_F(Kinds, StateAuxiliaryStateAndFrameOutsideTheKindsRangeAreRefused) {
     for (const KindInfo& k : all_kinds()) {
         for (int surface : {1, 2}) {
             const bool there = k.made_on & (surface == 1 ? kOnArea : kOnBoard);
-            const ValueRange frames = surface == 1 ? k.area_frame : kBoardShapeCodes;
-            const Fields base{std::string(k.id_word) + "1", k.kind, k.state.min, k.aux_state.min, frames.min};
+            std::vector<ValueRange> frames = {k.area_frame};
+            if (surface == 2) {
+                frames = {k.board_shape};
+                if (k.board_shape_more.min <= k.board_shape_more.max) frames.push_back(k.board_shape_more);
+            }
+            const Fields base{std::string(k.id_word) + "1", k.kind, k.state.min, k.aux_state.min, frames[0].min};
             SCOPED_TRACE(std::string(k.kind) + (surface == 1 ? " on the area" : " on the board"));
             EXPECT_EQ(validate_circuit_text(record(base), surface), there);
             if (!there) continue;
             struct Edge { int Fields::*field; ValueRange range; };
-            for (const Edge& e : {Edge{&Fields::state, k.state}, Edge{&Fields::aux, k.aux_state},
-                                  Edge{&Fields::frame, frames}}) {
+            std::vector<Edge> edges = {{&Fields::state, k.state}, {&Fields::aux, k.aux_state}};
+            for (const ValueRange& r : frames) edges.push_back({&Fields::frame, r});
+            for (const Edge& e : edges) {
                 Fields f = base;
-                f.*e.field = e.range.max;
-                EXPECT_TRUE(validate_circuit_text(record(f), surface)) << e.range.max;
+                for (int good : {e.range.min, e.range.max}) {
+                    f.*e.field = good;
+                    EXPECT_TRUE(validate_circuit_text(record(f), surface)) << good;
+                }
                 for (int bad : {e.range.min - 1, e.range.max + 1, INT_MIN, INT_MAX}) {
                     f.*e.field = bad;
-                    EXPECT_FALSE(validate_circuit_text(record(f), surface)) << bad;
+                    const bool in_other_run = e.field == &Fields::frame && surface == 2 && k.holds_board_shape(bad);
+                    EXPECT_EQ(validate_circuit_text(record(f), surface), in_other_run) << bad;
                 }
             }
         }

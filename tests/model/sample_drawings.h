@@ -62,7 +62,7 @@ inline void fill_hand_drawing() {
     ModelState& m = model();
     Component supply = component("电源1", "电源", 1);
     supply.x = -1; supply.y = 0;
-    Component rheostat = component("变阻器2", "变阻器", 64);
+    Component rheostat = component("变阻器2", "变阻器", 58);
     rheostat.display_name = "R┇2";
     rheostat.resistance = 20.5;
     m.hand_components = {supply, rheostat, component("双掷1", "双掷", 9)};
