@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 
 // 1 when the text holds no double-byte character of code page 936 (empty text gives 1).
 int is_single_byte_text(const std::string& text);
-int contains_text(const std::vector<std::string>& list, const std::string& text);
-int contains_int(const std::vector<int>& list, int value);

@@ -8,7 +8,7 @@
 #include "solver/evaluation.h"
 #include "solver/input_values.h"
 #include "solver/status_texts.h"
-#include "solver/union_find.h"
+#include "model/names/union_find.h"
 
 namespace {
 

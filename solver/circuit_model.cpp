@@ -9,7 +9,7 @@
 #include "model/names/terminal_name.h"
 #include "solver/input_values.h"
 #include "solver/multimeter_ranges.h"
-#include "solver/union_find.h"
+#include "model/names/union_find.h"
 
 double element_resistance(const Component& c, ElementRole role, const CircuitSetup& setup, int component) {
     const double percent = std::clamp(static_cast<double>(c.state), 0.0, 100.0);

@@ -8,7 +8,7 @@
 #include "model/records.h"
 #include "solver/kind_table.h"
 #include "solver/nodal_solver.h"
-#include "solver/union_find.h"
+#include "model/names/union_find.h"
 
 struct CircuitSetup {
     std::vector<char> diode_on;           // per component

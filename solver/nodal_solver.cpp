@@ -4,7 +4,7 @@
 #include <Eigen/SparseCore>
 #include <cmath>
 
-#include "solver/union_find.h"
+#include "model/names/union_find.h"
 
 double NetSolution::current(const Netlist& net, int resistor) const {
     const NetResistor& r = net.resistors[static_cast<size_t>(resistor)];

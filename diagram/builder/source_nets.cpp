@@ -20,6 +20,12 @@ void append(std::vector<T>& to, const std::vector<T>& from) {
 
 }  // namespace
 
+void add_wire_links(const std::vector<Wire>& wires, NodeList& links) {
+    for (const Wire& w : wires)
+        if (!w.from_terminal.empty() && !w.to_terminal.empty())
+            links.push_back(Node{{w.from_terminal, w.to_terminal}});
+}
+
 void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std::vector<HandJunction>& junctions,
                                   NodeList& links) {
     std::vector<HandJunction> joined = junctions;

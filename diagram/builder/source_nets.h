@@ -6,6 +6,8 @@
 #include "diagram/graph/graph_types.h"
 #include "model/records.h"
 
+// Appends one two-entry node per wire whose two ends are both joined.
+void add_wire_links(const std::vector<Wire>& wires, NodeList& links);
 // One link per hand junction left after every hand wire fused the junctions it touches into the
 // first of them.
 void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std::vector<HandJunction>& junctions,

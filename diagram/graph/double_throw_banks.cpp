@@ -5,7 +5,8 @@
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/rule_helpers.h"
 #include "diagram/graph/rules.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 
 namespace {
 

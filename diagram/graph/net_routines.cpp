@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "model/model_state.h"
-#include "model/terminal_names.h"
-#include "platform/text.h"
-#include "solver/union_find.h"
-
-void add_wire_links(const std::vector<Wire>& wires, NodeList& links) {
-    for (const Wire& w : wires)
-        if (!w.from_terminal.empty() && !w.to_terminal.empty())
-            links.push_back(Node{{w.from_terminal, w.to_terminal}});
-}
+#include "model/names/circuit_numbers.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
+#include "model/names/utf8_chars.h"
+#include "model/names/union_find.h"
 
 // A merged node stands where its first link stood; its entries keep the order in which they
 // first occur when the links are read in order.

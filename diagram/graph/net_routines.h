@@ -5,11 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/records.h"
 #include "diagram/graph/graph_types.h"
 
-// Appends one two-entry node per wire whose two ends are both joined.
-void add_wire_links(const std::vector<Wire>& wires, NodeList& links);
 // Unites links that share a terminal, so that every terminal lies in at most one node.
 void merge_links_into_nodes(NodeList& links);
 // Pairs (old, new) of terminal renames; an empty new text drops the entry.

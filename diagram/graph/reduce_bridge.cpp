@@ -3,7 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"

@@ -1,7 +1,8 @@
 // Parallel groups: elements whose two ends lie in the same two nodes become one "|" element.
 #include <map>
 
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"

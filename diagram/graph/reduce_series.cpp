@@ -1,7 +1,8 @@
 // Series chains: elements joined end to end through two-entry nodes become one "-" element.
 #include <deque>
 
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"

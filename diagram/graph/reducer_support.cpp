@@ -1,7 +1,8 @@
 #include "diagram/graph/reducer_support.h"
 
-#include "model/terminal_names.h"
-#include "platform/text.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
+#include "model/names/utf8_chars.h"
 #include "diagram/graph/net_routines.h"
 
 namespace reducer {

@@ -1,9 +1,10 @@
 #include "diagram/graph/rule_helpers.h"
 
 #include "diagram/graph/net_routines.h"
-#include "model/model_state.h"
-#include "model/terminal_names.h"
-#include "platform/text.h"
+#include "model/names/circuit_numbers.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
+#include "model/names/utf8_chars.h"
 
 void collect_three_terminal_components(const NodeList& nodes, std::vector<std::string>& out) {
     for (const Node& node : nodes)

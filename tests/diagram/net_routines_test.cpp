@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/terminal_names.h"
+#include "diagram/builder/source_nets.h"
 #include "diagram/graph/net_routines.h"
 
 using Texts = std::vector<std::string>;

@@ -42,9 +42,7 @@ const std::map<std::string, std::set<std::string>>& may_use() {
 // Includes still waiting for their owners to move to the terminal-name module (module, included file).
 const std::set<std::pair<std::string, std::string>>& pending() {
     static const std::set<std::pair<std::string, std::string>> list = {
-        {"diagram_graph", "model/records.h"},      {"diagram_graph", "model/terminal_names.h"},
-        {"diagram_graph", "model/model_state.h"},  {"diagram_graph", "platform/text.h"},
-        {"diagram_graph", "solver/union_find.h"},  {"diagram_templates", "model/records.h"},
+        {"diagram_templates", "model/records.h"},
         {"diagram_templates", "model/terminal_names.h"},
     };
     return list;

@@ -67,6 +67,7 @@ TEST_F(PlantedTree, IncludesUpTheOrderAreReported) {
     std::sort(found.begin(), found.end());
     const std::vector<std::string> expected = {
         "diagram/graph/up.cpp: diagram/window/diagram_window.h (diagram_graph may not use diagram)",
+        "diagram/graph/up.cpp: model/records.h (diagram_graph may not use model)",
         "model/names/qt.cpp: <QString> in a Qt-free layer",
         "model/widget.cpp: platform/controls.h (model may not use platform)",
         "panel/down.cpp: editor/editor_state.h (panel may not use editor)",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "solver/nodal_solver.h"
-#include "solver/union_find.h"
+#include "model/names/union_find.h"
 
 struct Generated {
     std::string name;
