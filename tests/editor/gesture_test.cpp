@@ -1,5 +1,6 @@
 // The gesture state machine through the real canvas widget and synthetic mouse events.
 #include <QDir>
+#include <climits>
 #include <QImage>
 #include <QMainWindow>
 
@@ -228,6 +229,22 @@ TEST_F(GestureTest, PuttingALeadDownOnItsOwnHandleStillSolvesAndPushes) {
     ASSERT_EQ(model().wires.size(), 1u);
     EXPECT_EQ(wire(1).to_terminal, "电阻1∨");
     EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{223, 122}));
+}
+
+// A counter at the largest int (only a crafted file could bring it near) places nothing instead
+// of overflowing into a negative number that no file would read back.
+TEST_F(GestureTest, ACounterThatCannotGoOnPlacesNothing) {
+    int& resistors = model().component_type_counters.at(static_cast<size_t>(counter_index_of_kind("电阻")));
+    resistors = INT_MAX;
+    w().click_box_button(6);
+    ASSERT_EQ(model().current_tool, "电阻");
+    w().click(300, 200);
+    EXPECT_TRUE(model().components.empty());
+    EXPECT_EQ(resistors, INT_MAX);
+    resistors = 41;
+    w().click(300, 200);
+    ASSERT_EQ(model().components.size(), 1u);
+    EXPECT_EQ(comp(1).id_name, "电阻42");
 }
 
 TEST_F(GestureTest, SecondSupplyIsRefusedWithItsMessageAndTheSelectTool) {
