@@ -1,11 +1,14 @@
 #include "platform/canvas.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/atomic_file.h"
 #include "platform/fonts.h"
 
 QColor colour_from_bgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -177,7 +180,14 @@ void ImageCanvas::copy_from(const Canvas& other) {
     else image_ = other.current_picture();
 }
 
-bool ImageCanvas::save(const QString& path, const char* format) const { return image_.save(path, format); }
+bool ImageCanvas::save(const QString& path, const char* format) const {
+    // Encoded first, then written whole: a failed write keeps the old picture.
+    const QByteArray suffix = QFileInfo(path).suffix().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, format ? format : suffix.constData()) &&
+           write_file_atomically(path, bytes);
+}
 
 // --- RecordingCanvas -------------------------------------------------------------------------
 

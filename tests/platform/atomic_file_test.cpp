@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/atomic_file.h"
+#include "platform/canvas.h"
 #include "platform/ini_file.h"
 #include "platform/settings_store.h"
 #include "tests/common/full_disk.h"
@@ -61,6 +63,18 @@ TEST_F(AtomicFile, PlacesThatCannotHoldTheFileAreNamed) {
     EXPECT_FALSE(write_file_atomically(path("占用"), "x", &reason));
     EXPECT_EQ(reason, QStringLiteral("同名的文件夹已经存在，原来的文件没有改动"));
     EXPECT_TRUE(QFileInfo(path("占用")).isDir());
+}
+
+TEST_F(AtomicFile, CanvasPicturesAreWrittenWhole) {
+    ImageCanvas canvas(30, 20);
+    ASSERT_TRUE(canvas.save(path("a.png")));
+    EXPECT_EQ(QImage(path("a.png")).size(), QSize(30, 20));
+    const QByteArray before = read_all(path("a.png"));
+    ImageCanvas other(50, 50);
+    inject_write_fault(WriteFault::Flush);
+    EXPECT_FALSE(other.save(path("a.png")));
+    inject_write_fault(WriteFault::None);
+    EXPECT_EQ(read_all(path("a.png")), before);
 }
 
 // A small write to a full disk only fills a buffer; the failure shows at the flush.
