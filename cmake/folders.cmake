@@ -24,3 +24,14 @@ function(el_folder_tests name)
   target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# el_embed_text(TARGET FILE FUNCTION): compiles the text of FILE into TARGET as a function
+# FUNCTION() returning it (cmake/embed_text.cmake), for Qt-free libraries that carry a table.
+function(el_embed_text target file function)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNAME=${function}
+            -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

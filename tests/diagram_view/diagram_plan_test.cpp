@@ -150,17 +150,9 @@ TEST(DiagramPlan, ShortedLampHangsFromTheNetWhereBothItsEndsMeet) {
     EXPECT_EQ(plan.junction_nodes[0].terminals, (std::vector<std::string>{"电灯1∨", "电灯2∧", "电灯2∨", "电源1∨"}));
 }
 
-// A double-throw switch choosing between two lamps stays a three-terminal element until the
-// rules around one three-terminal element reduce it; today it is refused cleanly.
-TEST(DiagramPlan, DoubleThrowSwitchBetweenTwoLampsIsRefusedForNow) {
-    const DiagramPlan plan = plan_of("double_throw_two_lamps");
-    EXPECT_EQ(plan.refusal, DiagramRefusal::TooComplex);
-    EXPECT_EQ(plan.three_terminal_cases, (std::vector<ThreeTerminalCase>{{"双掷开关1", 0, 0, 0}}));
-    EXPECT_TRUE(plan.sheet.steps.empty());
-}
-
-// Enable (and drop the test above) once the single three-terminal rules exist.
-TEST(DiagramPlan, DISABLED_DoubleThrowSwitchBetweenTwoLampsIsDrawn) {
+// A double-throw switch choosing between two lamps is folded by the rules around one
+// three-terminal element.
+TEST(DiagramPlan, DoubleThrowSwitchBetweenTwoLampsIsDrawn) {
     const DiagramPlan plan = plan_of("double_throw_two_lamps");
     ASSERT_EQ(plan.refusal, DiagramRefusal::None);
     EXPECT_EQ(plan.three_terminal_cases, (std::vector<ThreeTerminalCase>{{"双掷开关1", 0, 0, 0}}));

@@ -1,0 +1,24 @@
+#pragma once
+// Runs parsed rule rows over a fact record: conditions read it, a matched row builds and appends
+// its derived element and rewrites every node, as all pattern rules do.
+#include <string>
+#include <vector>
+
+#include "diagram/graph/graph_types.h"
+#include "diagram/rules/rule_table.h"
+
+// What a routine computed for the rows it is about to try: texts by text slot, facts by fact
+// slot, and the node under test (for N∋).
+struct RuleFacts {
+    std::vector<std::string> texts;
+    std::vector<char> facts;
+    const Node* node = nullptr;
+    explicit RuleFacts(const RuleVocabulary& v) : texts(v.texts.size()), facts(v.facts.size(), 0) {}
+};
+
+bool rule_condition_holds(const RuleCondition& c, const RuleFacts& f);
+// The first row of [first, last) whose condition holds, or nullptr.
+const RuleRow* first_matching_rule(const RuleTable& table, int first, int last, const RuleFacts& f);
+// Raises the counter, appends the row's element (sizes read before it is appended) and rewrites
+// every node by the row's passes. The new ends' slots of `f` are filled here.
+void apply_rule_row(const RuleRow& row, const RuleVocabulary& v, RuleFacts& f, DiagramGraph& graph);

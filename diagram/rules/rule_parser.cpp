@@ -1,0 +1,496 @@
+// Reads the rule table: rows split into fields, family rows expanded by binding s and t to
+// marks, every field parsed against the routine's vocabulary, and the whole table checked.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "diagram/rules/rule_print.h"
+#include "diagram/rules/rule_table.h"
+
+int RuleVocabulary::text_slot(const std::string& name) const {
+    const auto it = std::find(texts.begin(), texts.end(), name);
+    return it == texts.end() ? -1 : int(it - texts.begin());
+}
+
+int RuleVocabulary::fact_slot(const std::string& name) const {
+    const auto it = std::find(facts.begin(), facts.end(), name);
+    return it == facts.end() ? -1 : int(it - facts.begin());
+}
+
+namespace {
+
+const std::string kBar = "\xCC\x84";  // combining macron: s̄, t̄
+
+struct ParseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> split(const std::string& s, const std::string& sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find(sep, from);
+        out.push_back(trim(s.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+        if (at == std::string::npos) return out;
+        from = at + sep.size();
+    }
+}
+
+// Mark variables of one family member: s and t bound to marks.
+using Binding = std::map<char, std::string>;
+
+std::string other_outer(const std::string& mark) {
+    if (mark == "○") return "●";
+    if (mark == "●") return "○";
+    throw ParseError("s̄ or t̄ needs an outer mark, not " + mark);
+}
+
+// A cursor over one field of one family member.
+class Reader {
+public:
+    Reader(const std::string& text, const Binding& binding, const RuleVocabulary& vocab)
+        : s_(text), binding_(binding), vocab_(vocab) {}
+
+    void skip() {
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+    }
+    bool at_end() {
+        skip();
+        return pos_ >= s_.size();
+    }
+    bool accept(const std::string& lit) {
+        skip();
+        if (s_.compare(pos_, lit.size(), lit) != 0) return false;
+        pos_ += lit.size();
+        return true;
+    }
+    void expect(const std::string& lit) {
+        if (!accept(lit)) fail("expected \"" + lit + "\"");
+    }
+    [[noreturn]] void fail(const std::string& what) const {
+        throw ParseError(what + " at \"" + s_.substr(pos_, 24) + "\"");
+    }
+    bool peek_word(const std::string& w) {
+        skip();
+        if (s_.compare(pos_, w.size(), w) != 0) return false;
+        const size_t after = pos_ + w.size();
+        return after >= s_.size() || !std::isalpha(static_cast<unsigned char>(s_[after]));
+    }
+
+    // A term's name after binding: "X◎", "p○'", "P", "new∧", "T(X○,y●')", "X".
+    std::string term_name() {
+        skip();
+        size_t end = pos_;
+        while (end < s_.size() && std::isalpha(static_cast<unsigned char>(s_[end]))) ++end;
+        std::string word = s_.substr(pos_, end - pos_);
+        if (word.empty()) fail("expected a term");
+        pos_ = end;
+        if (word == "T" && accept("(")) {
+            const std::string a = term_name();
+            expect(",");
+            const std::string b = term_name();
+            expect(")");
+            return "T(" + a + "," + b + ")";
+        }
+        const size_t base_len = word.rfind("new", 0) == 0 ? 3 : 1;
+        std::string name = word.substr(0, base_len);
+        const std::string rest = word.substr(base_len);
+        if (rest.size() > 1) fail("unknown term " + word);
+        if (rest.size() == 1) {
+            const auto bound = binding_.find(rest[0]);
+            if (bound == binding_.end()) fail(std::string("mark variable ") + rest + " is not bound");
+            name += accept(kBar) ? other_outer(bound->second) : bound->second;
+        } else {
+            for (const char* mark : {"◎", "○", "●", "∧", "∨"})
+                if (s_.compare(pos_, std::string(mark).size(), mark) == 0) {
+                    name += mark;
+                    pos_ += std::string(mark).size();
+                    break;
+                }
+        }
+        if (pos_ < s_.size() && s_[pos_] == '\'') {
+            name += "'";
+            ++pos_;
+        }
+        return name;
+    }
+    int term() {
+        const std::string name = term_name();
+        const int slot = vocab_.text_slot(name);
+        if (slot < 0) throw ParseError(name + " is not a text the routine defines");
+        return slot;
+    }
+
+    RuleAtom atom() {
+        RuleAtom a;
+        if (peek_word("N") && s_.compare(pos_ + 1, std::string("∋").size(), "∋") == 0) {
+            pos_ += 1 + std::string("∋").size();
+            if (!vocab_.node_tests) fail("N∋ is not a fact of this group");
+            a.kind = RuleAtom::NodeHolds;
+            a.a = term();
+            return a;
+        }
+        if (accept("[")) {
+            a.kind = RuleAtom::Fact;
+            a.left = term();
+            if (accept("~")) a.joint = '~';
+            else if (accept("=")) a.joint = '=';
+            else fail("expected ~ or =");
+            a.right = term();
+            expect("]");
+            const std::string name = "[" + vocab_.texts[a.left] + a.joint + vocab_.texts[a.right] + "]";
+            a.a = vocab_.fact_slot(name);
+            if (a.a < 0) throw ParseError(name + " is not a fact the routine defines");
+            return a;
+        }
+        const int left = term();
+        if (accept("≠")) {
+            expect("∅");
+            a.kind = RuleAtom::Present;
+            a.a = left;
+            if (vocab_.needs[left] != left) throw ParseError(vocab_.texts[left] + " ≠ ∅ tests no partner");
+            return a;
+        }
+        expect("=");
+        a.kind = RuleAtom::Equal;
+        a.a = left;
+        a.b = term();
+        return a;
+    }
+    RuleConjunction conjunction() {
+        RuleConjunction c;
+        do {
+            if (accept("(")) {
+                RuleConjunction inner = conjunction();
+                expect(")");
+                c.insert(c.end(), inner.begin(), inner.end());
+            } else {
+                c.push_back(atom());
+            }
+        } while (accept("∧"));
+        return c;
+    }
+    RuleCondition condition() {
+        RuleCondition c;
+        do c.push_back(conjunction());
+        while (accept("∨"));
+        return c;
+    }
+
+    std::vector<std::string> orientation_list() {
+        std::vector<std::string> out;
+        const bool bracket = accept("[");
+        for (;;) {
+            const bool quoted = accept("\"");
+            if (accept("左")) out.push_back("左");
+            else if (accept("右")) out.push_back("右");
+            else fail("expected 左 or 右");
+            if (quoted) expect("\"");
+            if (accept(",")) continue;
+            skip();
+            if (bracket ? s_.compare(pos_, 1, "]") == 0 : (at_end() || peek_word("when")))
+                break;
+        }
+        if (bracket) expect("]");
+        return out;
+    }
+    RuleOrientation orientation() {
+        RuleOrientation o;
+        o.first = orientation_list();
+        if (peek_word("when")) {
+            pos_ += 4;
+            o.when = condition();
+            expect(",");
+            if (!peek_word("else")) fail("expected else");
+            pos_ += 4;
+            o.otherwise = orientation_list();
+        }
+        return o;
+    }
+
+    std::vector<int> members() {
+        std::vector<int> out;
+        expect("[");
+        do out.push_back(term());
+        while (accept(","));
+        expect("]");
+        return out;
+    }
+
+    RuleSize size_term() {
+        RuleSize t;
+        skip();
+        if (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) {
+            size_t end = pos_;
+            while (end < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[end])) || s_[end] == '.')) ++end;
+            t.kind = RuleSize::Number;
+            t.written = s_.substr(pos_, end - pos_);
+            t.number = std::strtod(t.written.c_str(), nullptr);
+            pos_ = end;
+            return t;
+        }
+        if (peek_word("max")) {
+            pos_ += 3;
+            expect("(");
+            t.kind = RuleSize::Max;
+            do t.args.push_back(size_sum());
+            while (accept(","));
+            expect(")");
+            if (t.args.size() < 2 || t.args.size() > 5) fail("max takes two to five values");
+            return t;
+        }
+        if (peek_word("W")) t.kind = RuleSize::Width;
+        else if (peek_word("H")) t.kind = RuleSize::Height;
+        else fail("expected a number, W( ), H( ) or max( )");
+        ++pos_;
+        expect("(");
+        t.slot = term();
+        expect(")");
+        return t;
+    }
+    RuleSize size_sum() {
+        RuleSize sum;
+        sum.kind = RuleSize::Sum;
+        do sum.args.push_back(size_term());
+        while (accept("+"));
+        if (sum.args.size() == 1) return sum.args.front();
+        return sum;
+    }
+
+    std::vector<std::vector<RuleRename>> passes() {
+        std::vector<std::vector<RuleRename>> out;
+        do {
+            if (peek_word("pass")) {  // "pass 2 {…}" as the printed rows write it
+                pos_ += 4;
+                skip();
+                while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+            }
+            expect("{");
+            std::vector<RuleRename> pass;
+            do {
+                RuleRename r;
+                r.from = term();
+                expect("→");
+                if (!accept("∅")) r.to = term();
+                pass.push_back(r);
+            } while (accept(","));
+            expect("}");
+            if (pass.size() > 5) fail("a pass renames at most five texts");
+            out.push_back(pass);
+        } while (accept(";"));
+        return out;
+    }
+
+private:
+    const std::string& s_;
+    const Binding& binding_;
+    const RuleVocabulary& vocab_;
+    size_t pos_ = 0;
+};
+
+template <typename F>
+auto read_field(const std::string& text, const Binding& b, const RuleVocabulary& v, F f) {
+    Reader r(text, b, v);
+    auto value = f(r);
+    if (!r.at_end()) r.fail("unexpected text");
+    return value;
+}
+
+// The text slots a size reads.
+void size_slots(const RuleSize& s, std::vector<int>& out) {
+    if (s.kind == RuleSize::Width || s.kind == RuleSize::Height) out.push_back(s.slot);
+    for (const RuleSize& a : s.args) size_slots(a, out);
+}
+
+bool is_far_end(const RuleVocabulary& v, int slot) {
+    return !v.texts[slot].empty() && v.texts[slot].back() == '\'';
+}
+
+// Partners each conjunction assures: tested for existence, or through a fact on a far end
+// (the far end of a missing partner is a text no node holds).
+std::set<int> assured_partners(const RuleConjunction& c, const RuleVocabulary& v) {
+    std::set<int> out(v.assured.begin(), v.assured.end());
+    auto through = [&](int slot) {
+        if (slot >= 0 && v.needs[slot] >= 0 && is_far_end(v, slot)) out.insert(v.needs[slot]);
+    };
+    for (const RuleAtom& a : c) {
+        switch (a.kind) {
+        case RuleAtom::Present: out.insert(v.needs[a.a]); break;
+        case RuleAtom::NodeHolds: through(a.a); break;
+        case RuleAtom::Fact: through(a.left); through(a.right); break;
+        case RuleAtom::Equal:
+            if (is_far_end(v, a.a) || is_far_end(v, a.b)) {
+                if (v.needs[a.a] >= 0) out.insert(v.needs[a.a]);
+                if (v.needs[a.b] >= 0) out.insert(v.needs[a.b]);
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+void check_row(const RuleRow& row, const RuleVocabulary& v) {
+    auto name = [&](int slot) { return v.texts[slot]; };
+    // One code point: a lead byte and its continuation bytes.
+    int points = 0;
+    for (unsigned char ch : row.code) points += (ch & 0xC0) != 0x80;
+    if (points != 1) throw ParseError("the code must be one character, not \"" + row.code + "\"");
+    for (const auto* list : {&row.orientation.first, &row.orientation.otherwise})
+        if (!list->empty() && int(list->size()) != v.orientation_count)
+            throw ParseError("orientations need " + std::to_string(v.orientation_count) + " texts");
+    if (row.members.empty() || row.members.size() > 7) throw ParseError("one to seven members");
+    // Each end of the new element renamed to exactly once.
+    std::map<std::string, int> ends;
+    for (const auto& pass : row.passes)
+        for (const RuleRename& r : pass)
+            if (r.to >= 0) {
+                if (name(r.to).rfind("new", 0) != 0) throw ParseError("renames only to new ends, not " + name(r.to));
+                ++ends[name(r.to)];
+            }
+    const bool two = ends == std::map<std::string, int>{{"new∧", 1}, {"new∨", 1}};
+    const bool three = ends == std::map<std::string, int>{{"new○", 1}, {"new◎", 1}, {"new●", 1}};
+    if (!two && !three) throw ParseError("needs one new∧ and one new∨ (or new○, new◎, new● once each)");
+    // Every partner a member, size or rename reads is assured by every alternative.
+    std::vector<int> used = row.members;
+    size_slots(row.width, used);
+    size_slots(row.height, used);
+    for (const auto& pass : row.passes)
+        for (const RuleRename& r : pass) used.push_back(r.from);
+    for (const RuleConjunction& c : row.condition) {
+        const std::set<int> sure = assured_partners(c, v);
+        for (int slot : used)
+            if (v.needs[slot] >= 0 && !sure.count(v.needs[slot]))
+                throw ParseError(name(slot) + " is used but the condition does not assure " + name(v.needs[slot]));
+    }
+}
+
+struct Family {
+    std::vector<int> numbers;
+    std::vector<Binding> bindings;
+};
+
+Family read_family(const std::string& numbers_field, const std::string& family_field) {
+    Family f;
+    for (const std::string& n : split(numbers_field, ",")) {
+        char* end = nullptr;
+        const long v = std::strtol(n.c_str(), &end, 10);
+        if (n.empty() || *end != '\0' || v <= 0) throw ParseError("bad rule number \"" + n + "\"");
+        f.numbers.push_back(int(v));
+    }
+    f.bindings.push_back({});
+    if (!family_field.empty()) {
+        std::istringstream in(family_field);
+        std::string part;
+        while (in >> part) {
+            const size_t eq = part.find('=');
+            if (eq != 1 || (part[0] != 's' && part[0] != 't'))
+                throw ParseError("family variables are s=… and t=…, not " + part);
+            std::vector<Binding> next;
+            for (const Binding& b : f.bindings)
+                for (const std::string& mark : split(part.substr(2), ",")) {
+                    if (mark != "○" && mark != "●" && mark != "◎") throw ParseError("not a mark: " + mark);
+                    Binding nb = b;
+                    nb[part[0]] = mark;
+                    next.push_back(nb);
+                }
+            f.bindings = next;
+        }
+    }
+    if (f.numbers.size() != f.bindings.size())
+        throw ParseError(std::to_string(f.numbers.size()) + " numbers for " +
+                         std::to_string(f.bindings.size()) + " family members");
+    return f;
+}
+
+// A field may give one text per family member, split by " / ".
+std::string variant(const std::string& field, size_t k, size_t count) {
+    const std::vector<std::string> parts = split(field, " / ");
+    if (parts.size() == 1) return parts[0];
+    if (parts.size() != count) throw ParseError("a field gives " + std::to_string(parts.size()) +
+                                                " alternatives for " + std::to_string(count) + " family members");
+    return parts[k];
+}
+
+}  // namespace
+
+RuleTable parse_rule_table(const std::string& text, const std::string& section,
+                           const RuleVocabularyOf& vocabulary_of) {
+    RuleTable table;
+    std::vector<RuleRow> rows;
+    std::istringstream in(text);
+    std::string raw;
+    int line_no = 0;
+    bool inside = false;
+    int last_first_number = 0;
+    while (std::getline(in, raw)) {
+        ++line_no;
+        const std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("section ", 0) == 0) {
+            inside = trim(line.substr(8)) == section;
+            continue;
+        }
+        if (!inside) continue;
+        const std::string where = "line " + std::to_string(line_no);
+        try {
+            const std::vector<std::string> f = split(line, "|");
+            if (f.size() != 9) throw ParseError("a row has 9 fields, this one " + std::to_string(f.size()));
+            const Family family = read_family(f[0], f[2]);
+            if (family.numbers.front() <= last_first_number)
+                throw ParseError("rows out of order");
+            last_first_number = family.numbers.front();
+            for (size_t k = 0; k < family.numbers.size(); ++k) {
+                const int number = family.numbers[k];
+                const std::string rule = "rule " + std::to_string(number);
+                try {
+                    const RuleVocabulary* v = vocabulary_of(number);
+                    if (!v) throw ParseError("the routine has no rule of this number");
+                    const Binding& b = family.bindings[k];
+                    const size_t n = family.numbers.size();
+                    RuleRow row;
+                    row.number = number;
+                    row.line = line_no;
+                    row.code = variant(f[1], k, n);
+                    if (row.code.size() > 2 && row.code.front() == '"' && row.code.back() == '"')
+                        row.code = row.code.substr(1, row.code.size() - 2);
+                    row.condition = read_field(variant(f[3], k, n), b, *v, [](Reader& r) { return r.condition(); });
+                    row.orientation = read_field(variant(f[4], k, n), b, *v, [](Reader& r) { return r.orientation(); });
+                    row.members = read_field(variant(f[5], k, n), b, *v, [](Reader& r) { return r.members(); });
+                    row.width = read_field(variant(f[6], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
+                    row.height = read_field(variant(f[7], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
+                    row.passes = read_field(variant(f[8], k, n), b, *v, [](Reader& r) { return r.passes(); });
+                    check_row(row, *v);
+                    row.text = print_rule_row(row, *v);
+                    rows.push_back(std::move(row));
+                } catch (const ParseError& e) {
+                    table.errors.push_back(where + ", " + rule + ": " + e.what());
+                }
+            }
+        } catch (const ParseError& e) {
+            table.errors.push_back(where + ": " + e.what());
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const RuleRow& a, const RuleRow& b) { return a.number < b.number; });
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].number != int(k) + 1) {
+            table.errors.push_back("rule " + std::to_string(k + 1) + ": " +
+                                   (rows[k].number == int(k) ? "given twice" : "missing"));
+            break;
+        }
+    for (int n = int(rows.size()) + 1; table.errors.empty() && vocabulary_of(n); ++n) {
+        table.errors.push_back("rule " + std::to_string(n) + ": missing");
+    }
+    if (table.errors.empty()) table.rows = std::move(rows);
+    return table;
+}
