@@ -8,7 +8,8 @@
 #include "diagram/rules/rule_engine.h"
 #include "diagram/rules/single_rules.h"
 #include "diagram/rules/three_terminal_patterns.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 
 namespace s = single_slot;
 
