@@ -25,13 +25,21 @@ function(el_folder_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# el_embed_text(TARGET FILE FUNCTION): compiles the text of FILE into TARGET as a function
-# FUNCTION() returning it (cmake/embed_text.cmake), for Qt-free libraries that carry a table.
-function(el_embed_text target file function)
+# el_embed_text(TARGET PATH FUNCTION): compiles the text at PATH into TARGET as a function
+# returning it. PATH is one file, or a folder whose *.txt files are joined in name order, so that
+# several tables can grow side by side.
+function(el_embed_text target path function)
+  if(IS_DIRECTORY ${path})
+    file(GLOB files CONFIGURE_DEPENDS ${path}/*.txt)
+    list(SORT files)
+  else()
+    set(files ${path})
+  endif()
+  string(REPLACE ";" "|" joined "${files}")
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNAME=${function}
+    COMMAND ${CMAKE_COMMAND} "-DIN=${joined}" -DOUT=${out} -DNAME=${function}
             -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
-    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake)
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake)
   target_sources(${target} PRIVATE ${out})
 endfunction()

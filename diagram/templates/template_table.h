@@ -1,6 +1,6 @@
 #pragma once
 // The drawing templates as data: one block per composition code, parsed from the text table
-// resources/diagram_templates.txt (its header explains the notation) and checked once.
+// resources/diagram_templates/ (the first file's header explains the notation) and checked once.
 #include <map>
 #include <string>
 #include <vector>
@@ -73,5 +73,5 @@ struct TemplateTrace {
 };
 
 TemplateTable parse_template_table(const std::string& text);
-// The table built into the program (resources/diagram_templates.txt).
+// The table built into the program (the files of resources/diagram_templates/, joined in name order).
 const std::string& builtin_template_text();
