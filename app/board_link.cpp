@@ -14,8 +14,8 @@
 
 void install_board_hooks() {
     BoardHooks& h = board_hooks();
-    h.open_hand_file = [] { return open_circuit_file(2); };
-    h.save_hand_file = [] { return save_circuit_file(2); };
+    h.open_hand_file = [] { return open_circuit_file(Surface::Board); };
+    h.save_hand_file = [] { return save_circuit_file(Surface::Board); };
     h.save_board_picture = [] { save_canvas_picture(2); };
     h.open_help_file = [] { open_help_file(); };
     h.open_hand_diagram = [] { open_diagram_window(2); };

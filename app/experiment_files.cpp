@@ -52,9 +52,9 @@ void restart_undo_stack() {
     mark_experiment_unmodified();
 }
 
-bool write_file(const QString& path, int kind) {
+bool write_file(const QString& path, Surface surface) {
     std::string message;
-    if (write_drawing_file(path.toStdString(), kind, message)) return true;
+    if (write_drawing_file(path.toStdString(), surface, message)) return true;
     show_file_error(message);
     return false;
 }
@@ -104,12 +104,12 @@ void new_experiment() {
 
 bool load_experiment_file(const QString& path) {
     std::string text, message;
-    if (!read_drawing_file(path.toStdString(), 1, text, message)) {
+    if (!read_drawing_file(path.toStdString(), Surface::ExperimentArea, text, message)) {
         show_file_error(message);
         return false;
     }
     reset_experiment();
-    parse_circuit_text(text, 1);
+    parse_circuit_text(text, Surface::ExperimentArea);
     select_pointer_tool();
     solve_circuit();
     frame().experiment_path = QFileInfo(path).absoluteFilePath();
@@ -120,38 +120,38 @@ bool load_experiment_file(const QString& path) {
 
 bool load_hand_drawing_file(const QString& path) {
     std::string text, message;
-    if (!read_drawing_file(path.toStdString(), 2, text, message)) {
+    if (!read_drawing_file(path.toStdString(), Surface::Board, text, message)) {
         show_file_error(message);
         return false;
     }
     reset_hand_board();
     select_hand_pointer_tool();
-    parse_circuit_text(text, 2);
+    parse_circuit_text(text, Surface::Board);
     redraw_hand_board();
     return true;
 }
 
-int open_circuit_file(int kind) {
-    if (kind != 1 && kind != 2) return 0;
+int open_circuit_file(Surface kind) {
+    if (kind != Surface::ExperimentArea && kind != Surface::Board) return 0;
     FileDialogRequest r;
-    r.title = kind == 1 ? kOpenTitle1 : kOpenTitle2;
-    r.default_extension = kind == 1 ? QStringLiteral("aie") : QStringLiteral("aip");
-    r.filter = kind == 1 ? kFilter1 : kOpenFilter2;
+    r.title = kind == Surface::ExperimentArea ? kOpenTitle1 : kOpenTitle2;
+    r.default_extension = kind == Surface::ExperimentArea ? QStringLiteral("aie") : QStringLiteral("aip");
+    r.filter = kind == Surface::ExperimentArea ? kFilter1 : kOpenFilter2;
     const QString path = dialogs().open_file(r);
     if (path.isEmpty()) return 0;
-    return (kind == 1 ? load_experiment_file(path) : load_hand_drawing_file(path)) ? 1 : 0;
+    return (kind == Surface::ExperimentArea ? load_experiment_file(path) : load_hand_drawing_file(path)) ? 1 : 0;
 }
 
-int save_circuit_file(int kind) {
-    if (kind != 1 && kind != 2) return 0;
+int save_circuit_file(Surface kind) {
+    if (kind != Surface::ExperimentArea && kind != Surface::Board) return 0;
     FileDialogRequest r;
-    r.title = kind == 1 ? kSaveTitle1 : kSaveTitle2;
-    r.default_extension = kind == 1 ? QStringLiteral("aie") : QStringLiteral("aip");
-    r.filter = kind == 1 ? kFilter1 : kSaveFilter2;
-    if (kind == 1) r.initial_path = frame().experiment_path;
+    r.title = kind == Surface::ExperimentArea ? kSaveTitle1 : kSaveTitle2;
+    r.default_extension = kind == Surface::ExperimentArea ? QStringLiteral("aie") : QStringLiteral("aip");
+    r.filter = kind == Surface::ExperimentArea ? kFilter1 : kSaveFilter2;
+    if (kind == Surface::ExperimentArea) r.initial_path = frame().experiment_path;
     const QString path = dialogs().save_file(r);
     if (path.isEmpty() || !write_file(path, kind)) return 0;
-    if (kind == 1) {
+    if (kind == Surface::ExperimentArea) {
         frame().experiment_path = QFileInfo(path).absoluteFilePath();
         show_experiment_path_in_title();
         mark_experiment_unmodified();
@@ -160,8 +160,8 @@ int save_circuit_file(int kind) {
 }
 
 int save_experiment() {
-    if (frame().experiment_path.isEmpty()) return save_circuit_file(1);
-    if (!write_file(frame().experiment_path, 1)) return 0;
+    if (frame().experiment_path.isEmpty()) return save_circuit_file(Surface::ExperimentArea);
+    if (!write_file(frame().experiment_path, Surface::ExperimentArea)) return 0;
     mark_experiment_unmodified();
     return 1;
 }

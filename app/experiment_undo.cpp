@@ -37,7 +37,7 @@ void undo_experiment() {
     const UndoSnapshot top = m.undo_stack.top();
 
     reset_experiment(false);
-    parse_circuit_text(top.text("操作文本"), 1);
+    parse_circuit_text(top.text("操作文本"), Surface::ExperimentArea);
     restore_setting(m.lamp_no_blackening, top.integer("灯坏效果"), kKeyLampNoBlackening);
     restore_setting(m.manual_zeroing, top.integer("是否调零"), kKeyManualZeroing);
     sync_settings_checks();
@@ -52,6 +52,6 @@ void undo_experiment() {
     solve_circuit();
     if (m.current_component < 0 || m.current_component > static_cast<int>(m.components.size()))
         m.current_component = 0;
-    if (m.current_component > 0) fill_settings_panel(1, m.current_component);
+    if (m.current_component > 0) fill_settings_panel(Surface::ExperimentArea, m.current_component);
     report_experiment_modified();
 }

@@ -25,10 +25,10 @@ void handle_main_toolbar(MainCommand command) {
             if (may_discard_experiment()) new_experiment();
             break;
         case MainCommand::Open:
-            if (may_discard_experiment()) open_circuit_file(1);
+            if (may_discard_experiment()) open_circuit_file(Surface::ExperimentArea);
             break;
         case MainCommand::Save: save_experiment(); break;
-        case MainCommand::SaveAs: save_circuit_file(1); break;
+        case MainCommand::SaveAs: save_circuit_file(Surface::ExperimentArea); break;
         case MainCommand::SavePicture: save_canvas_picture(1); break;
         case MainCommand::Undo: undo_experiment(); break;
         case MainCommand::HandBoard: open_hand_board_window(); break;

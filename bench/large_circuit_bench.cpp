@@ -35,7 +35,7 @@ void open_and_solve(benchmark::State& state, const std::string& text) {
         factorisations = sparse.factorisations();
         reset_model_state();
         thread_nodal_solver().forget();
-        if (!parse_circuit_text(text, 1)) state.SkipWithError("the generated experiment was refused");
+        if (!parse_circuit_text(text, Surface::ExperimentArea)) state.SkipWithError("the generated experiment was refused");
         analyse_circuit();
         benchmark::DoNotOptimize(model().components.data());
         analyses = sparse.analyses() - analyses;
@@ -62,7 +62,7 @@ BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Unit(benchmark::kMillisecond
 void BM_SolveChain(benchmark::State& state) {
     const std::string text = chain_text(static_cast<int>(state.range(0)));
     reset_model_state();
-    parse_circuit_text(text, 1);
+    parse_circuit_text(text, Surface::ExperimentArea);
     for (auto _ : state) {
         thread_nodal_solver().forget();
         analyse_circuit();

@@ -37,7 +37,7 @@ inline std::string chain_text(int parts) {
         previous = p.id_name + "∨";
     }
     add_wire(w, previous, "电源1∨");
-    std::string text = serialise_circuit_text(1);
+    std::string text = serialise_circuit_text(Surface::ExperimentArea);
     reset_model_state();
     return text;
 }
@@ -60,7 +60,7 @@ inline std::string ladder_text(int lamps) {
         rail = r + "∨";
         bottom = lamp + "∨";
     }
-    std::string text = serialise_circuit_text(1);
+    std::string text = serialise_circuit_text(Surface::ExperimentArea);
     reset_model_state();
     return text;
 }

@@ -51,9 +51,9 @@ void BM_OpenLargeExperimentFile(benchmark::State& state) {
     {
         const std::string text = state.range(1) ? ladder_text(static_cast<int>(state.range(0)) / 2)
                                                 : chain_text(static_cast<int>(state.range(0)));
-        parse_circuit_text(text, 1);
+        parse_circuit_text(text, Surface::ExperimentArea);
         std::string message;
-        if (!write_drawing_file(path, 1, message)) state.SkipWithError(message.c_str());
+        if (!write_drawing_file(path, Surface::ExperimentArea, message)) state.SkipWithError(message.c_str());
     }
     reset_model_state();
     reset_frame_state();

@@ -65,12 +65,12 @@ void convert_meter(int index, const MeterConversion& row) {
     const bool shown = (m.dial1_open == 1 && c.id_name == m.dial1_meter_name) ||
                        (m.dial2_open == 1 && c.id_name == m.dial2_meter_name);
     render_experiment_area(shown ? 1 : 0);
-    fill_settings_panel(1, index);
+    fill_settings_panel(Surface::ExperimentArea, index);
     push_undo_snapshot();
 }
 
 void panel_solve_undo(int index) {
-    fill_settings_panel(1, index);
+    fill_settings_panel(Surface::ExperimentArea, index);
     solve_circuit();
     push_undo_snapshot();
 }
@@ -97,7 +97,7 @@ bool double_click_component(int i, int px, int py) {
         c.resistance = 0.0;
         c.params_hidden = 0;
         render_experiment_area(0);
-        fill_settings_panel(1, i);
+        fill_settings_panel(Surface::ExperimentArea, i);
         push_undo_snapshot();
         return true;
     } else if (kind == "电热烧瓶") {
@@ -190,7 +190,7 @@ void handle_canvas_right_release(int x, int y) {
         e.right_press_handled = 0;
         return;
     }
-    fill_settings_panel(1, hit);
+    fill_settings_panel(Surface::ExperimentArea, hit);
     Component& c = at1(m.components, hit);
     const std::string kind = c.kind;
     if (kind == "电阻箱") {

@@ -87,7 +87,7 @@ void drag_clip(int x, bool left) {
     c->resistance = compute_wire_resistance(static_cast<int>(c->emf_or_zero_angle), c->rated_voltage_or_range,
                                             c->rated_current_or_range);
     const std::string terminal = format_terminal_name(c->id_name, left ? terminal_mark::kUp : terminal_mark::kDown);
-    fill_settings_panel(1, model().current_component);
+    fill_settings_panel(Surface::ExperimentArea, model().current_component);
     shift_terminal_wires(terminal, dx);
     solve_circuit();
 }
@@ -296,7 +296,7 @@ void handle_canvas_wheel(int notches, int) {
         if (!(c.x + knob.x1 <= px && px <= c.x + knob.x2 && c.y + knob.y1 <= py && py <= c.y + knob.y2)) continue;
         c.state = std::clamp(c.state - notches, 0, 100);
         m.current_component = i;
-        fill_settings_panel(1, i);
+        fill_settings_panel(Surface::ExperimentArea, i);
         solve_circuit();
         turned = true;
     }

@@ -59,7 +59,7 @@ void place_component(int x, int y) {
     m.current_component = static_cast<int>(m.components.size());
     if (kind == "多用表") m.multimeter_index = m.current_component;
     render_experiment_area(0);
-    fill_settings_panel(1, m.current_component);
+    fill_settings_panel(Surface::ExperimentArea, m.current_component);
     push_undo_snapshot();
 }
 
@@ -155,7 +155,7 @@ void press_with_select_tool(int x, int y) {
             e.dragged_item_index = 0;
             e.wire_drag_active = 0;
             e.component_drag_active = 0;
-            fill_settings_panel(1, m.multimeter_index);
+            fill_settings_panel(Surface::ExperimentArea, m.multimeter_index);
             return;
         }
     }
@@ -175,7 +175,7 @@ void press_with_select_tool(int x, int y) {
             m.current_component = i;
             e.slider_drag_active = 1;
             e.drag_start_value = c.state;
-            fill_settings_panel(1, i);
+            fill_settings_panel(Surface::ExperimentArea, i);
             return;
         }
         const bool left_clip = c.kind == "电阻测试" && in_box(bench_left_clip_box(c.state), x0, y0, x, y);
@@ -189,11 +189,11 @@ void press_with_select_tool(int x, int y) {
             e.probe_lift_pending = 1;
             collect_wires_at_terminal(format_terminal_name(id, left_clip ? terminal_mark::kUp : terminal_mark::kDown), e.wires_at_terminal_a, e.wires_at_terminal_b,
                                       e.wires_dangling_at_terminal);
-            fill_settings_panel(1, i);
+            fill_settings_panel(Surface::ExperimentArea, i);
             return;
         }
         m.current_component = i;
-        fill_settings_panel(1, i);
+        fill_settings_panel(Surface::ExperimentArea, i);
         e.component_drag_active = 1;
         e.probe_lift_pending = 1;
         e.grab_offset = {x - x0, y - y0};

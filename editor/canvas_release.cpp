@@ -104,7 +104,7 @@ void end_wire_end_drag(int x, int y) {
                 w->points.insert(w->points.begin(), {ax, ay});
             }
             have_target = true;
-            fill_settings_panel(1, target);
+            fill_settings_panel(Surface::ExperimentArea, target);
         } else if (repeat || fixed.find("多用表") != std::string::npos) {
             remove_wire_at(index);
             removed = true;

@@ -57,7 +57,7 @@ void refresh_dial_window(int n) { update_dial_window(n); }
 
 void open_flask_resistance_dialog(int index) {
     // The dialog edits current_component: make it the flask that was double-clicked.
-    fill_settings_panel(1, index);
+    fill_settings_panel(Surface::ExperimentArea, index);
     model().current_component = index;
     panel_state().param_dialog_mode = "修改电阻值";
     panel_state().param_old_value = at1(model().components, index).resistance;

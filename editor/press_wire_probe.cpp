@@ -59,11 +59,11 @@ void press_with_wire_tool(int x, int y) {
                 cancel_wire();
                 refresh_wiring_dependent_state();
             }
-            fill_settings_panel(1, i);
+            fill_settings_panel(Surface::ExperimentArea, i);
             disable_pair("类别编辑框");
         } else {
             end_name = name;
-            fill_settings_panel(1, i);
+            fill_settings_panel(Surface::ExperimentArea, i);
             const std::string& kind = at1(m.components, i).kind;
             if (kind == "电源") {
                 disable_pair("类别编辑框");
@@ -95,7 +95,7 @@ void press_with_wire_tool(int x, int y) {
         const Component& mm = at1(m.components, m.multimeter_index);
         if (near(x, y, mm.probe2_x, mm.probe2_y, 20) || near(x, y, mm.probe1_x, mm.probe1_y, 20)) {
             if (cs.wire_in_progress == 1) cancel_wire();
-            fill_settings_panel(1, m.multimeter_index);
+            fill_settings_panel(Surface::ExperimentArea, m.multimeter_index);
             select_pointer_tool();
             dialogs().message_box(QStringLiteral("程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。"),
                                   QStringLiteral("提示"), MsgIcon::None, MsgButtons::Ok);
@@ -189,7 +189,7 @@ void put_down_held_probe(int x, int y) {
         }
         if (is_double_range_meter(c) && slot != 0) select_range(c, slot);
         end_name = name;
-        fill_settings_panel(1, i);
+        fill_settings_panel(Surface::ExperimentArea, i);
         if (c.kind == "电源") disable_pair("触点位编辑框");
         if (!end_name.empty()) {
             px = ax;

@@ -74,7 +74,7 @@ void handle_hand_canvas_double_click(int x, int y) {
     if (code == c.frame_or_shape) return;
     c.frame_or_shape = code;
     c.state = shape_code_switch_state(code);
-    fill_settings_panel(2, hit);
+    fill_settings_panel(Surface::Board, hit);
     if (code >= 29 && code <= 32) reconnect_hand_part(hit);
     redraw_hand_board();
     // The toggle is a change of its own: one undo takes back just this.

@@ -22,7 +22,7 @@ void show_tab(int index) {
 
 void select_symbol(int index) {
     model().hand_selected = index;
-    fill_settings_panel(2, index);
+    fill_settings_panel(Surface::Board, index);
 }
 
 void place_symbol(int x, int y) {
@@ -30,7 +30,7 @@ void place_symbol(int x, int y) {
     BoardState& b = board();
     show_tab(0);
     if (const int hit = hit_test_hand_symbol(x, y, 0)) {
-        fill_settings_panel(2, hit);
+        fill_settings_panel(Surface::Board, hit);
         select_hand_pointer_tool();
         return;
     }
@@ -58,7 +58,7 @@ void place_symbol(int x, int y) {
     m.hand_components.push_back(c);
     m.hand_selected = static_cast<int>(m.hand_components.size());
     reconnect_hand_part(m.hand_selected);
-    fill_settings_panel(2, m.hand_selected);
+    fill_settings_panel(Surface::Board, m.hand_selected);
     redraw_hand_board();
     push_hand_undo_snapshot();
 }
@@ -83,7 +83,7 @@ void press_with_wire_tool(int x, int y) {
         if (const int hit = hit_test_hand_symbol(x, y, 0)) {
             m.hand_selected = hit;
             select_hand_pointer_tool();
-            fill_settings_panel(2, hit);
+            fill_settings_panel(Surface::Board, hit);
             return;
         }
     }

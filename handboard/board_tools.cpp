@@ -243,7 +243,7 @@ void set_hand_board_modified(bool modified) {
 void push_hand_undo_snapshot() {
     ModelState& m = model();
     UndoSnapshot s;
-    s.set_text("操作文本", serialise_circuit_text(2));
+    s.set_text("操作文本", serialise_circuit_text(Surface::Board));
     s.set_int("当前手绘元件号", m.hand_selected);
     m.hand_undo_stack.push(s);
     set_hand_board_modified(true);
@@ -257,10 +257,10 @@ void undo_hand_board() {
     if (m.hand_undo_stack.empty()) return;
     const UndoSnapshot& top = m.hand_undo_stack.top();
     m.hand_selected = top.integer("当前手绘元件号");
-    parse_circuit_text(top.text("操作文本"), 2);
+    parse_circuit_text(top.text("操作文本"), Surface::Board);
     if (m.hand_selected > static_cast<int>(m.hand_components.size())) m.hand_selected = 0;
     redraw_hand_board();
-    if (m.hand_selected > 0) fill_settings_panel(2, m.hand_selected);
+    if (m.hand_selected > 0) fill_settings_panel(Surface::Board, m.hand_selected);
 }
 
 void reset_hand_board() {

@@ -29,7 +29,7 @@ std::string file_pass_phrase() {
         .toStdString();
 }
 
-bool read_drawing_file(const std::string& path, int kind, std::string& text_out, std::string& message_out) {
+bool read_drawing_file(const std::string& path, Surface surface, std::string& text_out, std::string& message_out) {
     QByteArray bytes;
     switch (read_regular_file(QString::fromStdString(path), kMaxDrawingFileBytes, bytes)) {
     case ReadOutcome::Read:
@@ -53,7 +53,7 @@ bool read_drawing_file(const std::string& path, int kind, std::string& text_out,
         message_out = kCorrupt;
         return false;
     }
-    switch (circuit_text_fault(text, kind)) {
+    switch (circuit_text_fault(text, surface)) {
     case TextFault::None:
         break;
     case TextFault::TooLarge:
@@ -70,8 +70,8 @@ bool read_drawing_file(const std::string& path, int kind, std::string& text_out,
     return true;
 }
 
-bool write_drawing_file(const std::string& path, int kind, std::string& message_out) {
-    const std::string sealed = encipher(utf8_to_gb18030(serialise_circuit_text(kind)), file_pass_phrase());
+bool write_drawing_file(const std::string& path, Surface surface, std::string& message_out) {
+    const std::string sealed = encipher(utf8_to_gb18030(serialise_circuit_text(surface)), file_pass_phrase());
     QString reason;
     if (!write_file_atomically(QString::fromStdString(path),
                                QByteArray(sealed.data(), static_cast<qsizetype>(sealed.size())), &reason)) {

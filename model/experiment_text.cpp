@@ -106,7 +106,7 @@ std::string write_arrow(const Arrow& a) {
 
 // ---- reading ---------------------------------------------------------------------------
 
-struct Drawing {
+struct ReadLists {
     std::vector<Component> components;
     std::vector<Wire> wires;
     std::vector<HandJunction> junctions;
@@ -140,14 +140,14 @@ bool read_font(std::string_view field, Font& f) {
 
 // The kind must be one the program can create on that surface, and state, auxiliary state and
 // frame must lie in the ranges that kind uses: the drawing code adds to them.
-bool fits_kind(const Component& c, int kind) {
+bool fits_kind(const Component& c, Surface surface) {
     const KindInfo* k = find_kind(c.kind);
-    if (!k || !(k->made_on & (kind == 1 ? kOnArea : kOnBoard))) return false;
-    const bool frame = kind == 1 ? k->area_frame.holds(c.frame_or_shape) : k->holds_board_shape(c.frame_or_shape);
+    if (!k || !(k->made_on & (surface == Surface::ExperimentArea ? kOnArea : kOnBoard))) return false;
+    const bool frame = surface == Surface::ExperimentArea ? k->area_frame.holds(c.frame_or_shape) : k->holds_board_shape(c.frame_or_shape);
     return k->state.holds(c.state) && k->aux_state.holds(c.aux_state) && frame;
 }
 
-bool read_component(const std::vector<std::string_view>& f, int kind, std::vector<Component>& out) {
+bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {
     if (f.size() != 19) return false;
     Component c;
     int slot = -1, number = 0;
@@ -161,7 +161,7 @@ bool read_component(const std::vector<std::string_view>& f, int kind, std::vecto
               read_int(f[13], c.params_hidden) && read_int(f[14], c.frame_or_shape) &&
               read_int(f[15], c.probe1_x) && read_int(f[16], c.probe1_y) &&
               read_int(f[17], c.probe2_x) && read_int(f[18], c.probe2_y);
-    if (!ok || !fits_kind(c, kind) || !identifier_running_number(c.id_name, slot, number)) return false;
+    if (!ok || !fits_kind(c, surface) || !identifier_running_number(c.id_name, slot, number)) return false;
     for (int v : {c.x, c.y, c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y})
         if (!is_coordinate(v)) return false;
     out.push_back(std::move(c));
@@ -172,10 +172,10 @@ bool read_component(const std::vector<std::string_view>& f, int kind, std::vecto
 // twice as densely as the editor packs them, is thinned as the editor thins while drawing (so a
 // thinned wire reads back as it stands). One that is still too long (or any too long on the
 // board, whose wires are grid lines) makes the file too large to open.
-bool fit_wire_points(std::vector<Point>& points, int kind, bool& too_large) {
+bool fit_wire_points(std::vector<Point>& points, Surface surface, bool& too_large) {
     if (points.size() <= kThinWirePointsAbove) return true;
     too_large = true;
-    if (kind != 1) return false;
+    if (surface != Surface::ExperimentArea) return false;
     const std::vector<Point> knots = wire_knots(points);
     const size_t thinned = resampled_point_count(knots, 5.0);
     const bool dense = thinned * 2 <= points.size();
@@ -185,7 +185,7 @@ bool fit_wire_points(std::vector<Point>& points, int kind, bool& too_large) {
     return true;
 }
 
-bool read_wire(const std::vector<std::string_view>& f, int kind, std::vector<Wire>& out, bool& too_large) {
+bool read_wire(const std::vector<std::string_view>& f, Surface surface, std::vector<Wire>& out, bool& too_large) {
     if (f.size() != 5) return false;
     Wire w;
     if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
@@ -193,7 +193,7 @@ bool read_wire(const std::vector<std::string_view>& f, int kind, std::vector<Wir
         return false;
     // The board numbers its wires on from the largest id read.
     if (w.wire_id < 0 || w.wire_id > kMaxStoredRunningNumber) return false;
-    if (!fit_wire_points(w.points, kind, too_large)) return false;
+    if (!fit_wire_points(w.points, surface, too_large)) return false;
     out.push_back(std::move(w));
     return true;
 }
@@ -240,8 +240,8 @@ bool read_arrow(const std::vector<std::string_view>& f, int default_type, std::v
 }
 
 // Reads the whole text into d; false at the first fault. Touches no global.
-bool read_drawing(const std::string& text, int kind, int default_arrow_type, Drawing& d, bool& too_large) {
-    if ((kind != 1 && kind != 2) || !is_valid_utf8(text)) return false;
+bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, bool& too_large) {
+    if ((surface != Surface::ExperimentArea && surface != Surface::Board) || !is_valid_utf8(text)) return false;
     std::string_view rest(text);
     while (!rest.empty()) {
         size_t end = rest.find(kRecordEnd);
@@ -257,9 +257,9 @@ bool read_drawing(const std::string& text, int kind, int default_arrow_type, Dra
             if (holds_record_marker(field)) return false;
 
         bool ok = false;
-        if (marker == kComponent) ok = read_component(fields, kind, d.components);
-        else if (marker == kWire) ok = read_wire(fields, kind, d.wires, too_large);
-        else if (marker == kJunction) ok = kind == 2 && read_junction(fields, d.junctions);
+        if (marker == kComponent) ok = read_component(fields, surface, d.components);
+        else if (marker == kWire) ok = read_wire(fields, surface, d.wires, too_large);
+        else if (marker == kJunction) ok = surface == Surface::Board && read_junction(fields, d.junctions);
         else if (marker == kAnnotation) ok = read_annotation(fields, d.annotations);
         else if (marker == kArrow) ok = read_arrow(fields, default_arrow_type, d.arrows);
         if (!ok) return false;
@@ -282,7 +282,7 @@ void raise_counter(int* counters, size_t count, const Component& c) {
     counters[slot] = std::max(counters[slot], number);
 }
 
-void apply_experiment(Drawing& d) {
+void apply_experiment(ReadLists& d) {
     ModelState& m = model();
     for (const Component& c : d.components) {
         raise_counter(m.component_type_counters.data(), m.component_type_counters.size(), c);
@@ -300,7 +300,7 @@ void apply_experiment(Drawing& d) {
         }
 }
 
-void apply_hand_drawing(Drawing& d) {
+void apply_hand_drawing(ReadLists& d) {
     ModelState& m = model();
     m.hand_type_counters.fill(0);
     for (const Component& c : d.components)
@@ -315,33 +315,35 @@ void apply_hand_drawing(Drawing& d) {
 
 }  // namespace
 
-std::string serialise_circuit_text(int kind) {
-    const ModelState& m = model();
-    const bool hand = kind == 2;
+std::string serialise_drawing(const DrawingView& d) {
     std::string out;
-    for (const Component& c : hand ? m.hand_components : m.components) out += write_component(c);
-    for (const Wire& w : hand ? m.hand_wires : m.wires) out += write_wire(w);
-    if (hand)
-        for (const HandJunction& j : m.hand_junctions) out += write_junction(j);
-    for (const Annotation& a : hand ? m.hand_annotations : m.annotations) out += write_annotation(a);
-    for (const Arrow& a : hand ? m.hand_arrows : m.arrows) out += write_arrow(a);
+    for (const Component& c : d.components) out += write_component(c);
+    for (const Wire& w : d.wires) out += write_wire(w);
+    if (d.junctions)
+        for (const HandJunction& j : *d.junctions) out += write_junction(j);
+    for (const Annotation& a : d.annotations) out += write_annotation(a);
+    for (const Arrow& a : d.arrows) out += write_arrow(a);
     return out;
 }
 
-TextFault circuit_text_fault(const std::string& text, int kind) {
-    Drawing d;
+std::string serialise_circuit_text(Surface surface) { return serialise_drawing(view_of(surface)); }
+
+TextFault circuit_text_fault(const std::string& text, Surface surface) {
+    ReadLists d;
     bool too_large = false;
-    if (read_drawing(text, kind, model().arrow_type, d, too_large)) return TextFault::None;
+    if (read_drawing(text, surface, model().arrow_type, d, too_large)) return TextFault::None;
     return too_large ? TextFault::TooLarge : TextFault::Invalid;
 }
 
-bool validate_circuit_text(const std::string& text, int kind) { return circuit_text_fault(text, kind) == TextFault::None; }
+bool validate_circuit_text(const std::string& text, Surface surface) {
+    return circuit_text_fault(text, surface) == TextFault::None;
+}
 
-bool parse_circuit_text(const std::string& text, int kind) {
-    Drawing d;
+bool parse_circuit_text(const std::string& text, Surface surface) {
+    ReadLists d;
     bool too_large = false;
-    if (!read_drawing(text, kind, model().arrow_type, d, too_large)) return false;
-    if (kind == 1) apply_experiment(d);
+    if (!read_drawing(text, surface, model().arrow_type, d, too_large)) return false;
+    if (surface == Surface::ExperimentArea) apply_experiment(d);
     else apply_hand_drawing(d);
     return true;
 }

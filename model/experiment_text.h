@@ -3,13 +3,17 @@
 #include <cstddef>
 #include <string>
 
-// kind 1: the experiment area; kind 2: the hand drawing.
-std::string serialise_circuit_text(int kind);
+#include "model/drawing.h"
+
+// The drawing as text.
+std::string serialise_drawing(const DrawingView& drawing);
+// The model's drawing on that surface as text.
+std::string serialise_circuit_text(Surface surface);
 // Appends the records of the text to the lists of that drawing (the caller emptied them) and
 // raises its counters. Returns false, changing nothing, when the text is not a valid drawing.
-bool parse_circuit_text(const std::string& text, int kind);
+bool parse_circuit_text(const std::string& text, Surface surface);
 // The checks of parse_circuit_text without touching the model: true when the text would be read.
-bool validate_circuit_text(const std::string& text, int kind);
+bool validate_circuit_text(const std::string& text, Surface surface);
 
 // A wire of the experiment area with more points than this (a drawn wire that long would be
 // 50 000 pixels long), and at least twice as many as thinning leaves, is thinned on reading as
@@ -21,4 +25,4 @@ inline constexpr size_t kMaxWirePoints = 100000;
 enum class TextFault { None, Invalid, TooLarge };
 // Why parse_circuit_text would refuse the text: None when it would read it, TooLarge when a wire
 // has too many points, Invalid for anything else.
-TextFault circuit_text_fault(const std::string& text, int kind);
+TextFault circuit_text_fault(const std::string& text, Surface surface);

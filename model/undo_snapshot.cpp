@@ -7,7 +7,7 @@
 void push_undo_snapshot() {
     ModelState& m = model();
     UndoSnapshot s;
-    s.set_text("操作文本", serialise_circuit_text(1));
+    s.set_text("操作文本", serialise_circuit_text(Surface::ExperimentArea));
     s.set_int("灯坏效果", m.lamp_no_blackening);
     s.set_int("是否调零", m.manual_zeroing);
     s.set_int("当前实物元件号", m.current_component);

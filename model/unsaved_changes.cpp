@@ -19,12 +19,12 @@ Listener& listener() {
 
 bool experiment_modified() {
     const ModelState& m = model();
-    const std::string now = m.undo_stack.empty() ? serialise_circuit_text(1) : m.undo_stack.top().text("操作文本");
+    const std::string now = m.undo_stack.empty() ? serialise_circuit_text(Surface::ExperimentArea) : m.undo_stack.top().text("操作文本");
     return now != m.saved_experiment_text;
 }
 
 void mark_experiment_unmodified() {
-    model().saved_experiment_text = serialise_circuit_text(1);
+    model().saved_experiment_text = serialise_circuit_text(Surface::ExperimentArea);
     report_experiment_modified();
 }
 

@@ -157,7 +157,7 @@ void toggle_params_hidden() {
         return;
     }
     comp.params_hidden = comp.params_hidden == 0 ? 1 : 0;
-    fill_settings_panel(1, m.current_component);
+    fill_settings_panel(Surface::ExperimentArea, m.current_component);
 }
 
 void scroll_component_box() {

@@ -130,13 +130,13 @@ void apply_common_value(const std::string& mode, int item) {
     }
     undo_if(was_changed);
     solve_circuit();
-    fill_settings_panel(1, model().current_component);
+    fill_settings_panel(Surface::ExperimentArea, model().current_component);
     close_dialog();
 }
 
 void finish_typed(bool was_changed, bool refill_first) {
     undo_if(was_changed);
-    if (refill_first) fill_settings_panel(1, model().current_component);
+    if (refill_first) fill_settings_panel(Surface::ExperimentArea, model().current_component);
     solve_circuit();
     close_dialog();
 }

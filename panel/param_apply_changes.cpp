@@ -85,7 +85,7 @@ void apply_state_change(int item) {
         else if (c.kind == "电灯" || c.kind == "温变电灯") c.state = 7;
     } else if (item == 2) c.state = -1;
     if (std::fabs(c.state - panel_state().param_old_value) > kTolerance) push_undo_snapshot();
-    fill_settings_panel(1, model().current_component);
+    fill_settings_panel(Surface::ExperimentArea, model().current_component);
     solve_circuit();
     close_dialog();
 }
@@ -138,7 +138,7 @@ void apply_category_change(int item) {
     if (c.kind != panel_state().param_edit_text || supply_changed) push_undo_snapshot();
     if (lamp_changed) solve_circuit();
     else render_experiment_area(0);
-    fill_settings_panel(1, m.current_component);
+    fill_settings_panel(Surface::ExperimentArea, m.current_component);
     close_dialog();
 }
 

@@ -92,10 +92,10 @@ void build_settings_panel() {
     };
 }
 
-void fill_settings_panel(int source, int index) {
+void fill_settings_panel(Surface source, int index) {
     ModelState& m = model();
-    if (source == 1 && index >= 1 && index <= static_cast<int>(m.components.size())) fill_experiment_panel(index);
-    else if (source == 2 && index >= 1 && index <= static_cast<int>(m.hand_components.size())) fill_board_panel(index);
+    if (source == Surface::ExperimentArea && index >= 1 && index <= static_cast<int>(m.components.size())) fill_experiment_panel(index);
+    else if (source == Surface::Board && index >= 1 && index <= static_cast<int>(m.hand_components.size())) fill_board_panel(index);
 }
 
 void clear_settings_panel() {

@@ -118,3 +118,16 @@ void draw_note_lines(Canvas& canvas, const Annotation& note, int x, int y) {
         start = end + 2;
     }
 }
+
+void draw_notes(Canvas& canvas, const std::vector<Annotation>& notes, int dx, int dy, int skip) {
+    for (size_t i = 0; i < notes.size(); ++i)
+        if (static_cast<int>(i) + 1 != skip) draw_note_lines(canvas, notes[i], notes[i].x + dx, notes[i].y + dy);
+}
+
+void draw_arrows(Canvas& canvas, const std::vector<Arrow>& arrows, int dx, int dy, int skip) {
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        if (static_cast<int>(i) + 1 == skip) continue;
+        const Arrow& a = arrows[i];
+        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, a.x + dx, a.y + dy, a.dx, a.dy);
+    }
+}

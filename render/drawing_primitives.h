@@ -32,5 +32,9 @@ void draw_label_with_subscript(Canvas& canvas, const std::string& text, int sing
 // A note's text in its font and colour, line k (from 0) at (x, y + line_height·k); the text
 // is split at CR LF and an empty last piece is dropped. No frame or background.
 void draw_note_lines(Canvas& canvas, const Annotation& note, int x, int y);
+// Every note and every arrow of a drawing's lists, shifted by (dx, dy); the one at 1-based index
+// `skip` (0: none) is left out, as a note or arrow being dragged is drawn by its gesture.
+void draw_notes(Canvas& canvas, const std::vector<Annotation>& notes, int dx = 0, int dy = 0, int skip = 0);
+void draw_arrows(Canvas& canvas, const std::vector<Arrow>& arrows, int dx = 0, int dy = 0, int skip = 0);
 // Copies the back canvas to "显示画板" and asks it to repaint (when the window exists).
 void show_back_canvas();

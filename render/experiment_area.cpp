@@ -4,6 +4,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
+#include "model/drawing.h"
 #include "model/model_state.h"
 #include "render/drawing_primitives.h"
 #include "render/instruments/instrument_windows.h"
@@ -72,15 +73,6 @@ void draw_extras(ImageCanvas& canvas) {
         if (c.kind == "多用表" || c.kind == "电热烧瓶") paint_apparatus_extras(p, c);
 }
 
-void draw_notes(ImageCanvas& canvas) {
-    for (const Annotation& a : model().annotations) draw_note_lines(canvas, a, a.x, a.y);
-}
-
-void draw_arrows(ImageCanvas& canvas) {
-    for (const Arrow& a : model().arrows)
-        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy);
-}
-
 void draw_gestures(ImageCanvas& canvas) {
     const CanvasState& g = canvas_state();
     const ModelState& m = model();
@@ -99,8 +91,9 @@ void render_experiment_area(int compose, int) {
     draw_labels(canvas);
     draw_wires(canvas);
     draw_extras(canvas);
-    draw_notes(canvas);
-    draw_arrows(canvas);
+    const DrawingView area = view_of(Surface::ExperimentArea);
+    draw_notes(canvas, area.annotations);
+    draw_arrows(canvas, area.arrows);
     draw_gestures(canvas);
     show_back_canvas();
     if (compose == 1) {

@@ -49,15 +49,15 @@ TEST_F(BoardLinkTest, MainWindowCommandOpensTheBoard) {
 
 TEST_F(BoardLinkTest, CommandLineDrawingOpensOnTheBoard) {
     two_symbols();
-    const std::string drawing = serialise_circuit_text(2);
+    const std::string drawing = serialise_circuit_text(Surface::Board);
     const QString path = temp.filePath(QStringLiteral("图.aip"));
     scripted->files = {path};
-    ASSERT_EQ(save_circuit_file(2), 1);
+    ASSERT_EQ(save_circuit_file(Surface::Board), 1);
     model().hand_components.clear();
     model().hand_junctions.clear();
     open_command_line_file(path);
     ASSERT_NE(hand_board_window(), nullptr);
-    EXPECT_EQ(serialise_circuit_text(2), drawing);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawing);
     EXPECT_EQ(hand_board_window()->findChild<QWidget*>(QStringLiteral("前绘画板"))->isVisible(), true);
 }
 
@@ -65,7 +65,7 @@ TEST_F(BoardLinkTest, BoardOpenOfABadFileKeepsTheDrawingAndItsHistory) {
     open_hand_board_window();
     two_symbols();
     model().hand_undo_stack.push(UndoSnapshot{});
-    const std::string drawing = serialise_circuit_text(2);
+    const std::string drawing = serialise_circuit_text(Surface::Board);
     const QString bad = temp.filePath(QStringLiteral("坏.aip"));
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -73,21 +73,21 @@ TEST_F(BoardLinkTest, BoardOpenOfABadFileKeepsTheDrawingAndItsHistory) {
     f.close();
     scripted->files = {bad};
     run_hand_command(HandCommand::Open);
-    EXPECT_EQ(serialise_circuit_text(2), drawing);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawing);
     EXPECT_EQ(model().hand_undo_stack.size(), 1u);
     ASSERT_FALSE(scripted->shown.empty());
     EXPECT_EQ(scripted->shown.back().kind, QStringLiteral("message")) << "the refusal is said";
 
     scripted->files = {};  // cancelled
     run_hand_command(HandCommand::Open);
-    EXPECT_EQ(serialise_circuit_text(2), drawing);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawing);
     EXPECT_EQ(model().hand_undo_stack.size(), 1u);
 }
 
 TEST_F(BoardLinkTest, BoardSaveAndOpenGoThroughTheFrameDialogs) {
     open_hand_board_window();
     two_symbols();
-    const std::string drawing = serialise_circuit_text(2);
+    const std::string drawing = serialise_circuit_text(Surface::Board);
     const QString path = temp.filePath(QStringLiteral("存.aip"));
     scripted->files = {path};
     run_hand_command(HandCommand::Save);
@@ -96,7 +96,7 @@ TEST_F(BoardLinkTest, BoardSaveAndOpenGoThroughTheFrameDialogs) {
     EXPECT_TRUE(model().hand_components.empty());
     scripted->files = {path};
     run_hand_command(HandCommand::Open);
-    EXPECT_EQ(serialise_circuit_text(2), drawing);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawing);
     EXPECT_EQ(model().hand_undo_stack.size(), 1u);
     EXPECT_FALSE(board().modified);
 }

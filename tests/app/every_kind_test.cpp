@@ -116,17 +116,17 @@ TEST_F(FrameTest, EveryKindTheProgramMakesSavesReopensAndUndoes) {
         make(k);
         ASSERT_EQ(model().components.size(), 1u);
         ASSERT_EQ(model().components.back().kind, k.kind);
-        const std::string made = serialise_circuit_text(1);
+        const std::string made = serialise_circuit_text(Surface::ExperimentArea);
         ASSERT_GT(model().undo_stack.size(), before_step);
 
         // Saved, a new experiment, opened again: the same text, and saving gives the same bytes.
         const QString path = temp.filePath(QStringLiteral("kind.aie"));
         scripted->files = {path};
-        ASSERT_EQ(save_circuit_file(1), 1);
+        ASSERT_EQ(save_circuit_file(Surface::ExperimentArea), 1);
         const QByteArray saved = file_bytes(path);
         new_experiment();
         ASSERT_TRUE(load_experiment_file(path));
-        EXPECT_EQ(serialise_circuit_text(1), made);
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
         ASSERT_EQ(save_experiment(), 1);
         EXPECT_EQ(file_bytes(path), saved);
 
@@ -135,7 +135,7 @@ TEST_F(FrameTest, EveryKindTheProgramMakesSavesReopensAndUndoes) {
         ASSERT_EQ(model().components.size(), 2u);
         EXPECT_NE(model().components[1].id_name, model().components[0].id_name);
         undo();
-        EXPECT_EQ(serialise_circuit_text(1), made);
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
         EXPECT_FALSE(model().status_message.empty());
     }
 }
@@ -150,7 +150,7 @@ TEST_F(FrameTest, UndoAfterAConvertedAmmeterKeepsIt) {
     select_tool();
     double_click(kAtX, kAtY);
     ASSERT_EQ(model().components.at(0).kind, "流表单");
-    const std::string converted = serialise_circuit_text(1);
+    const std::string converted = serialise_circuit_text(Surface::ExperimentArea);
     place("电灯", kOtherX, kOtherY);
     ASSERT_EQ(model().components.size(), 2u);
 
@@ -158,7 +158,7 @@ TEST_F(FrameTest, UndoAfterAConvertedAmmeterKeepsIt) {
     ASSERT_EQ(model().components.size(), 1u);
     EXPECT_EQ(model().components[0].kind, "流表单");
     EXPECT_EQ(model().components[0].id_name, "理想电流表1");
-    EXPECT_EQ(serialise_circuit_text(1), converted);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), converted);
     EXPECT_FALSE(model().status_message.empty());
 
     // The next double-range ammeter does not repeat the converted meter's number.
@@ -177,12 +177,12 @@ TEST_F(FrameTest, EveryBoardKindSavesAndReopens) {
         Component c;
         init_component_record(k.kind, m.hand_components, 0, 3, 4, 5, c);
         m.hand_components.push_back(c);
-        const std::string made = serialise_circuit_text(2);
+        const std::string made = serialise_circuit_text(Surface::Board);
         const QString path = temp.filePath(QStringLiteral("kind.aip"));
         std::string message;
-        ASSERT_TRUE(write_drawing_file(path.toStdString(), 2, message)) << message;
+        ASSERT_TRUE(write_drawing_file(path.toStdString(), Surface::Board, message)) << message;
         ASSERT_TRUE(load_hand_drawing_file(path));
-        EXPECT_EQ(serialise_circuit_text(2), made);
+        EXPECT_EQ(serialise_circuit_text(Surface::Board), made);
         EXPECT_EQ(m.hand_type_counters.at(static_cast<size_t>(k.counter_slot)), 3);
     }
 }

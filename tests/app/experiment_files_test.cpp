@@ -63,7 +63,7 @@ QByteArray read_all(const QString& path) {
 
 TEST_F(FrameTest, SavedExperimentOpensAgainAfterANewOne) {
     build_small_circuit();
-    const std::string before = serialise_circuit_text(1);
+    const std::string before = serialise_circuit_text(Surface::ExperimentArea);
     const QString path = temp.filePath(QStringLiteral("串联"));  // the dialog adds ".aie"
     scripted->files = {path};
     trigger("另存为");
@@ -84,7 +84,7 @@ TEST_F(FrameTest, SavedExperimentOpensAgainAfterANewOne) {
     trigger("打开");
     EXPECT_EQ(scripted->shown.back().text, QStringLiteral("打开实验文件："));
     EXPECT_EQ(scripted->shown.back().filter, QStringLiteral("电路实验文件(*.aie)|*.aie"));
-    EXPECT_EQ(serialise_circuit_text(1), before);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before);
     EXPECT_EQ(model().component_type_counters[2], 1) << "reading raises the counters";
     EXPECT_EQ(model().current_tool, "") << "an opened file starts with the select tool";
     EXPECT_EQ(model().undo_stack.size(), 1u) << "the undo stack starts afresh";
@@ -107,7 +107,7 @@ TEST_F(FrameTest, SaveWritesToTheOpenedFileWithoutAsking) {
 TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
     build_small_circuit();
     push_undo_snapshot();
-    const std::string before = serialise_circuit_text(1);
+    const std::string before = serialise_circuit_text(Surface::ExperimentArea);
     const size_t undo_depth = model().undo_stack.size();
 
     const QString garbage = temp.filePath(QStringLiteral("garbage.aie"));
@@ -127,7 +127,7 @@ TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
         ASSERT_EQ(scripted->shown.size(), 3u) << path.toStdString();
         EXPECT_EQ(scripted->shown[2].kind, QStringLiteral("message"));
         EXPECT_FALSE(scripted->shown[2].text.isEmpty());
-        EXPECT_EQ(serialise_circuit_text(1), before) << path.toStdString();
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before) << path.toStdString();
         EXPECT_EQ(model().undo_stack.size(), undo_depth);
     }
 
@@ -136,7 +136,7 @@ TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
     scripted->files = {};  // cancelled
     trigger("打开");
     EXPECT_EQ(scripted->shown.size(), 2u);
-    EXPECT_EQ(serialise_circuit_text(1), before);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before);
 }
 
 TEST_F(FrameTest, HandDrawingFilesUseTheirOwnTitlesAndReadIntoTheBoardLists) {
@@ -149,40 +149,40 @@ TEST_F(FrameTest, HandDrawingFilesUseTheirOwnTitlesAndReadIntoTheBoardLists) {
     model().hand_components = {cell};
     const QString path = temp.filePath(QStringLiteral("手绘.aip"));
     scripted->files = {path};
-    EXPECT_EQ(save_circuit_file(2), 1);
+    EXPECT_EQ(save_circuit_file(Surface::Board), 1);
     EXPECT_EQ(scripted->shown[0].text, QStringLiteral("保存手绘文件："));
     EXPECT_EQ(scripted->shown[0].filter, QStringLiteral("电路手绘文件(*.aip)|*.aip"));
     EXPECT_EQ(scripted->shown[0].default_extension, QStringLiteral("aip"));
-    const std::string saved = serialise_circuit_text(2);
+    const std::string saved = serialise_circuit_text(Surface::Board);
 
     model().hand_components.clear();
     scripted->files = {path};
-    EXPECT_EQ(open_circuit_file(2), 1);
+    EXPECT_EQ(open_circuit_file(Surface::Board), 1);
     EXPECT_EQ(scripted->shown[1].text, QStringLiteral("打开手绘文件："));
     EXPECT_EQ(scripted->shown[1].filter, QStringLiteral("电路实验文件(*.aip)|*.aip"));
-    EXPECT_EQ(serialise_circuit_text(2), saved);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), saved);
     EXPECT_TRUE(model().components.empty()) << "the experiment area is not touched";
 
     // An experiment file is not a hand drawing.
     build_small_circuit();
     const QString aie = temp.filePath(QStringLiteral("x.aie"));
     scripted->files = {aie};
-    ASSERT_EQ(save_circuit_file(1), 1);
+    ASSERT_EQ(save_circuit_file(Surface::ExperimentArea), 1);
     scripted->files = {aie};
-    EXPECT_EQ(open_circuit_file(2), 0);
-    EXPECT_EQ(serialise_circuit_text(2), saved);
+    EXPECT_EQ(open_circuit_file(Surface::Board), 0);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), saved);
 }
 
 TEST_F(FrameTest, CommandLineFileOpensByItsEnding) {
     build_small_circuit();
-    const std::string circuit = serialise_circuit_text(1);
+    const std::string circuit = serialise_circuit_text(Surface::ExperimentArea);
     const QString path = temp.filePath(QStringLiteral("cmd.AIE"));
     scripted->files = {path};
-    ASSERT_EQ(save_circuit_file(1), 1);
+    ASSERT_EQ(save_circuit_file(Surface::ExperimentArea), 1);
     reset_experiment();
     ASSERT_TRUE(model().components.empty());
     open_command_line_file(path);
-    EXPECT_EQ(serialise_circuit_text(1), circuit);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), circuit);
 
     reset_experiment();
     scripted->shown.clear();
@@ -197,7 +197,7 @@ TEST_F(FrameTest, CommandLineFileOpensByItsEnding) {
 // A named pipe (or a folder) with a drawing's name is refused at once, not waited on.
 TEST_F(FrameTest, OnlyRegularFilesAreOpened) {
     build_small_circuit();
-    const std::string circuit = serialise_circuit_text(1);
+    const std::string circuit = serialise_circuit_text(Surface::ExperimentArea);
     const QString pipe = temp.filePath(QStringLiteral("管道.aie"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString folder = temp.filePath(QStringLiteral("文件夹.aie"));
@@ -207,7 +207,7 @@ TEST_F(FrameTest, OnlyRegularFilesAreOpened) {
         open_command_line_file(path);
         ASSERT_EQ(scripted->shown.size(), 1u);
         EXPECT_EQ(scripted->shown[0].text, QStringLiteral("“%1”不是普通文件，无法打开。").arg(QFileInfo(path).fileName()));
-        EXPECT_EQ(serialise_circuit_text(1), circuit) << "the experiment stays as it was";
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), circuit) << "the experiment stays as it was";
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(FrameTest, EveryWayOfEmptyingTheAreaLeavesTheBlankPanelOfAStart) {
         push_undo_snapshot();  // the empty area
         build_small_circuit();
         model().current_component = 2;
-        fill_settings_panel(1, 2);
+        fill_settings_panel(Surface::ExperimentArea, 2);
         push_undo_snapshot();
         ASSERT_NE(all_enabled(), "") << "the lamp should lock some rows";
         empty_the_area();

@@ -26,13 +26,13 @@ TEST_F(FrameTest, UndoStepsBackOneSnapshotAtATime) {
     ASSERT_EQ(model().undo_stack.size(), 1u);  // the empty area of start-up
     place("电源1", "电源", 100);
     push_undo_snapshot();
-    const std::string one = serialise_circuit_text(1);
+    const std::string one = serialise_circuit_text(Surface::ExperimentArea);
     place("电灯1", "电灯", 300);
     model().current_component = 2;
     push_undo_snapshot();
 
     undo_by_menu();
-    EXPECT_EQ(serialise_circuit_text(1), one);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), one);
     EXPECT_EQ(model().undo_stack.size(), 2u);
     undo_by_menu();
     EXPECT_TRUE(model().components.empty());

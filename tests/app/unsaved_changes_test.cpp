@@ -69,8 +69,8 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
     const QString other = temp.filePath(QStringLiteral("other.aie"));
     model().components = {part("电灯1", "电灯", 100), part("电灯2", "电灯", 300)};
     std::string message;
-    ASSERT_TRUE(write_drawing_file(other.toStdString(), 1, message)) << message;
-    const std::string other_text = serialise_circuit_text(1);
+    ASSERT_TRUE(write_drawing_file(other.toStdString(), Surface::ExperimentArea, message)) << message;
+    const std::string other_text = serialise_circuit_text(Surface::ExperimentArea);
     model().components.clear();
 
     struct Case {
@@ -99,7 +99,7 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
         const std::string where = "case " + std::to_string(n);
         restart();
         place_a_resistor();
-        const std::string edited = serialise_circuit_text(1);
+        const std::string edited = serialise_circuit_text(Surface::ExperimentArea);
         const QString target = temp.filePath(QStringLiteral("saved%1.aie").arg(n++));
         scripted->answers = {c.answer};
         if (c.answer == MsgAnswer::Yes) scripted->files << (c.save_dialog_cancelled ? QString() : target);
@@ -117,11 +117,11 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
         EXPECT_EQ(QFile::exists(target), c.saved) << where;
         if (c.saved) {
             std::string text;
-            ASSERT_TRUE(read_drawing_file(target.toStdString(), 1, text, message)) << where;
+            ASSERT_TRUE(read_drawing_file(target.toStdString(), Surface::ExperimentArea, text, message)) << where;
             EXPECT_EQ(text, edited) << where << ": the edited experiment is what was saved";
         }
         if (!c.goes_on) {
-            EXPECT_EQ(serialise_circuit_text(1), edited) << where << ": nothing replaced";
+            EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), edited) << where << ": nothing replaced";
             EXPECT_TRUE(window->isWindowModified()) << where;
             EXPECT_FALSE(closed) << where;
             EXPECT_TRUE(window->isVisible()) << where;
@@ -129,7 +129,7 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
         }
         switch (c.path) {
             case Path::New: EXPECT_TRUE(model().components.empty()) << where; break;
-            case Path::Open: EXPECT_EQ(serialise_circuit_text(1), other_text) << where; break;
+            case Path::Open: EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), other_text) << where; break;
             case Path::Close: EXPECT_TRUE(closed) << where; break;
         }
         if (c.path != Path::Close) EXPECT_FALSE(window->isWindowModified()) << where;

@@ -16,5 +16,5 @@ inline void load_experiment_circuit(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     reset_model_state();
-    ASSERT_TRUE(parse_circuit_text(text.str(), 1)) << name;
+    ASSERT_TRUE(parse_circuit_text(text.str(), Surface::ExperimentArea)) << name;
 }

@@ -34,7 +34,7 @@ void draw_series_circuit(BoardTest& t) {
 void use_file(const QString& path) {
     board_hooks().save_hand_file = [path] {
         std::string message;
-        return write_drawing_file(path.toStdString(), 2, message) ? 1 : 0;
+        return write_drawing_file(path.toStdString(), Surface::Board, message) ? 1 : 0;
     };
 }
 
@@ -255,7 +255,7 @@ TEST_F(BoardTest, DeleteToolDoubleClickClearsAllButSymbols) {
 
 TEST_F(BoardTest, SavedReopenedAndUndone) {
     draw_series_circuit(*this);
-    const std::string drawn = serialise_circuit_text(2);
+    const std::string drawn = serialise_circuit_text(Surface::Board);
     const QString path = temp.filePath(QStringLiteral("串联.aip"));
     use_file(path);
     run_hand_command(HandCommand::Save);
@@ -268,19 +268,19 @@ TEST_F(BoardTest, SavedReopenedAndUndone) {
 
     board_hooks().open_hand_file = [path] {
         std::string text, message;
-        if (!read_drawing_file(path.toStdString(), 2, text, message)) return 0;
+        if (!read_drawing_file(path.toStdString(), Surface::Board, text, message)) return 0;
         reset_hand_board();
-        parse_circuit_text(text, 2);
+        parse_circuit_text(text, Surface::Board);
         return 1;
     };
     run_hand_command(HandCommand::Open);
-    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawn);
     EXPECT_EQ(model().hand_undo_stack.size(), 1u);
     choose_tool("电阻");
     click(at(8, 9));
     EXPECT_EQ(model().hand_components.back().id_name, "电阻1");
     run_hand_command(HandCommand::Undo);
-    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawn);
     run_hand_command(HandCommand::Undo);
     EXPECT_TRUE(model().hand_components.empty()) << "undo right after opening empties the board";
 }
@@ -288,11 +288,11 @@ TEST_F(BoardTest, SavedReopenedAndUndone) {
 TEST_F(BoardTest, FailedOrCancelledOpenKeepsBoardAndHistory) {
     draw_series_circuit(*this);
     board().modified = false;
-    const std::string drawn = serialise_circuit_text(2);
+    const std::string drawn = serialise_circuit_text(Surface::Board);
     const size_t history = model().hand_undo_stack.size();
     board_hooks().open_hand_file = [] { return 0; };  // cancelled, or refused with a message
     run_hand_command(HandCommand::Open);
-    EXPECT_EQ(serialise_circuit_text(2), drawn);
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), drawn);
     EXPECT_EQ(model().hand_undo_stack.size(), history);
 }
 
@@ -446,9 +446,9 @@ TEST_F(BoardTest, NumbersGoOnFromTheHighestReadSoNamesNeverRepeat) {
     ModelState& m = model();
     m.hand_components[0].id_name = "电灯3";
     const std::string ammeter = m.hand_components[1].id_name;
-    const std::string text = serialise_circuit_text(2);
+    const std::string text = serialise_circuit_text(Surface::Board);
     reset_hand_board();
-    parse_circuit_text(text, 2);
+    parse_circuit_text(text, Surface::Board);
     place("电灯", 4, 9);
     place("流表双", 8, 9);
     place("双掷", 12, 9);

@@ -80,7 +80,7 @@ TEST(Cipher, FrameIsLengthDataAndZeroPadding) {
 }
 
 TEST(Cipher, DrawingsRoundTripThroughTextAndCipher) {
-    for (int kind : {1, 2}) {
+    for (Surface kind : {Surface::ExperimentArea, Surface::Board}) {
         reset_model_state();
         samples::fill_experiment();
         samples::fill_hand_drawing();

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(DrawingFile, BothKindsWriteAndReadBackTheirText) {
-    for (int kind : {1, 2}) {
-        const std::string p = path(kind == 1 ? "实验.aie" : "手绘.aip");
+    for (Surface kind : {Surface::ExperimentArea, Surface::Board}) {
+        const std::string p = path(kind == Surface::ExperimentArea ? "实验.aie" : "手绘.aip");
         std::string message;
         ASSERT_TRUE(write_drawing_file(p, kind, message)) << message;
         std::string text;
@@ -63,17 +63,17 @@ TEST_F(DrawingFile, PassPhraseComesFromTheSetting) {
     const std::string p = path("a.aie");
     std::string message, text;
     SettingsStore::write(kPassPhraseKey, "另一个口令");
-    ASSERT_TRUE(write_drawing_file(p, 1, message));
+    ASSERT_TRUE(write_drawing_file(p, Surface::ExperimentArea, message));
     SettingsStore::write(kPassPhraseKey, kDefaultPassPhrase);
-    EXPECT_FALSE(read_drawing_file(p, 1, text, message));
+    EXPECT_FALSE(read_drawing_file(p, Surface::ExperimentArea, text, message));
     EXPECT_EQ(message, kCorrupt);
     SettingsStore::write(kPassPhraseKey, "另一个口令");
-    EXPECT_TRUE(read_drawing_file(p, 1, text, message));
+    EXPECT_TRUE(read_drawing_file(p, Surface::ExperimentArea, text, message));
 }
 
 TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     std::string message;
-    ASSERT_TRUE(write_drawing_file(path("good.aie"), 1, message));
+    ASSERT_TRUE(write_drawing_file(path("good.aie"), Surface::ExperimentArea, message));
     QFile good(QString::fromStdString(path("good.aie")));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray g = good.readAll();
@@ -81,16 +81,16 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     std::string flipped = sealed;
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 1);
 
-    struct Case { const char* what; std::string bytes; int kind; };
+    struct Case { const char* what; std::string bytes; Surface kind; };
     const Case cases[] = {
-        {"empty", "", 1},
-        {"not enciphered", serialise_circuit_text(1), 1},
-        {"truncated", sealed.substr(0, sealed.size() - 8), 1},
-        {"one bit changed", flipped, 1},
-        {"other pass phrase", encipher(utf8_to_gb18030(serialise_circuit_text(1)), "别的"), 1},
-        {"not GB18030", encipher("\x81\x30", file_pass_phrase()), 1},
-        {"text with an unknown marker", sealed_text("1◆2◆‖"), 1},
-        {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■65■0■0■0■0■‖"), 2},
+        {"empty", "", Surface::ExperimentArea},
+        {"not enciphered", serialise_circuit_text(Surface::ExperimentArea), Surface::ExperimentArea},
+        {"truncated", sealed.substr(0, sealed.size() - 8), Surface::ExperimentArea},
+        {"one bit changed", flipped, Surface::ExperimentArea},
+        {"other pass phrase", encipher(utf8_to_gb18030(serialise_circuit_text(Surface::ExperimentArea)), "别的"), Surface::ExperimentArea},
+        {"not GB18030", encipher("\x81\x30", file_pass_phrase()), Surface::ExperimentArea},
+        {"text with an unknown marker", sealed_text("1◆2◆‖"), Surface::ExperimentArea},
+        {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■65■0■0■0■0■‖"), Surface::Board},
     };
     for (const Case& c : cases) {
         const std::string p = path("bad.aie");
@@ -103,27 +103,27 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
 
     std::string text, msg;
     put(path("大.aie"), std::string(16 * 1024 * 1024 + 8, '\0'));
-    EXPECT_FALSE(read_drawing_file(path("大.aie"), 1, text, msg));
+    EXPECT_FALSE(read_drawing_file(path("大.aie"), Surface::ExperimentArea, text, msg));
     EXPECT_EQ(msg, "文件“大.aie”超过16 MB，不是本程序能打开的文件。");
     std::string zigzag;
     for (int i = 0; i <= 100000; ++i) zigzag += (i % 2 ? "1000000┇0┇" : "-1000000┇0┇");
     put(path("长导线.aie"), sealed_text("0⊙" + zigzag + "⊙0⊙⊙⊙‖"));
-    EXPECT_FALSE(read_drawing_file(path("长导线.aie"), 1, text, msg));
+    EXPECT_FALSE(read_drawing_file(path("长导线.aie"), Surface::ExperimentArea, text, msg));
     EXPECT_EQ(msg, "文件“长导线.aie”中有导线的点太多（超过100000个），无法打开。");
-    EXPECT_FALSE(read_drawing_file(path("缺少.aie"), 1, text, msg));
+    EXPECT_FALSE(read_drawing_file(path("缺少.aie"), Surface::ExperimentArea, text, msg));
     EXPECT_EQ(msg, "无法读取文件“缺少.aie”。");
 }
 
 TEST_F(DrawingFile, FailedSaveReportsAndLeavesWhatWasThere) {
     std::string message;
-    EXPECT_FALSE(write_drawing_file(path("没有的文件夹/a.aie"), 1, message));
+    EXPECT_FALSE(write_drawing_file(path("没有的文件夹/a.aie"), Surface::ExperimentArea, message));
     EXPECT_EQ(message, "无法保存文件“a.aie”：文件夹不存在。");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("没有的文件夹"))));
 
     // A folder of that name cannot be replaced by the file.
     ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("占用.aie"));
     message.clear();
-    EXPECT_FALSE(write_drawing_file(path("占用.aie"), 1, message));
+    EXPECT_FALSE(write_drawing_file(path("占用.aie"), Surface::ExperimentArea, message));
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(path("占用.aie"))).isDir());
 }
@@ -144,17 +144,17 @@ TEST_F(DrawingFile, SavingToAFullDiskKeepsTheOldDrawing) {
             continue;
         }
         SCOPED_TRACE(p);
-        ASSERT_TRUE(write_drawing_file(p, 1, message)) << message;
-        const std::string saved = serialise_circuit_text(1);
+        ASSERT_TRUE(write_drawing_file(p, Surface::ExperimentArea, message)) << message;
+        const std::string saved = serialise_circuit_text(Surface::ExperimentArea);
         if (p == real) disk.fill();
         else inject_write_fault(WriteFault::Flush);
         model().components.push_back(samples::component("电阻7", "电阻"));
-        EXPECT_FALSE(write_drawing_file(p, 1, message));
+        EXPECT_FALSE(write_drawing_file(p, Surface::ExperimentArea, message));
         inject_write_fault(WriteFault::None);
         EXPECT_EQ(message, p == real ? "无法保存文件“实验.aie”：磁盘空间不足，原来的文件没有改动。"
                                      : "无法保存文件“实验.aie”：写入时出错，原来的文件没有改动。");
         std::string text;
-        ASSERT_TRUE(read_drawing_file(p, 1, text, message)) << message;
+        ASSERT_TRUE(read_drawing_file(p, Surface::ExperimentArea, text, message)) << message;
         EXPECT_EQ(text, saved);
         model().components.pop_back();
     }

@@ -25,26 +25,26 @@ std::vector<Component> saved_components(const std::vector<Component>& list) {
 TEST_F(ExperimentText, ExperimentAreaRoundTripsEveryField) {
     samples::fill_experiment();
     const ModelState before = model();
-    const std::string text = serialise_circuit_text(1);
+    const std::string text = serialise_circuit_text(Surface::ExperimentArea);
 
     reset_model_state();
-    ASSERT_TRUE(parse_circuit_text(text, 1));
+    ASSERT_TRUE(parse_circuit_text(text, Surface::ExperimentArea));
     const ModelState& m = model();
     EXPECT_EQ(m.components, saved_components(before.components));
     EXPECT_EQ(m.wires, before.wires);
     EXPECT_EQ(m.annotations, before.annotations);
     EXPECT_EQ(m.arrows, before.arrows);
-    EXPECT_EQ(serialise_circuit_text(1), text);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), text);
     EXPECT_TRUE(m.hand_components.empty());
 }
 
 TEST_F(ExperimentText, HandDrawingRoundTripsEveryField) {
     samples::fill_hand_drawing();
     const ModelState before = model();
-    const std::string text = serialise_circuit_text(2);
+    const std::string text = serialise_circuit_text(Surface::Board);
 
     reset_model_state();
-    ASSERT_TRUE(parse_circuit_text(text, 2));
+    ASSERT_TRUE(parse_circuit_text(text, Surface::Board));
     const ModelState& m = model();
     EXPECT_EQ(m.hand_components, before.hand_components);
     EXPECT_EQ(m.hand_wires, before.hand_wires);
@@ -56,11 +56,11 @@ TEST_F(ExperimentText, HandDrawingRoundTripsEveryField) {
 
 TEST_F(ExperimentText, HandJunctionIsWrittenFieldByField) {
     model().hand_junctions = {HandJunction{{3, -4}, 1, {1, 2}, {}, {"电源1∧"}}};
-    EXPECT_EQ(serialise_circuit_text(2), "3┇-4▲真▲1┇2┇▲▲电源1∧┇▲‖");
+    EXPECT_EQ(serialise_circuit_text(Surface::Board), "3┇-4▲真▲1┇2┇▲▲电源1∧┇▲‖");
 }
 
 TEST_F(ExperimentText, HandJunctionReadsOnlyTrueAsFlagAndSkipsEmptyEntries) {
-    ASSERT_TRUE(parse_circuit_text("1┇2▲是▲┇5┇┇6▲▲┇a∧┇┇▲‖", 2));
+    ASSERT_TRUE(parse_circuit_text("1┇2▲是▲┇5┇┇6▲▲┇a∧┇┇▲‖", Surface::Board));
     ASSERT_EQ(model().hand_junctions.size(), 1u);
     const HandJunction& j = model().hand_junctions[0];
     EXPECT_EQ(j.flag, 0);
@@ -71,7 +71,7 @@ TEST_F(ExperimentText, HandJunctionReadsOnlyTrueAsFlagAndSkipsEmptyEntries) {
 
 TEST_F(ExperimentText, ArrowWithoutTypeTakesTheCurrentArrowSetting) {
     model().arrow_type = 1;
-    ASSERT_TRUE(parse_circuit_text("255●20●3●5●6●-40●25●‖255●20●3●5●6●-40●25●0●‖", 1));
+    ASSERT_TRUE(parse_circuit_text("255●20●3●5●6●-40●25●‖255●20●3●5●6●-40●25●0●‖", Surface::ExperimentArea));
     ASSERT_EQ(model().arrows.size(), 2u);
     EXPECT_EQ(model().arrows[0], (Arrow{1, 255, 20, 3, 5, 6, -40, 25}));
     EXPECT_EQ(model().arrows[1].arrow_type, 0);
@@ -79,13 +79,13 @@ TEST_F(ExperimentText, ArrowWithoutTypeTakesTheCurrentArrowSetting) {
 
 TEST_F(ExperimentText, ReadingAnExperimentRaisesItsCounters) {
     samples::fill_experiment();
-    const std::string text = serialise_circuit_text(1);
+    const std::string text = serialise_circuit_text(Surface::ExperimentArea);
     reset_model_state();
     ModelState& m = model();
     m.component_type_counters[counter_index_of_kind("电源")] = 5;  // higher than read: kept
     m.components = {samples::component("开关1", "开关")};          // already there: index moves
 
-    ASSERT_TRUE(parse_circuit_text(text, 1));
+    ASSERT_TRUE(parse_circuit_text(text, Surface::ExperimentArea));
     EXPECT_EQ(m.component_type_counters[counter_index_of_kind("电源")], 5);
     EXPECT_EQ(m.component_type_counters[counter_index_of_kind("电灯")], 3);
     EXPECT_EQ(m.component_type_counters[counter_index_of_kind("流表双")], 12);
@@ -98,13 +98,13 @@ TEST_F(ExperimentText, ReadingAnExperimentRaisesItsCounters) {
 
 TEST_F(ExperimentText, ReadingAHandDrawingResetsThenRaisesItsCounters) {
     samples::fill_hand_drawing();
-    const std::string text = serialise_circuit_text(2);
+    const std::string text = serialise_circuit_text(Surface::Board);
     reset_model_state();
     ModelState& m = model();
     m.hand_type_counters.fill(9);
     m.hand_wire_counter = 2;
 
-    ASSERT_TRUE(parse_circuit_text(text, 2));
+    ASSERT_TRUE(parse_circuit_text(text, Surface::Board));
     std::array<int, 15> expected{};
     expected[0] = 1;   // 电源1
     expected[4] = 2;   // 变阻器2
@@ -114,9 +114,9 @@ TEST_F(ExperimentText, ReadingAHandDrawingResetsThenRaisesItsCounters) {
 }
 
 TEST_F(ExperimentText, EmptyTextIsAnEmptyDrawing) {
-    EXPECT_EQ(serialise_circuit_text(1), "");
-    EXPECT_TRUE(parse_circuit_text("", 1));
-    EXPECT_TRUE(parse_circuit_text("", 2));
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), "");
+    EXPECT_TRUE(parse_circuit_text("", Surface::ExperimentArea));
+    EXPECT_TRUE(parse_circuit_text("", Surface::Board));
 }
 
 bool same_model(const ModelState& a, const ModelState& b) {
@@ -140,40 +140,40 @@ std::string component_record(const std::string& kind_field, const std::string& s
 }
 
 TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
-    struct Case { const char* what; std::string text; int kind; };
+    struct Case { const char* what; std::string text; Surface kind; };
     const std::string good = component_record("电源", "1");
     const Case cases[] = {
-        {"unknown marker", "1◆2◆‖", 1},
-        {"record without end", good.substr(0, good.size() - 3), 1},
-        {"truncated in a character", good.substr(0, good.size() - 1), 1},
-        {"empty record", "‖", 1},
-        {"missing field", component_record("电源", "1", 18), 1},
-        {"extra field", component_record("电源", "1", 20), 1},
-        {"non-numeric int", component_record("电源", "1", 19, "x"), 1},
-        {"int with a sign only", component_record("电源", "1", 19, "-"), 1},
-        {"int with spaces", component_record("电源", "1", 19, " 1"), 1},
-        {"int overflow", component_record("电源", "1", 19, "99999999999"), 1},
-        {"unknown kind", component_record("电容", "1"), 1},
-        {"ShapeCode 0 on the board", component_record("电源", "0"), 2},
-        {"ShapeCode 65 on the board", component_record("电源", "65"), 2},
-        {"double not a number", "电源1■电源■0■电源■0■0■0■0■nan■0■0■0■0■0■1■0■0■0■0■‖", 1},
-        {"double out of range", "电源1■电源■0■电源■0■0■0■0■1e999■0■0■0■0■0■1■0■0■0■0■‖", 1},
-        {"huge coordinate", "电源1■电源■0■电源■0■0■2000000■0■0■0■0■0■0■0■1■0■0■0■0■‖", 1},
-        {"absurd running number", "电源99999999999■电源■0■电源■0■0■0■0■0■0■0■0■0■0■1■0■0■0■0■‖", 1},
-        {"two marks in a record", "0⊙1┇2┇⊙0⊙a■b⊙⊙‖", 1},
-        {"bare item mark in a name", "0⊙⊙0⊙a┇b⊙⊙‖", 1},
-        {"odd number of point coordinates", "0⊙1┇2┇3┇⊙0⊙⊙⊙‖", 1},
-        {"unclosed point list", "0⊙1┇2⊙0⊙⊙⊙‖", 1},
-        {"hand junction on the experiment area", "1┇2▲真▲▲▲▲‖", 1},
-        {"junction position with three numbers", "1┇2┇3▲真▲▲▲▲‖", 2},
-        {"junction id not a number", "1┇2▲真▲a┇▲▲▲‖", 2},
-        {"font with six entries", "0★0★0★0★0★0★0┇0┇0┇0┇0┇9┇★0★t★‖", 1},
-        {"font size 0", "0★0★0★0★0★0★0┇0┇0┇0┇0┇0┇宋体┇★0★t★‖", 1},
-        {"arrow with six fields", "1●2●3●4●5●6●‖", 1},
-        {"arrow with nine fields", "1●2●3●4●5●6●7●8●9●‖", 1},
-        {"text after the last record", good + "abc", 1},
-        {"invalid UTF-8", std::string("0⊙⊙0⊙\xC3\x28⊙⊙‖"), 1},
-        {"unknown drawing kind", good, 3},
+        {"unknown marker", "1◆2◆‖", Surface::ExperimentArea},
+        {"record without end", good.substr(0, good.size() - 3), Surface::ExperimentArea},
+        {"truncated in a character", good.substr(0, good.size() - 1), Surface::ExperimentArea},
+        {"empty record", "‖", Surface::ExperimentArea},
+        {"missing field", component_record("电源", "1", 18), Surface::ExperimentArea},
+        {"extra field", component_record("电源", "1", 20), Surface::ExperimentArea},
+        {"non-numeric int", component_record("电源", "1", 19, "x"), Surface::ExperimentArea},
+        {"int with a sign only", component_record("电源", "1", 19, "-"), Surface::ExperimentArea},
+        {"int with spaces", component_record("电源", "1", 19, " 1"), Surface::ExperimentArea},
+        {"int overflow", component_record("电源", "1", 19, "99999999999"), Surface::ExperimentArea},
+        {"unknown kind", component_record("电容", "1"), Surface::ExperimentArea},
+        {"ShapeCode 0 on the board", component_record("电源", "0"), Surface::Board},
+        {"ShapeCode 65 on the board", component_record("电源", "65"), Surface::Board},
+        {"double not a number", "电源1■电源■0■电源■0■0■0■0■nan■0■0■0■0■0■1■0■0■0■0■‖", Surface::ExperimentArea},
+        {"double out of range", "电源1■电源■0■电源■0■0■0■0■1e999■0■0■0■0■0■1■0■0■0■0■‖", Surface::ExperimentArea},
+        {"huge coordinate", "电源1■电源■0■电源■0■0■2000000■0■0■0■0■0■0■0■1■0■0■0■0■‖", Surface::ExperimentArea},
+        {"absurd running number", "电源99999999999■电源■0■电源■0■0■0■0■0■0■0■0■0■0■1■0■0■0■0■‖", Surface::ExperimentArea},
+        {"two marks in a record", "0⊙1┇2┇⊙0⊙a■b⊙⊙‖", Surface::ExperimentArea},
+        {"bare item mark in a name", "0⊙⊙0⊙a┇b⊙⊙‖", Surface::ExperimentArea},
+        {"odd number of point coordinates", "0⊙1┇2┇3┇⊙0⊙⊙⊙‖", Surface::ExperimentArea},
+        {"unclosed point list", "0⊙1┇2⊙0⊙⊙⊙‖", Surface::ExperimentArea},
+        {"hand junction on the experiment area", "1┇2▲真▲▲▲▲‖", Surface::ExperimentArea},
+        {"junction position with three numbers", "1┇2┇3▲真▲▲▲▲‖", Surface::Board},
+        {"junction id not a number", "1┇2▲真▲a┇▲▲▲‖", Surface::Board},
+        {"font with six entries", "0★0★0★0★0★0★0┇0┇0┇0┇0┇9┇★0★t★‖", Surface::ExperimentArea},
+        {"font size 0", "0★0★0★0★0★0★0┇0┇0┇0┇0┇0┇宋体┇★0★t★‖", Surface::ExperimentArea},
+        {"arrow with six fields", "1●2●3●4●5●6●‖", Surface::ExperimentArea},
+        {"arrow with nine fields", "1●2●3●4●5●6●7●8●9●‖", Surface::ExperimentArea},
+        {"text after the last record", good + "abc", Surface::ExperimentArea},
+        {"invalid UTF-8", std::string("0⊙⊙0⊙\xC3\x28⊙⊙‖"), Surface::ExperimentArea},
+        {"unknown drawing kind", good, static_cast<Surface>(3)},
     };
     for (const Case& c : cases) {
         reset_model_state();
@@ -187,9 +187,9 @@ TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
         EXPECT_TRUE(same_model(model(), before)) << c.what;
     }
     // The good record itself is read on both kinds.
-    EXPECT_TRUE(validate_circuit_text(good, 1));
-    EXPECT_TRUE(validate_circuit_text(good, 2));
-    EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), 1));  // no ShapeCode there
+    EXPECT_TRUE(validate_circuit_text(good, Surface::ExperimentArea));
+    EXPECT_TRUE(validate_circuit_text(good, Surface::Board));
+    EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), Surface::ExperimentArea));  // no ShapeCode there
 }
 
 TEST(ExperimentTextFields, FreeTextsEscapeReversibly) {

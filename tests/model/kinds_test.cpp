@@ -80,40 +80,40 @@ TEST(KindTable, CountersStopInsteadOfOverflowing) {
 TEST_F(Kinds, ConvertedMetersAreReadAndRaiseTheCounterOfTheirIdentifier) {
     Fields ammeter{"理想电流表4", "流表单", 0, 1, 23};
     Fields voltmeter{"电压表9", "压表单", 0, 1, 24};
-    ASSERT_TRUE(parse_circuit_text(record(ammeter) + record(voltmeter), 1));
+    ASSERT_TRUE(parse_circuit_text(record(ammeter) + record(voltmeter), Surface::ExperimentArea));
     EXPECT_EQ(area_counter("流表双"), 4);
     EXPECT_EQ(area_counter("压表双"), 9);
-    EXPECT_EQ(serialise_circuit_text(1), record(ammeter) + record(voltmeter));
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), record(ammeter) + record(voltmeter));
 }
 
 TEST_F(Kinds, ReadingKeepsEveryCounterAbleToGoOn) {
-    ASSERT_TRUE(parse_circuit_text(record({"电阻1000000"}), 1));
+    ASSERT_TRUE(parse_circuit_text(record({"电阻1000000"}), Surface::ExperimentArea));
     int& counter = model().component_type_counters.at(counter_index_of_kind("电阻"));
     EXPECT_EQ(counter, 1000000);
     EXPECT_TRUE(take_running_number(counter));
 
     reset_model_state();
-    EXPECT_FALSE(parse_circuit_text(record({"电阻2147483647"}), 1));
+    EXPECT_FALSE(parse_circuit_text(record({"电阻2147483647"}), Surface::ExperimentArea));
     EXPECT_EQ(area_counter("电阻"), 0);
     // The board's wire counter likewise.
-    EXPECT_TRUE(parse_circuit_text("1000000⊙⊙0⊙⊙⊙‖", 2));
+    EXPECT_TRUE(parse_circuit_text("1000000⊙⊙0⊙⊙⊙‖", Surface::Board));
     EXPECT_EQ(model().hand_wire_counter, 1000000);
     for (const char* wire : {"1000001⊙⊙0⊙⊙⊙‖", "2147483647⊙⊙0⊙⊙⊙‖", "-1⊙⊙0⊙⊙⊙‖"})
-        EXPECT_FALSE(validate_circuit_text(wire, 2)) << wire;
+        EXPECT_FALSE(validate_circuit_text(wire, Surface::Board)) << wire;
 }
 
 // For every kind and surface: the edges of each range are read, one step beyond is refused.
 TEST_F(Kinds, StateAuxiliaryStateAndFrameOutsideTheKindsRangeAreRefused) {
     for (const KindInfo& k : all_kinds()) {
-        for (int surface : {1, 2}) {
-            const bool there = k.made_on & (surface == 1 ? kOnArea : kOnBoard);
+        for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
+            const bool there = k.made_on & (surface == Surface::ExperimentArea ? kOnArea : kOnBoard);
             std::vector<ValueRange> frames = {k.area_frame};
-            if (surface == 2) {
+            if (surface == Surface::Board) {
                 frames = {k.board_shape};
                 if (k.board_shape_more.min <= k.board_shape_more.max) frames.push_back(k.board_shape_more);
             }
             const Fields base{std::string(k.id_word) + "1", k.kind, k.state.min, k.aux_state.min, frames[0].min};
-            SCOPED_TRACE(std::string(k.kind) + (surface == 1 ? " on the area" : " on the board"));
+            SCOPED_TRACE(std::string(k.kind) + (surface == Surface::ExperimentArea ? " on the area" : " on the board"));
             EXPECT_EQ(validate_circuit_text(record(base), surface), there);
             if (!there) continue;
             struct Edge { int Fields::*field; ValueRange range; };

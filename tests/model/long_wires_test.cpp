@@ -33,9 +33,9 @@ std::vector<Point> zigzag(size_t n) {
     return points;
 }
 
-std::string wire_text(const std::vector<Point>& points, int kind) {
+std::string wire_text(const std::vector<Point>& points, Surface kind) {
     reset_model_state();
-    (kind == 1 ? model().wires : model().hand_wires).push_back(Wire{kind == 1 ? 0 : 3, points, 255, "", ""});
+    (kind == Surface::ExperimentArea ? model().wires : model().hand_wires).push_back(Wire{kind == Surface::ExperimentArea ? 0 : 3, points, 255, "", ""});
     const std::string text = serialise_circuit_text(kind);
     reset_model_state();
     return text;
@@ -43,16 +43,16 @@ std::string wire_text(const std::vector<Point>& points, int kind) {
 
 TEST_F(LongWires, WiresUpToTheBoundOrAsSparseAsTheEditorDrawsAreReadAsTheyStand) {
     for (const std::vector<Point>& points : {scribble(kThinWirePointsAbove), scribble(kThinWirePointsAbove * 3, 5)}) {
-        const std::string text = wire_text(points, 1);
-        ASSERT_TRUE(parse_circuit_text(text, 1));
+        const std::string text = wire_text(points, Surface::ExperimentArea);
+        ASSERT_TRUE(parse_circuit_text(text, Surface::ExperimentArea));
         EXPECT_EQ(model().wires.at(0).points, points);
-        EXPECT_EQ(serialise_circuit_text(1), text);
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), text);
     }
 }
 
 TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
     const std::vector<Point> points = scribble(kThinWirePointsAbove * 5 + 1);
-    ASSERT_TRUE(parse_circuit_text(wire_text(points, 1), 1));
+    ASSERT_TRUE(parse_circuit_text(wire_text(points, Surface::ExperimentArea), Surface::ExperimentArea));
     std::vector<Point> thinned;
     thin_wire_points(points, thinned);
     const std::vector<Point>& read = model().wires.at(0).points;
@@ -61,18 +61,18 @@ TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
     EXPECT_EQ(read.front(), points.front());
     EXPECT_EQ(read.back(), points.back());
     // Read again (a save and an open, or an undo), the thinned wire stays as it is.
-    const std::string once = serialise_circuit_text(1);
+    const std::string once = serialise_circuit_text(Surface::ExperimentArea);
     reset_model_state();
     ASSERT_TRUE(parse_circuit_text(once, 1));
-    EXPECT_EQ(serialise_circuit_text(1), once);
+    EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), once);
 }
 
 TEST_F(LongWires, WiresTooLongEvenThinnedAreRefusedAsTooLarge) {
-    struct Case { const char* what; std::vector<Point> points; int kind; };
+    struct Case { const char* what; std::vector<Point> points; Surface kind; };
     const Case cases[] = {
-        {"a scribble of 600 000 pixels", scribble(600000), 1},
-        {"a zigzag across the whole coordinate range", zigzag(kMaxWirePoints + 1), 1},
-        {"a board wire beyond the bound", scribble(kThinWirePointsAbove + 1), 2},
+        {"a scribble of 600 000 pixels", scribble(600000), Surface::ExperimentArea},
+        {"a zigzag across the whole coordinate range", zigzag(kMaxWirePoints + 1), Surface::ExperimentArea},
+        {"a board wire beyond the bound", scribble(kThinWirePointsAbove + 1), Surface::Board},
     };
     for (const Case& c : cases) {
         const std::string text = wire_text(c.points, c.kind);
@@ -80,8 +80,8 @@ TEST_F(LongWires, WiresTooLongEvenThinnedAreRefusedAsTooLarge) {
         EXPECT_FALSE(parse_circuit_text(text, c.kind)) << c.what;
         EXPECT_TRUE(model().wires.empty() && model().hand_wires.empty()) << c.what;
     }
-    EXPECT_EQ(circuit_text_fault("x", 1), TextFault::Invalid);
-    EXPECT_EQ(circuit_text_fault("", 1), TextFault::None);
+    EXPECT_EQ(circuit_text_fault("x", Surface::ExperimentArea), TextFault::Invalid);
+    EXPECT_EQ(circuit_text_fault("", Surface::ExperimentArea), TextFault::None);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(UndoSnapshot, HoldsTheDrawingAndTheViewStateUnderTheirKeys) {
     ASSERT_EQ(m.undo_stack.size(), 1u);
     const UndoSnapshot& s = m.undo_stack.top();
     EXPECT_EQ(s.texts.size() + s.ints.size(), 9u);
-    EXPECT_EQ(s.text("操作文本"), serialise_circuit_text(1));
+    EXPECT_EQ(s.text("操作文本"), serialise_circuit_text(Surface::ExperimentArea));
     EXPECT_EQ(s.integer("灯坏效果"), 1);
     EXPECT_EQ(s.integer("是否调零"), 1);
     EXPECT_EQ(s.integer("当前实物元件号"), 3);
@@ -41,7 +41,7 @@ TEST(UndoSnapshot, HoldsTheDrawingAndTheViewStateUnderTheirKeys) {
     push_undo_snapshot();
     EXPECT_EQ(m.undo_stack.size(), 2u);
     m.undo_stack.pop();
-    ASSERT_TRUE(parse_circuit_text(m.undo_stack.top().text("操作文本"), 1));
+    ASSERT_TRUE(parse_circuit_text(m.undo_stack.top().text("操作文本"), Surface::ExperimentArea));
     ASSERT_EQ(m.components.size(), components.size());
     EXPECT_EQ(m.components[1], samples::saved(components[1]));
     reset_model_state();

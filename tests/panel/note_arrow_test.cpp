@@ -185,7 +185,7 @@ TEST_F(PagesTest, PolarityFlipsOnlyForUnwiredSuppliesAndDiodes) {
     EXPECT_EQ(model().components[0].aux_state, 0);
 
     model().wires.push_back(Wire{1, {{0, 0}, {1, 1}}, 0, "电源1∨", ""});
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     toggle_contact_polarity();
     EXPECT_EQ(model().components[0].aux_state, 0);
 

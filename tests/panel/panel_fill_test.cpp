@@ -154,7 +154,7 @@ TEST_F(PanelFillTest, WiredPartsLockTheirRows) {
         for (int i = 0; i < 6; ++i)
             if (!enabled(kBoxes[i])) unwired |= 1u << i;
         model().wires.push_back(w);
-        fill_settings_panel(1, 1);
+        fill_settings_panel(Surface::ExperimentArea, 1);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(enabled(kBoxes[i]), ((unwired | k.extra) & (1u << i)) == 0) << kBoxes[i];
         EXPECT_EQ(unwired & k.extra, 0u);
@@ -171,7 +171,7 @@ TEST_F(PanelFillTest, ClearingLeavesTheBlankPanelOfAStart) {
     w.from_terminal = supply.id_name + "∧";
     w.points = {{0, 0}, {5, 5}};
     model().wires.push_back(w);
-    fill_settings_panel(1, 1);  // a wired supply locks several rows
+    fill_settings_panel(Surface::ExperimentArea, 1);  // a wired supply locks several rows
     clear_settings_panel();
     size_t i = 0;
     for (int large = 0; large <= 1; ++large)
@@ -193,7 +193,7 @@ TEST_F(PanelFillTest, SupplyStatesCaptionsAndColours) {
     EXPECT_EQ(text_of("类别编辑框"), "蓄电池");
     c.state = 2;
     model().components[0] = c;
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     EXPECT_EQ(text_of("电压编辑框"), "2");
     EXPECT_EQ(text_of("触点位标签"), "左侧极性(L)：");
 
@@ -210,7 +210,7 @@ TEST_F(PanelFillTest, SupplyStatesCaptionsAndColours) {
         Component m = new_component(k.kind);
         m.resistance = k.r;
         model().components[0] = m;
-        fill_settings_panel(1, 1);
+        fill_settings_panel(Surface::ExperimentArea, 1);
         EXPECT_EQ(text_of("电阻值编辑框"), k.text);
         EXPECT_EQ(widget_text_colour(small_control("电阻值编辑框")), k.colour);
         EXPECT_EQ(widget_text_colour(large_control("电阻值编辑框")), k.colour);
@@ -226,7 +226,7 @@ TEST_F(PanelFillTest, NumberTextsOfBenchAndDiode) {
     Component d = new_component("二极管");
     d.emf_or_zero_angle = 1;
     model().components[0] = d;
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     EXPECT_EQ(text_of("电压编辑框"), "黄色");
 }
 
@@ -237,7 +237,7 @@ TEST_F(PanelFillTest, UnknownCodesShowNoStaleText) {
     Component bench = new_component("电阻测试");
     bench.emf_or_zero_angle = 9;
     model().components[0] = bench;
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     EXPECT_EQ(text_of("电压编辑框"), "");
 
     Component d = new_component("二极管");
@@ -245,7 +245,7 @@ TEST_F(PanelFillTest, UnknownCodesShowNoStaleText) {
     ASSERT_EQ(text_of("电压编辑框"), "红色");
     d.emf_or_zero_angle = 5;
     model().components.back() = d;
-    fill_settings_panel(1, 2);
+    fill_settings_panel(Surface::ExperimentArea, 2);
     EXPECT_EQ(text_of("电压编辑框", 1), "");
 
     Component s = new_component("电源");
@@ -262,7 +262,7 @@ TEST_F(PanelFillTest, CategoryOfOrdinaryLampLocksWhileATemperatureLampExists) {
     EXPECT_TRUE(enabled("类别编辑框"));
     place_and_show(new_component("温变电灯"));  // sets temperature_lamp_present
     EXPECT_TRUE(enabled("类别编辑框"));
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     EXPECT_FALSE(enabled("类别编辑框"));
     EXPECT_FALSE(enabled("类别编辑框", 1));
 }
@@ -294,9 +294,9 @@ TEST_F(PanelFillTest, DescriptionsFollowTheRange) {
 
 TEST_F(PanelFillTest, OtherSourcesAndIndicesDoNothing) {
     place_and_show(new_component("电阻"));
-    fill_settings_panel(3, 1);
-    fill_settings_panel(1, 5);
-    fill_settings_panel(2, 1);  // no board symbol, no board window
+    fill_settings_panel(static_cast<Surface>(3), 1);
+    fill_settings_panel(Surface::ExperimentArea, 5);
+    fill_settings_panel(Surface::Board, 1);  // no board symbol, no board window
     EXPECT_EQ(model().current_component, 1);
     EXPECT_EQ(text_of("类别编辑框"), "教学电阻");
 }

@@ -90,7 +90,7 @@ Component new_component(const std::string& kind, int number) {
 int place_and_show(const Component& c) {
     model().components.push_back(c);
     const int index = static_cast<int>(model().components.size());
-    fill_settings_panel(1, index);
+    fill_settings_panel(Surface::ExperimentArea, index);
     return index;
 }
 

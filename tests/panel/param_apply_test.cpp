@@ -228,7 +228,7 @@ TEST_F(ApplyTest, MetalChangeShowsTheNewResistanceOnlyWhileShown) {
     EXPECT_EQ(text_of("电压编辑框"), "铜丝");
     EXPECT_EQ(text_of("电阻值编辑框"), "未知");
     part().params_hidden = 0;
-    fill_settings_panel(1, 1);
+    fill_settings_panel(Surface::ExperimentArea, 1);
     run_dialog(open_voltage_row_dialog, [](ParamDialog& d) { choose(d, 0); });
     EXPECT_EQ(text_of("电阻值编辑框"), "63.661977");
 }

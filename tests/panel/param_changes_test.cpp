@@ -180,7 +180,7 @@ TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
     Component sym = new_component("流表双");
     sym.display_name = "A1";
     model().hand_components.push_back(sym);
-    fill_settings_panel(2, 1);
+    fill_settings_panel(Surface::Board, 1);
     EXPECT_EQ(model().hand_selected, 1);
     EXPECT_EQ(category, "电流表");
     EXPECT_EQ(name, "A1");
@@ -197,7 +197,7 @@ TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
     model().hand_help_text = "  翻转、旋转元件：用选择工具单击绘图区某元件。";
     Component sw = new_component("开关");
     model().hand_components.push_back(sw);
-    fill_settings_panel(2, 2);
+    fill_settings_panel(Surface::Board, 2);
     EXPECT_EQ(help.rfind("  用选择工具双击绘图区开关可改变开关的开合状态。\r\n", 0), 0u);
     EXPECT_NE(help.find("  翻转、旋转元件："), std::string::npos);
     EXPECT_EQ(category, "开关");

@@ -105,3 +105,36 @@ TEST(FilterCircuitHint, HidesOnlyCircuitHints) {
 }
 
 }  // namespace
+
+TEST(DrawingPrimitives, NotesAndArrowsOfAListAreShiftedAndOneCanBeLeftOut) {
+    std::vector<Annotation> notes(3);
+    std::vector<Arrow> arrows(3);
+    for (int i = 0; i < 3; ++i) {
+        notes[i].x = 10 * i;
+        notes[i].y = 5;
+        notes[i].text = "N" + std::to_string(i + 1);
+        arrows[i].x = 100 + i;
+        arrows[i].y = 50;
+        arrows[i].dx = 30;
+    }
+    RecordingCanvas canvas;
+    draw_notes(canvas, notes, 7, 3, 2);
+    std::vector<std::string> texts;
+    for (const std::string& c : canvas.calls)
+        if (c.rfind("text ", 0) == 0) texts.push_back(c);
+    EXPECT_EQ(texts, (std::vector<std::string>{"text 7,8 N1", "text 27,8 N3"}));
+
+    RecordingCanvas all, skipped, shifted, one;
+    draw_arrows(all, arrows);
+    draw_arrows(skipped, arrows, 0, 0, 3);
+    draw_arrows(one, {arrows[0], arrows[1]});
+    EXPECT_EQ(skipped.calls, one.calls);
+    EXPECT_NE(all.calls, one.calls);
+    Arrow moved = arrows[0];
+    moved.x += 4;
+    moved.y += 6;
+    draw_arrows(shifted, {arrows[0]}, 4, 6);
+    RecordingCanvas by_hand;
+    draw_arrows(by_hand, {moved});
+    EXPECT_EQ(shifted.calls, by_hand.calls);
+}

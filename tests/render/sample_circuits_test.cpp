@@ -73,7 +73,7 @@ QImage solve_and_draw(const char* file) {
     image.save(path);
     std::string message;
     path.replace(".png", ".aie");
-    EXPECT_TRUE(write_drawing_file(path.toStdString(), 1, message)) << message;
+    EXPECT_TRUE(write_drawing_file(path.toStdString(), Surface::ExperimentArea, message)) << message;
     return image;
 }
 

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                wire(closed_switch, "∧", supply, "∨", {s_minus.x, k_plus.y + 60})};
     m.component_type_counters = {1, 1, 1};
     std::string message;
-    if (!write_drawing_file(argv[1], 1, message)) {
+    if (!write_drawing_file(argv[1], Surface::ExperimentArea, message)) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
