@@ -127,7 +127,7 @@ TEST_F(Kinds, StateAuxiliaryStateAndFrameOutsideTheKindsRangeAreRefused) {
                 }
                 for (int bad : {e.range.min - 1, e.range.max + 1, INT_MIN, INT_MAX}) {
                     f.*e.field = bad;
-                    const bool in_other_run = e.field == &Fields::frame && surface == 2 && k.holds_board_shape(bad);
+                    const bool in_other_run = e.field == &Fields::frame && surface == Surface::Board && k.holds_board_shape(bad);
                     EXPECT_EQ(validate_circuit_text(record(f), surface), in_other_run) << bad;
                 }
             }
@@ -169,7 +169,7 @@ TEST(FuzzSeeds, BadSeedsAreRefusedAndGoodSeedsRead) {
         QFile f(seeds.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const std::string text = f.readAll().toStdString();
-        const int kind = name.contains(QStringLiteral("hand")) ? 2 : 1;
+        const Surface kind = name.contains(QStringLiteral("hand")) ? Surface::Board : Surface::ExperimentArea;
         const bool bad = name.startsWith(QStringLiteral("crafted")) || name.startsWith(QStringLiteral("out_of_range"));
         EXPECT_EQ(validate_circuit_text(text, kind), !bad) << name.toStdString();
     }

@@ -63,7 +63,7 @@ TEST_F(LongWires, LongerWiresAreThinnedAsTheEditorThinsThem) {
     // Read again (a save and an open, or an undo), the thinned wire stays as it is.
     const std::string once = serialise_circuit_text(Surface::ExperimentArea);
     reset_model_state();
-    ASSERT_TRUE(parse_circuit_text(once, 1));
+    ASSERT_TRUE(parse_circuit_text(once, Surface::ExperimentArea));
     EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), once);
 }
 
