@@ -14,6 +14,7 @@
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
 #include "panel/param_dialog.h"
+#include "platform/pictures.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -542,6 +543,39 @@ TEST_F(BoardTest, RenamingASymbolShowsOnTheBoardAndIsOneUndoStep) {
     EXPECT_EQ(model().hand_undo_stack.size(), before + 1);
     run_hand_command(HandCommand::Undo);
     EXPECT_EQ(model().hand_components[0].display_name, "R1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardTest, ColourFromTheStripPaintsWhatIsClickedNext) {
+    draw_series_circuit(*this);
+    choose_tool("");
+    QWidget* strip = board_control(QStringLiteral("手绘元件彩条框"));
+    const QImage& colours = builtin_picture(kColourStripSmall);
+    const QPoint red(12, 3);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, red);
+    const int picked = bgr_from_colour(colours.pixelColor(red));
+    EXPECT_EQ(board().current_colour, picked);
+    EXPECT_EQ(board().current_tool, "染色") << "a pick with the select tool takes the paint tool";
+    click(at(6, 4));
+    EXPECT_EQ(model().hand_wires[0].colour, picked);
+    EXPECT_EQ(model().hand_wires[1].colour, 0);
+
+    choose_tool("箭头");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(board().current_tool, "箭头") << "a pick keeps the arrow tool";
+}
+
+TEST_F(BoardTest, DoubleClickOnTheTickHidesAndShowsTheGrid) {
+    QWidget* tick = board_control(QStringLiteral("手绘问对框"));
+    const QPoint on_grid_line(grid_px(1) + 5, grid_py(0));
+    QTest::mouseDClick(tick, Qt::LeftButton);
+    EXPECT_EQ(board().grid_shown, 0);
+    EXPECT_EQ(hand_back_canvas().image().pixelColor(on_grid_line), QColor(Qt::white));
+    QTest::mouseDClick(tick, Qt::LeftButton);
+    EXPECT_EQ(board().grid_shown, 1);
 }
 
 }  // namespace
