@@ -11,26 +11,10 @@
 #include "model/terminal_names.h"
 
 namespace {
-struct KindRow {
-    const char* kind;
-    const char* letters;
-    int area_code;   // experiment area, 0 = not set
-    int board_code;  // hand-drawing board, 0 = not set
-};
-
-// In the order the kinds are compared; identifier words come from all_kinds().
-constexpr KindRow kKinds[] = {
-    {"电源", "", 28, 1},       {"开关", "S", 3, 5},      {"电灯", "L", 5, 21},     {"温变电灯", "L", 61, 21},
-    {"电阻", "R", 13, 25},     {"变阻器", "R", 14, 29},  {"电动机", "M", 16, 33},  {"流表双", "A", 23, 39},
-    {"压表双", "V", 24, 43},   {"流计单", "G", 20, 35},  {"电阻箱", "R", 33, 27},  {"多用表", "", 0, 0},
-    {"双掷", "S", 35, 9},      {"电铃", "HA", 39, 23},   {"二极管", "D", 40, 47},  {"接线柱", "", 0, 0},
-    {"电阻测试", "R", 63, 0},  {"电热烧瓶", "R", 70, 0},
-};
-
-const KindRow* row_of(const std::string& kind) {
-    for (const KindRow& r : kKinds)
-        if (kind == r.kind) return &r;
-    return nullptr;
+// The kinds a component box places; the others (conversions) have no starting values.
+const KindInfo* row_of(const std::string& kind) {
+    const KindInfo* k = find_kind(kind);
+    return k && k->placed_on != 0 ? k : nullptr;
 }
 
 // The leading decimal number of a text (blanks skipped, 0 when there is none), cut to an int.
@@ -66,7 +50,7 @@ double random_offset(const std::vector<double>& offsets) {
 }
 
 std::string label_letters_of_kind(const std::string& kind) {
-    const KindRow* r = row_of(kind);
+    const KindInfo* r = row_of(kind);
     return r ? r->letters : "";
 }
 
@@ -76,10 +60,9 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     r.params_hidden = 0;
     r.x = x;
     r.y = y;
-    const KindRow* row = row_of(kind);
+    const KindInfo* row = row_of(kind);
     if (!row) return;
-    const KindInfo* info = find_kind(kind);
-    r.id_name = std::string(info->new_ideal ? "理想" : "") + info->id_word + std::to_string(number);
+    r.id_name = std::string(row->new_ideal ? "理想" : "") + row->id_word + std::to_string(number);
     r.kind = kind;
     const int code = area == 1 ? row->area_code : row->board_code;
     if (code != 0) r.frame_or_shape = code;

@@ -28,6 +28,11 @@ struct KindInfo {
     ValueRange area_frame;   // frame_or_shape on the experiment area
     ValueRange board_shape;  // frame_or_shape on the board: the kind's symbol codes,
     ValueRange board_shape_more;  // in one or two runs
+    // What a new record of a placed kind gets (init_component_record).
+    const char* letters;  // label letters ("L", "HA"); "" labels it by its name
+    int area_code;        // frame_or_shape on the experiment area, 0 = not set
+    int board_code;       // frame_or_shape on the board: its first symbol code, 0 = not set
+
     constexpr bool holds_board_shape(int v) const { return board_shape.holds(v) || board_shape_more.holds(v); }
 };
 

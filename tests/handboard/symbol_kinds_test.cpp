@@ -23,3 +23,14 @@ TEST(SymbolKinds, EveryBoardSymbolCodeIsReadBackForItsKindOnly) {
         if (!kind.empty()) EXPECT_NE(find_kind(kind), nullptr) << code;
     }
 }
+
+// A new symbol starts on its kind's first code, and a new apparatus on a frame the reader takes.
+TEST(SymbolKinds, NewRecordsStartOnCodesTheReaderTakes) {
+    for (const KindInfo& k : all_kinds()) {
+        if (k.placed_on & kOnBoard) {
+            EXPECT_TRUE(k.holds_board_shape(k.board_code)) << k.kind;
+            EXPECT_EQ(k.board_code, k.board_shape.min) << k.kind;
+        }
+        if (k.placed_on & kOnArea) EXPECT_TRUE(k.area_frame.holds(k.area_code)) << k.kind;
+    }
+}
