@@ -9,7 +9,9 @@
 #include "editor/wire_queries.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/component_descriptions.h"
 #include "panel/note_settings.h"
+#include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -17,19 +19,6 @@
 #include "render/status_text.h"
 
 namespace {
-const char* const kAmmeterLines =
-    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
-    "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
-    "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
-const char* const kVoltmeterLines =
-    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
-    "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
-    "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
-
-void lock_when_wired(const char* base, bool wired) { set_panel_pair_enabled(QString::fromUtf8(base), !wired); }
-
 Font font_of(const QFont& f) {
     Font out;
     out.bold = f.bold() ? 1 : 0;
@@ -50,32 +39,19 @@ void refresh_wiring_dependent_state() {
     for (int i = 1; i <= static_cast<int>(m.components.size()); ++i) {
         Component& c = at1(m.components, i);
         const bool current = i == m.current_component;
-        if (c.kind == "流表双" || c.kind == "压表双") {
+        if ((c.kind == "流表双" || c.kind == "压表双") &&
+            is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
             const bool ammeter = c.kind == "流表双";
-            if (is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
-                c.state = 0;
-                if (ammeter) c.rated_current_or_range = 3.0;
-                else c.rated_voltage_or_range = 15.0;
-                if (current) {
-                    set_panel_pair_text(QStringLiteral("说明标签"), ammeter ? kAmmeterLines : kVoltmeterLines);
-                    if (ammeter) set_panel_pair_text(QStringLiteral("额流编辑框"), "3");
-                    else set_panel_pair_text(QStringLiteral("额压编辑框"), "15");
-                }
+            c.state = 0;
+            if (ammeter) c.rated_current_or_range = 3.0;
+            else c.rated_voltage_or_range = 15.0;
+            if (current) {
+                set_panel_pair_text(QStringLiteral("说明标签"), unwired_meter_description(c.kind));
+                if (ammeter) set_panel_pair_text(QStringLiteral("额流编辑框"), "3");
+                else set_panel_pair_text(QStringLiteral("额压编辑框"), "15");
             }
-            if (current) lock_when_wired("类别编辑框", is_component_wired(c.id_name) == 1);
-            continue;
         }
-        if (!current) continue;
-        if (c.id_name == "电源1") {
-            const bool wired = is_component_wired("电源1") == 1;
-            lock_when_wired("类别编辑框", wired);
-            lock_when_wired("触点位编辑框", wired);
-            if (c.state > 0) lock_when_wired("电压编辑框", wired);
-        } else if (c.id_name == "二极管1") {
-            lock_when_wired("触点位编辑框", is_component_wired(c.id_name) == 1);
-        } else if (c.kind == "流表单" || c.kind == "压表单" || c.kind == "电阻") {
-            lock_when_wired("类别编辑框", is_component_wired(c.id_name) == 1);
-        }
+        if (current) apply_wiring_locks(c, is_component_wired(c.id_name) == 1);
     }
 }
 

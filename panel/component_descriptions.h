@@ -9,3 +9,6 @@
 std::optional<std::string> component_description(const std::string& kind, int state);
 // The board's own line for 开关, 双掷 and 变阻器 (ending in one CR LF), empty for other kinds.
 std::string board_description_line(const std::string& kind);
+// What a double-range meter ("流表双", "压表双") says when a change of wiring has left both its
+// positive terminals free and put it back to its largest range; empty for other kinds.
+std::string unwired_meter_description(const std::string& kind);

@@ -73,11 +73,11 @@ void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::strin
     v.captions[kContact] = "左侧极性(L)：";
     v.disabled |= RV | RI;
     const bool is_wired = wired(c.id_name) != 0;
+    if (is_wired) v.disabled |= rows_locked_while_wired(c);
     if (c.state == 0) {
         v.category = "高能电池";
         v.values[kVoltage] = number_text(c.emf_or_zero_angle);
         if (c.params_hidden) v.disabled |= V | R;
-        if (is_wired) v.disabled |= C | K;
     } else if (c.state >= 1 && c.state <= 7) {
         const bool dry = c.state <= 4;
         v.category = dry ? "干电池" : "蓄电池";
@@ -85,13 +85,11 @@ void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::strin
         if (!dry) v.captions[kContact] = "前方电极(F)：";
         v.values[kVoltage] = integer_text(dry ? c.state : c.state - 4);
         if (c.params_hidden) v.disabled |= R;
-        if (is_wired) v.disabled |= C | V | K;
     } else {
         // A state no supply has (from a damaged file): say so rather than keep the last part's texts,
         // and leave only the category open, which sets a valid state.
         v.category = "未知";
         v.disabled |= V;
-        if (is_wired) v.disabled |= C | K;
         v.description = std::string();
         return;
     }
@@ -103,6 +101,13 @@ void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::strin
 }
 
 }  // namespace
+
+unsigned rows_locked_while_wired(const Component& c) {
+    // A supply of cells also keeps its cell count while wired; the high-energy battery's voltage stays open.
+    if (c.kind == "电源") return c.state >= 1 && c.state <= 7 ? C | V | K : C | K;
+    const LockRule* rule = lock_rule_of(c.kind);
+    return rule ? rule->wired : 0;
+}
 
 std::string polarity_text(int aux_state) { return aux_state == 0 ? "┼" : "─"; }
 
@@ -192,7 +197,7 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
     }
     v.disabled = rule->always;
     if (k == "电灯" && temperature_lamp_present == 1) v.disabled |= kRowCategory;
-    if (rule->wired && wired(c.id_name)) v.disabled |= rule->wired;
+    if (rule->wired && wired(c.id_name)) v.disabled |= rows_locked_while_wired(c);
     if (rule->can_hide && c.params_hidden) {
         v.shows_tick = false;
         v.disabled |= rule->hidden;

@@ -41,6 +41,10 @@ struct PanelView {
 // wired: is_component_wired(c.id_name), asked only for the kinds that lock while wired.
 PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (*wired)(const std::string&));
 
+// The rows that lock while the component is wired (PanelRowBit mask): the one answer for the
+// panel fill and for the refresh after a wiring change.
+unsigned rows_locked_while_wired(const Component& c);
+
 // Texts of single values.
 std::string polarity_text(int aux_state);
 // "红色", "黄色", "蓝色" for codes 0..2 (within 1e-7), else empty.

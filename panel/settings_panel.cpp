@@ -98,6 +98,13 @@ void fill_settings_panel(Surface source, int index) {
     else if (source == Surface::Board && index >= 1 && index <= static_cast<int>(m.hand_components.size())) fill_board_panel(index);
 }
 
+void apply_wiring_locks(const Component& c, bool wired) {
+    const unsigned rows = rows_locked_while_wired(c);
+    if (rows & kRowCategory) set_pair_enabled("类别编辑框", !wired);
+    for (size_t row = 0; row < 5; ++row)
+        if (rows & (2u << row)) set_pair_enabled(kValueBoxes[row], !wired);
+}
+
 void clear_settings_panel() {
     model().current_component = 0;
     for (const char* base : {"名称编辑框", "类别编辑框", "说明标签"}) set_pair_text(base, "");

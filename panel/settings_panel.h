@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel beside the experiment area (small and large copies) and the board's panel.
 #include "model/drawing.h"
+#include "model/records.h"
 
 // Builds the panel's pages into the tab controls "实物选择夹小" and "实物选择夹大" of the
 // main window and connects their handlers. Called once by the main window's start-up, after
@@ -9,6 +10,8 @@ void build_settings_panel();
 // The experiment panel from components[index], or the board panel from hand_components[index].
 // An index outside the list does nothing.
 void fill_settings_panel(Surface source, int index);
+// Locks (wired) or opens the rows of the shown component that lock while it is wired.
+void apply_wiring_locks(const Component& c, bool wired);
 // Empties the experiment panel: no current component, captions back to their defaults.
 void clear_settings_panel();
 // Shows the tick or the question mark (or nothing: 0) in both show/hide-values boxes.
