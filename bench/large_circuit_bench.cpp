@@ -69,7 +69,7 @@ void BM_SolveChain(benchmark::State& state) {
     }
     report_memory(state);
 }
-BENCHMARK(BM_SolveChain)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveChain)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The nodal solve alone of the random experiment that solver_bench times whole, forced dense
 // and forced sparse (symbolic analysis kept, as during a slider drag).
