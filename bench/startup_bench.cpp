@@ -68,7 +68,7 @@ void BM_OpenLargeExperimentFile(benchmark::State& state) {
     window.close();
 }
 // Arguments: parts, and 1 for the burning lamp ladder.
-BENCHMARK(BM_OpenLargeExperimentFile)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargeExperimentFile)->Args({2000, 0})->Args({2000, 1})->Args({8000, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
