@@ -8,6 +8,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/regular_file.h"
 #include "platform/shell.h"
 
 #ifndef EL_VERSION
@@ -18,9 +19,9 @@ namespace {
 
 QByteArray md5(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex(); }
 
-bool file_has_digest(const QString& path, const QByteArray& digest) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && md5(f.readAll()) == digest;
+bool file_has_digest(const QString& path, const QByteArray& digest, qint64 size) {
+    QByteArray bytes;
+    return read_regular_file(path, size, bytes) == ReadOutcome::Read && md5(bytes) == digest;
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ QString ensure_help_file(const QString& program_folder, const QString& fallback_
     for (const QString& folder : {program_folder, fallback_folder}) {
         if (folder.isEmpty()) continue;
         const QString path = QDir(folder).filePath(QString::fromUtf8(kHelpFileName));
-        if (file_has_digest(path, digest)) return path;
+        if (file_has_digest(path, digest, bytes.size())) return path;
         if (QDir().mkpath(folder) && write_file_atomically(path, bytes)) return path;
     }
     return {};

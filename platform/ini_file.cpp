@@ -1,19 +1,22 @@
 #include "platform/ini_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
+// A settings file is a few hundred bytes; this only keeps a stray huge file from being read.
+constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
+
 QStringList read_lines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    // A pipe or device of that name is not waited on.
+    if (read_regular_file(path, kMaxIniBytes, bytes) != ReadOutcome::Read) return {};
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);

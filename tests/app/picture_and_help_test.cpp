@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QImageReader>
+#include <sys/stat.h>
 
 #include "app/help_file.h"
 #include "app/picture_export.h"
@@ -82,6 +83,15 @@ TEST_F(FrameTest, HelpPageIsWrittenWhenMissingOrChanged) {
     EXPECT_EQ(ensure_help_file(program, data), path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), builtin) << "a page whose digest differs is written again";
+}
+
+TEST_F(FrameTest, APipeInPlaceOfTheHelpPageIsReplacedNotWaitedOn) {
+    const QString program = temp.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString pipe = QDir(program).filePath(QString::fromUtf8(kHelpFileName));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(ensure_help_file(program, temp.filePath(QStringLiteral("data"))), pipe);
+    EXPECT_TRUE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(FrameTest, HelpPageFallsBackToTheDataFolder) {

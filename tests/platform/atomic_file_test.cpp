@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/atomic_file.h"
 #include "platform/canvas.h"
@@ -75,6 +76,16 @@ TEST_F(AtomicFile, CanvasPicturesAreWrittenWhole) {
     EXPECT_FALSE(other.save(path("a.png")));
     inject_write_fault(WriteFault::None);
     EXPECT_EQ(read_all(path("a.png")), before);
+}
+
+// A pipe with the settings file's name is neither waited on when read nor kept when written.
+TEST_F(AtomicFile, APipeNamedAsTheSettingsFileDoesNotBlock) {
+    const QString ini = path("设置信息.ifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    EXPECT_EQ(ini_read(ini, QStringLiteral("qorvantek"), QStringLiteral("SDTL")), std::nullopt);
+    ASSERT_TRUE(ini_write(ini, QStringLiteral("qorvantek"), QStringLiteral("SDTL"), QStringLiteral("1")));
+    EXPECT_TRUE(QFileInfo(ini).isFile());
+    EXPECT_EQ(ini_read(ini, QStringLiteral("qorvantek"), QStringLiteral("SDTL")), QStringLiteral("1"));
 }
 
 // A small write to a full disk only fills a buffer; the failure shows at the flush.
