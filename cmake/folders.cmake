@@ -40,6 +40,7 @@ function(el_embed_text target path function)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} "-DIN=${joined}" -DOUT=${out} -DNAME=${function}
             -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
-    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake)
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    VERBATIM)  # quoted for the shell: the file list is joined by "|"
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -23,7 +23,7 @@ TEST(TemplateTable, BuiltInTableReadsWithoutErrors) {
 TEST(TemplateTable, RegistryAnswersForTableAndLoopingCodes) {
     for (const char* code : {"*", "-", "|", "&", "≡", "\\", "/", "∴", "∵", "#", "ㄩ", "╉"})
         EXPECT_TRUE(has_diagram_template(code)) << code;
-    for (const char* code : {"", "?", "α", "〓", "--"}) EXPECT_FALSE(has_diagram_template(code)) << code;
+    for (const char* code : {"", "?", "a", "〓", "--"}) EXPECT_FALSE(has_diagram_template(code)) << code;
 }
 
 TEST(TemplateTable, MalformedBlocksNameTheirCodeAndLine) {
