@@ -16,6 +16,7 @@
 #include "app/toolbar_icons.h"
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "render/solve.h"
 
 MainWindow::MainWindow() {
@@ -60,6 +61,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    store_file_dialog_folder();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
     event->accept();

@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "platform/gif_image.h"
 #include "platform/shell.h"
 
 namespace {
@@ -37,12 +38,9 @@ bool write_picture_file(const QImage& picture, const QString& path, QString& mes
     if (suffix == QStringLiteral("bmp")) format = "BMP";
     else if (suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg")) format = "JPG";
     else if (suffix == QStringLiteral("png")) format = "PNG";
-    if (suffix == QStringLiteral("gif")) {
-        message = QStringLiteral("不能保存为GIF图片。请把文件名的后缀改为.bmp、.jpg或.png后再保存。");
-        return false;
-    }
+    else if (suffix == QStringLiteral("gif")) format = "GIF";
     if (!format) {
-        message = QStringLiteral("不支持这种图片格式。请用.bmp、.jpg或.png作文件名的后缀。");
+        message = QStringLiteral("不支持这种图片格式。请用.bmp、.jpg、.png或.gif作文件名的后缀。");
         return false;
     }
     if (picture.isNull()) {
@@ -52,8 +50,11 @@ bool write_picture_file(const QImage& picture, const QString& path, QString& mes
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QString reason = QStringLiteral("图片无法编码");
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format, format[0] == 'J' ? 95 : -1) ||
-        !write_file_atomically(path, bytes, &reason)) {
+    // Qt writes no GIF; giflib does.
+    const bool encoded = format[0] == 'G' ? !(bytes = encode_gif(picture)).isEmpty()
+                                          : buffer.open(QIODevice::WriteOnly) &&
+                                                picture.save(&buffer, format, format[0] == 'J' ? 95 : -1);
+    if (!encoded || !write_file_atomically(path, bytes, &reason)) {
         message = QStringLiteral("无法写入图片文件：\n%1\n%2。").arg(path, reason);
         return false;
     }
@@ -65,7 +66,8 @@ void save_canvas_picture(int which) {
     FileDialogRequest r;
     r.title = QStringLiteral("保存当前图片：");
     r.default_extension = QStringLiteral("bmp");
-    r.filter = QStringLiteral("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
+    r.filter = QStringLiteral(
+        "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF,PNG)|*.jpg;*.bmp;*.gif;*.png|所有文件(*.*)|*.*");
     const QString path = dialogs().save_file(r);
     if (path.isEmpty()) return;
     QString message;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/controls.h"
+#include "platform/settings_store.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ public:
 
 private:
     static QString run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(main_window(), title_or_program_name(request.title), request.initial_path,
+        QFileDialog dialog(main_window(), title_or_program_name(request.title), file_dialog_start_path(request),
                            qt_filter_from_program_filter(request.filter));
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -95,7 +96,9 @@ private:
         dialog.setDefaultSuffix(request.default_extension);
         if (dialog.exec() != QDialog::Accepted) return {};
         const QStringList chosen = dialog.selectedFiles();
-        return chosen.isEmpty() ? QString() : chosen.first();
+        if (chosen.isEmpty()) return {};
+        remember_file_dialog_folder(chosen.first());
+        return chosen.first();
     }
 };
 
@@ -116,6 +119,30 @@ QString qt_filter_from_program_filter(const QString& filter) {
         entries << qt_entry(name, patterns);
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+namespace {
+const QString kLastFolderKey = QStringLiteral("最近文件夹");
+
+QString& last_folder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString file_dialog_start_path(const FileDialogRequest& request) {
+    if (!request.initial_path.isEmpty()) return request.initial_path;
+    if (last_folder().isEmpty()) last_folder() = SettingsStore::read(kLastFolderKey, QString());
+    return QFileInfo(last_folder()).isDir() ? last_folder() : QString();
+}
+
+void remember_file_dialog_folder(const QString& chosen_path) {
+    if (!chosen_path.isEmpty()) last_folder() = QFileInfo(chosen_path).absolutePath();
+}
+
+void store_file_dialog_folder() {
+    if (!last_folder().isEmpty() && SettingsStore::read(kLastFolderKey, QString()) != last_folder())
+        SettingsStore::write(kLastFolderKey, last_folder());
 }
 
 QString with_default_extension(const QString& path, const QString& default_extension) {
@@ -156,7 +183,9 @@ QString ScriptedDialogs::save_file(const FileDialogRequest& request) {
 
 QString ScriptedDialogs::next_file(const QString& kind, const FileDialogRequest& request) {
     shown.push_back({kind, request.title, request.title, request.filter, MsgIcon::None, MsgButtons::Ok,
-                     request.default_extension});
+                     request.default_extension, file_dialog_start_path(request)});
     if (files.isEmpty()) return {};
-    return with_default_extension(files.takeFirst(), request.default_extension);
+    const QString chosen = with_default_extension(files.takeFirst(), request.default_extension);
+    remember_file_dialog_folder(chosen);
+    return chosen;
 }

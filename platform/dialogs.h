@@ -35,6 +35,13 @@ void show_message(const QString& text, const QString& title = QString(), MsgIcon
 // Turns "文字(*.x)|*.x|…" into Qt's "文字(*.x);;…". Patterns separated by ";" become
 // space-separated, and a name that does not show its patterns gets them appended in brackets.
 QString qt_filter_from_program_filter(const QString& filter);
+// Where a file dialog starts: the request's own path when it names one, else the folder of the
+// file last chosen in any file dialog (read from the settings at first, so it outlives the program).
+QString file_dialog_start_path(const FileDialogRequest& request);
+// Notes the folder of a chosen file for the next dialog.
+void remember_file_dialog_folder(const QString& chosen_path);
+// Stores that folder in the settings for the next start (once, as the program closes).
+void store_file_dialog_folder();
 // The path with "." + default_extension appended when its file name has no extension.
 QString with_default_extension(const QString& path, const QString& default_extension);
 
@@ -49,6 +56,7 @@ public:
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
         QString default_extension;
+        QString start_path;  // file dialogs: where it started
     };
     MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString open_file(const FileDialogRequest& request) override;

@@ -3,9 +3,9 @@
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
-  libeigen3-dev nettle-dev libjpeg62-turbo-dev
+  libeigen3-dev nettle-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ngspice xvfb xdotool x11-apps imagemagick
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2

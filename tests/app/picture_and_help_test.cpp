@@ -9,6 +9,7 @@
 #include "app/picture_export.h"
 #include "frame_fixture.h"
 #include "platform/atomic_file.h"
+#include "platform/gif_image.h"
 
 TEST_F(FrameTest, PicturesAreWrittenInTheFormatOfTheirSuffix) {
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -16,13 +17,17 @@ TEST_F(FrameTest, PicturesAreWrittenInTheFormatOfTheirSuffix) {
     struct Case { const char* name; bool written; const char* format; };
     const Case cases[] = {
         {"a.png", true, "png"}, {"b.BMP", true, "bmp"}, {"c.jpg", true, "jpeg"}, {"d.jpeg", true, "jpeg"},
-        {"e.gif", false, nullptr}, {"f.txt", false, nullptr}, {"noext", false, nullptr},
+        {"e.gif", true, "gif"}, {"f.txt", false, nullptr}, {"noext", false, nullptr},
     };
     for (const Case& c : cases) {
         const QString path = temp.filePath(QString::fromUtf8(c.name));
         QString message;
         EXPECT_EQ(write_picture_file(picture, path, message), c.written) << c.name;
-        if (c.written) {
+        if (c.written && QByteArray(c.format) == "gif") {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(decode_gif(f.readAll()), picture) << c.name;
+        } else if (c.written) {
             QImageReader reader(path);
             EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
             EXPECT_EQ(reader.size(), QSize(40, 30));
@@ -32,8 +37,9 @@ TEST_F(FrameTest, PicturesAreWrittenInTheFormatOfTheirSuffix) {
         }
     }
     QString message;
-    write_picture_file(picture, temp.filePath(QStringLiteral("x.gif")), message);
-    EXPECT_TRUE(message.contains(QStringLiteral("GIF")));
+    write_picture_file(picture, temp.filePath(QStringLiteral("x.tif")), message);
+    EXPECT_TRUE(message.contains(QStringLiteral(".png")) && message.contains(QStringLiteral(".gif")))
+        << "the message names every suffix that works";
 }
 
 TEST_F(FrameTest, SavingTheExperimentAreaAsksThenOffersToShowIt) {
@@ -44,16 +50,22 @@ TEST_F(FrameTest, SavingTheExperimentAreaAsksThenOffersToShowIt) {
     ASSERT_EQ(scripted->shown.size(), 2u);
     EXPECT_EQ(scripted->shown[0].text, QStringLiteral("保存当前图片："));
     EXPECT_EQ(scripted->shown[0].filter,
-              QStringLiteral("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*"));
+              QStringLiteral("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF,PNG)|*.jpg;*.bmp;*.gif;*.png|所有文件(*.*)|*.*"));
     EXPECT_EQ(scripted->shown[1].text, QStringLiteral("成功保存图片，是否查看？"));
     EXPECT_EQ(scripted->shown[1].buttons, MsgButtons::YesNo);
     EXPECT_EQ(QImage(path).size(), canvas_picture(1).size());
 
     scripted->shown.clear();
     scripted->files = {temp.filePath(QStringLiteral("实验.gif"))};
+    scripted->answers = {MsgAnswer::No};
     save_canvas_picture(1);
     ASSERT_EQ(scripted->shown.size(), 2u);
-    EXPECT_TRUE(scripted->shown[1].text.contains(QStringLiteral("GIF")));
+    EXPECT_EQ(scripted->shown[1].text, QStringLiteral("成功保存图片，是否查看？"));
+    QFile gif(temp.filePath(QStringLiteral("实验.gif")));
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    const QImage back = decode_gif(gif.readAll());
+    EXPECT_EQ(back.size(), canvas_picture(1).size());
+    EXPECT_EQ(back.pixel(2, 2), canvas_picture(1).convertToFormat(QImage::Format_RGB32).pixel(2, 2));
 
     scripted->shown.clear();
     save_canvas_picture(1);  // cancelled
