@@ -1,0 +1,102 @@
+// Every kind the program can create has a row in every per-kind table (new-record values,
+// geometry, electrical rows, painters, panel view, category list), and the geometry and the
+// electrical rows name the same terminal marks. Kinds come from the one table of kinds.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/new_component.h"
+#include "model/apparatus_geometry.h"
+#include "model/kinds.h"
+#include "panel/panel_view.h"
+#include "panel/param_modes.h"
+#include "render/pictures/apparatus_pictures.h"
+#include "solver/kind_table.h"
+
+namespace {
+
+int never_wired(const std::string&) { return 0; }
+
+// Every state of a small range; the ends and the middle of a large one.
+std::vector<int> states_of(const ValueRange& r) {
+    if (r.max - r.min <= 12) {
+        std::vector<int> all;
+        for (int s = r.min; s <= r.max; ++s) all.push_back(s);
+        return all;
+    }
+    return {r.min, (r.min + r.max) / 2, r.max};
+}
+
+Component new_record(const KindInfo& k, int surface) {
+    Component c;
+    init_component_record(k.kind, {}, surface, 1, 200, 200, c);
+    return c;
+}
+
+// A kind made only by converting another ("流表单" from "流表双") has no new-record row: its
+// record is the table's lowest values.
+Component area_record(const KindInfo& k) {
+    if (k.placed_on & kOnArea) return new_record(k, 1);
+    Component c;
+    c.id_name = std::string(k.id_word) + "1";
+    c.kind = k.kind;
+    c.state = k.state.min;
+    c.aux_state = k.aux_state.min;
+    c.frame_or_shape = k.area_frame.min;
+    return c;
+}
+
+std::set<std::string> geometry_marks(const Component& c) {
+    std::set<std::string> marks;
+    for (const TerminalPlace& t : terminal_places(c)) marks.insert(t.mark);
+    return marks;
+}
+
+std::set<std::string> electrical_marks(const KindRow& row) {
+    std::set<std::string> marks;
+    for (const char* m : row.terminals)
+        if (std::string(m) != kSliderPoint) marks.insert(m);
+    return marks;
+}
+
+}  // namespace
+
+TEST(KindConsistency, EveryAreaKindHasARowInEveryTable) {
+    for (const KindInfo& k : all_kinds()) {
+        if (!(k.made_on & kOnArea)) continue;
+        SCOPED_TRACE(k.kind);
+        const Component fresh = area_record(k);
+        EXPECT_EQ(fresh.kind, k.kind);
+        EXPECT_TRUE(k.state.holds(fresh.state)) << fresh.state;
+        EXPECT_TRUE(k.aux_state.holds(fresh.aux_state)) << fresh.aux_state;
+        EXPECT_TRUE(k.area_frame.holds(fresh.frame_or_shape)) << fresh.frame_or_shape;
+        for (int state : states_of(k.state)) {
+            SCOPED_TRACE("state " + std::to_string(state));
+            Component c = fresh;
+            c.state = state;
+            EXPECT_NE(apparatus_geometry(c), nullptr) << "geometry";
+            const KindRow* row = find_kind_row(c.kind, c.state);
+            EXPECT_NE(row, nullptr) << "electrical row";
+            EXPECT_FALSE(apparatus_image(c).isNull()) << "picture";
+            const PanelView view = panel_view_for(c, 0, never_wired);
+            EXPECT_NE(view.category, "未知") << "panel view";
+            // A category box left open must offer categories to choose from.
+            if (!(view.disabled & kRowCategory))
+                EXPECT_FALSE(param_common_values("修改元件类别", c).empty()) << "category list";
+            // The multimeter's two ends are its test leads, placed by their handles, not terminals of its picture.
+            if (row && apparatus_geometry(c) && c.kind != "多用表")
+                EXPECT_EQ(geometry_marks(c), electrical_marks(*row)) << "terminal marks";
+        }
+    }
+}
+
+TEST(KindConsistency, EveryBoardKindGetsOneOfItsSymbolCodes) {
+    for (const KindInfo& k : all_kinds()) {
+        if (!(k.placed_on & kOnBoard)) continue;
+        SCOPED_TRACE(k.kind);
+        const Component fresh = new_record(k, 2);
+        EXPECT_EQ(fresh.kind, k.kind);
+        EXPECT_TRUE(k.holds_board_shape(fresh.frame_or_shape)) << fresh.frame_or_shape;
+        EXPECT_TRUE(k.state.holds(fresh.state)) << fresh.state;
+    }
+}
