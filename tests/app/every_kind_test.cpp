@@ -12,6 +12,13 @@
 #include "app/frame_state.h"
 #include "frame_fixture.h"
 #include "editor/new_component.h"
+#include "handboard/board_controls.h"
+#include "handboard/board_grid.h"
+#include "handboard/board_hooks.h"
+#include "handboard/board_menus.h"
+#include "handboard/board_state.h"
+#include "handboard/board_tools.h"
+#include "handboard/board_window.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
 #include "model/kinds.h"
@@ -76,6 +83,9 @@ const std::map<std::string, Conversion> kConversions = {
     {"压表单", {"压表双", "通用电压表"}},
 };
 
+// Converts the part made from the kind's source, which stands at kAtX, kAtY.
+void redo_conversion(const KindInfo& k);
+
 void make(const KindInfo& k) {
     if (k.placed_on & kOnArea) {
         place(k.kind, kAtX, kAtY);
@@ -84,6 +94,12 @@ void make(const KindInfo& k) {
     const auto how = kConversions.find(k.kind);
     ASSERT_NE(how, kConversions.end()) << "no way to make " << k.kind;
     place(how->second.from, kAtX, kAtY);
+    redo_conversion(k);
+}
+
+void redo_conversion(const KindInfo& k) {
+    const auto how = kConversions.find(k.kind);
+    ASSERT_NE(how, kConversions.end()) << "no way to make " << k.kind;
     select_tool();
     if (!how->second.dialog_entry) {
         double_click(kAtX, kAtY);
@@ -119,6 +135,29 @@ TEST_F(FrameTest, EveryKindTheProgramMakesSavesReopensAndUndoes) {
         const std::string made = serialise_circuit_text(Surface::ExperimentArea);
         ASSERT_GT(model().undo_stack.size(), before_step);
 
+        // The next part takes a number of its own, and undo comes back to the part as made.
+        auto next_part_and_undo = [&] {
+            place("电阻", kOtherX, kOtherY);
+            ASSERT_EQ(model().components.size(), 2u);
+            EXPECT_NE(model().components[1].id_name, model().components[0].id_name);
+            undo();
+            EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
+            EXPECT_FALSE(model().status_message.empty());
+        };
+        next_part_and_undo();
+
+        // Undo past the step and do it again: the same part comes back under the same name.
+        const Component as_made = model().components.at(0);
+        undo();
+        const bool undone = model().components.empty() || model().components[0].kind != k.kind;
+        EXPECT_TRUE(undone);
+        if (model().components.empty()) make(k);
+        else if (undone) redo_conversion(k);
+        ASSERT_EQ(model().components.size(), 1u);
+        // The multimeter's needle starts at a random angle each time it is made.
+        if (std::string(k.kind) == "多用表") model().components[0].emf_or_zero_angle = as_made.emf_or_zero_angle;
+        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
+
         // Saved, a new experiment, opened again: the same text, and saving gives the same bytes.
         const QString path = temp.filePath(QStringLiteral("kind.aie"));
         scripted->files = {path};
@@ -129,14 +168,7 @@ TEST_F(FrameTest, EveryKindTheProgramMakesSavesReopensAndUndoes) {
         EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
         ASSERT_EQ(save_experiment(), 1);
         EXPECT_EQ(file_bytes(path), saved);
-
-        // The next part takes a number of its own, and undo comes back to the part as made.
-        place("电阻", kOtherX, kOtherY);
-        ASSERT_EQ(model().components.size(), 2u);
-        EXPECT_NE(model().components[1].id_name, model().components[0].id_name);
-        undo();
-        EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), made);
-        EXPECT_FALSE(model().status_message.empty());
+        next_part_and_undo();
     }
 }
 
@@ -164,6 +196,51 @@ TEST_F(FrameTest, UndoAfterAConvertedAmmeterKeepsIt) {
     // The next double-range ammeter does not repeat the converted meter's number.
     place("流表双", kOtherX, kOtherY);
     EXPECT_EQ(model().components.back().id_name, "理想电流表2");
+}
+
+// Each kind the board places, placed with the pointer: undo comes back to it, undoing the
+// placement and placing again gives it back, and it is saved and opened again byte for byte.
+TEST_F(FrameTest, EveryKindPlacedOnTheBoardUndoesSavesAndReopens) {
+    open_hand_board_window();
+    QWidget* board_window = hand_board_window();
+    ASSERT_NE(board_window, nullptr);
+    board_window->resize(850, 655);
+    QApplication::processEvents();
+    auto* front = board_control<CanvasWidget>(QStringLiteral("前绘画板"));
+    ASSERT_NE(front, nullptr);
+    compute_hand_grid(front->canvas().width(), front->canvas().height());
+    auto place_on_board = [&](const std::string& kind, int col, int row) {
+        board().current_tool = kind;
+        QTest::mouseClick(front, Qt::LeftButton, {}, QPoint(grid_px(col), grid_py(row)));
+    };
+    const QString path = temp.filePath(QStringLiteral("kind.aip"));
+    for (const KindInfo& k : all_kinds()) {
+        if (!(k.placed_on & kOnBoard)) continue;
+        SCOPED_TRACE(k.kind);
+        ModelState& m = model();
+        reset_hand_board();
+        m.hand_undo_stack.clear();
+        place_on_board(k.kind, 8, 4);
+        ASSERT_EQ(m.hand_components.size(), 1u);
+        const std::string made = serialise_circuit_text(Surface::Board);
+
+        place_on_board(std::string(k.kind) == "电阻" ? "电灯" : "电阻", 14, 8);
+        ASSERT_EQ(m.hand_components.size(), 2u);
+        run_hand_command(HandCommand::Undo);
+        EXPECT_EQ(serialise_circuit_text(Surface::Board), made);
+        run_hand_command(HandCommand::Undo);
+        EXPECT_TRUE(m.hand_components.empty());
+        place_on_board(k.kind, 8, 4);
+        EXPECT_EQ(serialise_circuit_text(Surface::Board), made);
+
+        scripted->files = {path};
+        ASSERT_EQ(board_hooks().save_hand_file(), 1);
+        reset_hand_board();
+        ASSERT_TRUE(load_hand_drawing_file(path));
+        EXPECT_EQ(serialise_circuit_text(Surface::Board), made);
+        EXPECT_EQ(m.hand_type_counters.at(static_cast<size_t>(k.counter_slot)), 1);
+    }
+    board().modified = false;
 }
 
 // The board places its kinds with the same record maker; each one saved to a hand-drawing file
