@@ -18,7 +18,7 @@ void install_board_hooks() {
     h.save_hand_file = [] { return save_circuit_file(Surface::Board); };
     h.save_board_picture = [] { save_canvas_picture(2); };
     h.open_help_file = [] { open_help_file(); };
-    h.open_hand_diagram = [] { open_diagram_window(2); };
+    h.open_hand_diagram = [] { open_diagram_window(Surface::Board); };
     h.show_main_window = [] {
         if (QWidget* w = main_window()) {
             if (w->isMinimized()) w->showNormal();

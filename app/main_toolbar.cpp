@@ -32,7 +32,7 @@ void handle_main_toolbar(MainCommand command) {
         case MainCommand::SavePicture: save_canvas_picture(1); break;
         case MainCommand::Undo: undo_experiment(); break;
         case MainCommand::HandBoard: open_hand_board_window(); break;
-        case MainCommand::Diagram: open_diagram_window(1); break;
+        case MainCommand::Diagram: open_diagram_window(Surface::ExperimentArea); break;
         case MainCommand::Help: open_help_file(); break;
         case MainCommand::About: show_about_box(); break;
         case MainCommand::Exit:

@@ -71,13 +71,13 @@ void BM_DiagramBuildAndDraw(benchmark::State& state) {
     reset_model_state();
     make_ladder(model().components, model().wires);
     const ModelState& m = model();
-    const DiagramSourceLists source{1, &m.components, &m.wires, nullptr};
+    const DrawingView source = view_of(Surface::ExperimentArea);
     ImageCanvas canvas;
     for (auto _ : state) {
         const DiagramPlan plan = plan_simplified_diagram(source, 0);
         canvas.resize(plan.sheet.canvas_width, plan.sheet.canvas_height);
         canvas.clear(0xFFFFFF);
-        paint_diagram_sheet(canvas, plan, DiagramPaintChoices{1, 0});
+        paint_diagram_sheet(canvas, plan, DiagramPaintChoices{Surface::ExperimentArea, 0});
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
     const DiagramPlan plan = plan_simplified_diagram(source, 0);
@@ -95,7 +95,7 @@ void BM_DiagramBuildOnly(benchmark::State& state) {
     reset_model_state();
     make_ladder(model().components, model().wires);
     const ModelState& m = model();
-    const DiagramSourceLists source{1, &m.components, &m.wires, nullptr};
+    const DrawingView source = view_of(Surface::ExperimentArea);
     for (auto _ : state) benchmark::DoNotOptimize(plan_simplified_diagram(source, 0));
 }
 BENCHMARK(BM_DiagramBuildOnly)->Unit(benchmark::kMillisecond);

@@ -9,20 +9,20 @@
 #include "diagram/builder/supply_group.h"
 #include "diagram/builder/three_terminal_expansion.h"
 
-DiagramPlan plan_simplified_diagram(const DiagramSourceLists& source, int power_direction, int unit_width,
+DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direction, int unit_width,
                                     int unit_height) {
-    static const std::vector<Wire> no_wires;
     static const std::vector<HandJunction> no_junctions;
     DiagramPlan plan;
-    if (source.components) plan.components = *source.components;
+    plan.components = drawing.components;
     const bool has_supply = std::any_of(plan.components.begin(), plan.components.end(),
                                         [](const Component& c) { return c.kind == "电源"; });
     if (!has_supply) {
         plan.refusal = DiagramRefusal::NoSupply;
         return plan;
     }
-    plan.nets = build_source_nets(source.source, source.wires ? *source.wires : no_wires,
-                                  source.junctions && source.source == 2 ? *source.junctions : no_junctions);
+    const bool board = drawing.surface == Surface::Board;
+    plan.nets = build_source_nets(drawing.surface, drawing.wires,
+                                  board && drawing.junctions ? *drawing.junctions : no_junctions);
     keep_nets_connected_to_source(plan.nets);
     expand_double_throw_switches(plan.nets, plan.three_terminal_cases);
 

@@ -4,20 +4,12 @@
 
 #include "diagram/builder/diagram_sheet.h"
 #include "diagram/graph/graph_types.h"
-#include "model/records.h"
+#include "model/drawing.h"
 
 enum class DiagramRefusal {
     None,
     NoSupply,    // no component of kind "电源"
     TooComplex,  // the rules left more than the supply and one element
-};
-
-// The source's lists (1 the experiment area, 2 the hand drawing; junctions only for 2).
-struct DiagramSourceLists {
-    int source = 1;
-    const std::vector<Component>* components = nullptr;
-    const std::vector<Wire>* wires = nullptr;
-    const std::vector<HandJunction>* junctions = nullptr;
 };
 
 struct DiagramPlan {
@@ -32,7 +24,8 @@ struct DiagramPlan {
     DiagramSheet sheet;
 };
 
-DiagramPlan plan_simplified_diagram(const DiagramSourceLists& source, int power_direction, int unit_width = 96,
+// The drawing of either surface: the experiment area's wires, or the board's wires and junctions.
+DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direction, int unit_width = 96,
                                     int unit_height = 56);
 
 // The texts of the two refusals.

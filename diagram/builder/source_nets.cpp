@@ -85,15 +85,15 @@ void keep_nets_connected_to_source(NodeList& nets) {
     nets = std::move(kept);
 }
 
-NodeList build_source_nets(int source, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions) {
+NodeList build_source_nets(Surface surface, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions) {
     NodeList links;
-    if (source == 2)
+    if (surface == Surface::Board)
         build_nets_from_hand_drawing(wires, junctions, links);
     else
         add_wire_links(wires, links);
     for (Node& link : links) mark_double_throw_terminals(link);
     merge_links_into_nodes(links);
-    if (source != 2) {
+    if (surface == Surface::ExperimentArea) {
         for (Node& net : links)
             std::erase_if(net.terminals, [](const std::string& t) { return t.find("接线柱") != std::string::npos; });
         std::erase_if(links, [](const Node& net) { return net.terminals.empty(); });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
-#include "model/records.h"
+#include "model/drawing.h"
 
 // Appends one two-entry node per wire whose two ends are both joined.
 void add_wire_links(const std::vector<Wire>& wires, NodeList& links);
@@ -17,6 +17,6 @@ void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std
 void mark_double_throw_terminals(Node& link);
 // Keeps the nets reached from "电源1" through the elements they hold, in the order they were reached.
 void keep_nets_connected_to_source(NodeList& nets);
-// Source 1: the experiment area's wires (terminal posts only join wires and leave the nets);
-// source 2: the hand drawing's wires and junctions. Marked and merged, not yet cut.
-NodeList build_source_nets(int source, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions);
+// The experiment area's wires (terminal posts only join wires and leave the nets), or the
+// board's wires and junctions. Marked and merged, not yet cut.
+NodeList build_source_nets(Surface surface, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions);

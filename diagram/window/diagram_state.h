@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "model/drawing.h"
 
 struct DiagramState {
-    int diagram_source = 1;         // 1 the experiment area, 2 the hand drawing
+    Surface diagram_source = Surface::ExperimentArea;
     int diagram_window_valid = 0;   // 1 while the window shows a generated diagram
     int power_direction = 0;        // 0 positive pole on the left ("左侧"), 1 on the right ("右侧")
     int diagram_unit_width = 96;    // pixels per diagram unit

@@ -126,8 +126,8 @@ private:
         canvas_->update();
     }
 
-    static void focus_source_canvas(int source) {
-        const QString name = source == 2 ? QStringLiteral("前绘画板") : QStringLiteral("显示画板");
+    static void focus_source_canvas(Surface source) {
+        const QString name = source == Surface::Board ? QStringLiteral("前绘画板") : QStringLiteral("显示画板");
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top == g_window) continue;
             if (auto* w = top->findChild<QWidget*>(name)) {
@@ -154,10 +154,10 @@ void refuse(const char* text, const char* title) {
     }
 }
 
-// The caption names the source the diagram was made from (any other source leaves it).
-void show_source_in_caption(int source) {
-    if (source == 1) g_window->setWindowTitle(QStringLiteral("实物图生成简化电路图"));
-    else if (source == 2) g_window->setWindowTitle(QStringLiteral("手绘图生成简化电路图"));
+// The caption names the source the diagram was made from.
+void show_source_in_caption(Surface source) {
+    g_window->setWindowTitle(source == Surface::Board ? QStringLiteral("手绘图生成简化电路图")
+                                                      : QStringLiteral("实物图生成简化电路图"));
 }
 
 // The window's creation: start-up values, then the first build.
@@ -177,7 +177,7 @@ void create_diagram_window() {
 
 QWidget* diagram_window() { return g_window; }
 
-void open_diagram_window(int source) {
+void open_diagram_window(Surface source) {
     DiagramState& st = diagram_state();
     st.diagram_source = source;
     if (st.diagram_window_valid == 0 || !g_window) {
@@ -191,16 +191,10 @@ void open_diagram_window(int source) {
     if (build_simplified_diagram(st.diagram_source) == 0) show_source_in_caption(st.diagram_source);
 }
 
-int build_simplified_diagram(int source) {
+int build_simplified_diagram(Surface source) {
     DiagramState& st = diagram_state();
-    const ModelState& m = model();
-    DiagramSourceLists lists;
-    lists.source = source;
-    lists.components = source == 2 ? &m.hand_components : &m.components;
-    lists.wires = source == 2 ? &m.hand_wires : &m.wires;
-    lists.junctions = &m.hand_junctions;
     const DiagramPlan plan =
-        plan_simplified_diagram(lists, st.power_direction, st.diagram_unit_width, st.diagram_unit_height);
+        plan_simplified_diagram(view_of(source), st.power_direction, st.diagram_unit_width, st.diagram_unit_height);
     if (plan.refusal == DiagramRefusal::NoSupply) {
         refuse(kNoSupplyMessage, kNoSupplyTitle);
         return 1;

@@ -22,7 +22,7 @@ void paint_diagram_sheet(Canvas& canvas, const DiagramPlan& plan, const DiagramP
     in.component_list = &plan.components;
     in.element_table = &plan.table;
     in.three_terminal_cases = &plan.three_terminal_cases;
-    in.diagram_source = choices.diagram_source;
+    in.diagram_source = static_cast<int>(choices.diagram_source);
     in.multimeter_state = multimeter_state(plan.components);
     in.power_direction = choices.power_direction;
     canvas.set_fill(-1);

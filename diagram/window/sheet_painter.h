@@ -5,7 +5,7 @@
 #include "platform/canvas.h"
 
 struct DiagramPaintChoices {
-    int diagram_source = 1;
+    Surface diagram_source = Surface::ExperimentArea;
     int power_direction = 0;
 };
 

@@ -34,15 +34,7 @@ protected:
     }
 };
 
-DiagramPlan plan_of(int source) {
-    const ModelState& m = model();
-    DiagramSourceLists lists;
-    lists.source = source;
-    lists.components = source == 1 ? &m.components : &m.hand_components;
-    lists.wires = source == 1 ? &m.wires : &m.hand_wires;
-    lists.junctions = &m.hand_junctions;
-    return plan_simplified_diagram(lists, 0);
-}
+DiagramPlan plan_of(Surface source) { return plan_simplified_diagram(view_of(source), 0); }
 
 void add_part(const std::string& kind, int state) {
     ModelState& m = model();
@@ -82,8 +74,8 @@ TEST_F(BoardDiagramTest, HandDrawnCircuitGivesTheDiagramOfTheSameCircuitOnTheAre
     model().wires = {w("电源1∨", "开关1∧"), w("开关1∨", "电灯1∧"), w("电灯1∧", "电阻1∧"), w("电灯1∨", "电阻1∨"),
                      w("电阻1∨", "电源1∧")};
 
-    const DiagramPlan hand = plan_of(2);
-    const DiagramPlan area = plan_of(1);
+    const DiagramPlan hand = plan_of(Surface::Board);
+    const DiagramPlan area = plan_of(Surface::ExperimentArea);
     ASSERT_EQ(hand.refusal, DiagramRefusal::None);
     ASSERT_EQ(area.refusal, DiagramRefusal::None);
     const auto elements = std::count_if(hand.sheet.steps.begin(), hand.sheet.steps.end(),

@@ -30,7 +30,7 @@ TEST_F(FrameTest, DiagramCommandOpensTheDiagramOfTheExperimentArea) {
     control<QAction>(QStringLiteral("简化电路图"))->trigger();
     QWidget* diagram = diagram_window();
     ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram_state().diagram_source, 1);
+    EXPECT_EQ(diagram_state().diagram_source, Surface::ExperimentArea);
     EXPECT_EQ(diagram_state().diagram_window_valid, 1);
     EXPECT_TRUE(scripted->shown.empty());
 

@@ -49,7 +49,7 @@ TEST(DiagramNets, KeepsOnlyWhatHangsTogetherWithTheSupply) {
 TEST(DiagramNets, ExperimentAreaDropsTerminalPostsAndEmptiedNets) {
     const std::vector<Wire> wires = {Wire{1, {}, 0, "电源1∧", "接线柱1∧"}, Wire{2, {}, 0, "接线柱1∧", "电灯1∧"},
                                      Wire{3, {}, 0, "接线柱2∧", "接线柱3∧"}, Wire{4, {}, 0, "电灯1∨", ""}};
-    EXPECT_EQ(entries_of(build_source_nets(1, wires, {})), (Entries{{"电源1∧", "电灯1∧"}}));
+    EXPECT_EQ(entries_of(build_source_nets(Surface::ExperimentArea, wires, {})), (Entries{{"电源1∧", "电灯1∧"}}));
 }
 
 TEST(DiagramNets, HandWireFusesEveryJunctionItTouchesIntoTheFirst) {

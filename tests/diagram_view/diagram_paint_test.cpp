@@ -12,11 +12,9 @@ namespace {
 
 std::vector<std::string> painted(const std::string& circuit, int power_direction = 0) {
     load_experiment_circuit(circuit);
-    const ModelState& m = model();
-    const DiagramPlan plan =
-        plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, power_direction);
+    const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), power_direction);
     RecordingCanvas canvas(plan.sheet.canvas_width, plan.sheet.canvas_height);
-    paint_diagram_sheet(canvas, plan, DiagramPaintChoices{1, power_direction});
+    paint_diagram_sheet(canvas, plan, DiagramPaintChoices{Surface::ExperimentArea, power_direction});
     return canvas.calls;
 }
 
@@ -57,11 +55,9 @@ TEST(DiagramPaint, OtherPowerDirectionTurnsTheSupplyRound) {
     QImage pictures[2];
     for (int direction : {0, 1}) {
         load_experiment_circuit("supply_lamp");
-        const ModelState& m = model();
-        const DiagramPlan plan =
-            plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, direction);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), direction);
         ImageCanvas canvas(plan.sheet.canvas_width, plan.sheet.canvas_height);
-        paint_diagram_sheet(canvas, plan, DiagramPaintChoices{1, direction});
+        paint_diagram_sheet(canvas, plan, DiagramPaintChoices{Surface::ExperimentArea, direction});
         pictures[direction] = canvas.image().copy(130, 106, 88, 56);
     }
     EXPECT_NE(pictures[0], pictures[1]);

@@ -10,8 +10,7 @@ namespace {
 
 DiagramPlan plan_of(const std::string& circuit, int power_direction = 0) {
     load_experiment_circuit(circuit);
-    const ModelState& m = model();
-    return plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, power_direction);
+    return plan_simplified_diagram(view_of(Surface::ExperimentArea), power_direction);
 }
 
 // One line per sheet step: "E terminal x,y w×h sN", "L x1,y1 x2,y2", "P w", "C c", "T x,y text", "O …".
@@ -176,7 +175,11 @@ TEST(DiagramPlan, HandDrawingOfTheSameCircuitGivesTheSameDiagram) {
         HandJunction{{3, 1}, 0, {}, {9}, {"电灯2∧"}},
         HandJunction{{4, 1}, 0, {}, {}, {"电灯1∨", "电源1∨", "电灯2∨"}},
     };
-    const DiagramPlan from_board = plan_simplified_diagram(DiagramSourceLists{2, &parts, &wires, &junctions}, 0);
+    std::vector<HandJunction> joins = junctions;
+    std::vector<Annotation> notes;
+    std::vector<Arrow> arrows;
+    const DiagramPlan from_board =
+        plan_simplified_diagram(DrawingView{Surface::Board, parts, wires, notes, arrows, &joins}, 0);
     ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
     EXPECT_EQ(describe(from_board.sheet), describe(from_area.sheet));
     EXPECT_EQ(from_board.table, from_area.table);

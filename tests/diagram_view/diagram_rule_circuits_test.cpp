@@ -24,8 +24,7 @@ TEST(DiagramRuleCircuits, DerivedElementsOfTheBuild) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.circuit);
         load_experiment_circuit(c.circuit);
-        const ModelState& m = model();
-        const DiagramPlan plan = plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, 0);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
         EXPECT_EQ(plan.refusal, DiagramRefusal::None);
         EXPECT_EQ(plan.reduced.size(), 2u);
         Texts codes;

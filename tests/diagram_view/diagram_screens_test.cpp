@@ -21,7 +21,7 @@ TEST(DiagramScreens, WindowPicturesOfTheSampleCircuits) {
     for (const char* circuit : circuits) {
         reset_diagram_state();
         load_experiment_circuit(circuit);
-        open_diagram_window(1);
+        open_diagram_window(Surface::ExperimentArea);
         QWidget* w = diagram_window();
         ASSERT_NE(w, nullptr) << circuit;
         // The wires at x 30 and cw − 30 run down from the element's middle to the supply's.

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(DiagramWindowTest, OpensSizedForTheDiagramWithEveryControlInPlace) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     QWidget* w = diagram_window();
     ASSERT_NE(w, nullptr);
     const DiagramState& st = diagram_state();
@@ -88,7 +88,7 @@ TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindowAfterwards) {
     for (const Case& c : cases) {
         dialogs_->shown.clear();
         load_experiment_circuit(c.circuit);
-        open_diagram_window(1);
+        open_diagram_window(Surface::ExperimentArea);
         settle();
         EXPECT_EQ(diagram_window(), nullptr) << c.circuit;
         const DiagramState& st = diagram_state();
@@ -104,7 +104,7 @@ TEST_F(DiagramWindowTest, RefusalsShowTheirMessageAndCloseTheWindowAfterwards) {
 
 TEST_F(DiagramWindowTest, RefusedRefreshClosesTheOpenWindow) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     ASSERT_NE(diagram_window(), nullptr);
     load_experiment_circuit("lamp_without_supply");
     child<QPushButton>("刷新按钮")->click();
@@ -116,10 +116,10 @@ TEST_F(DiagramWindowTest, RefusedRefreshClosesTheOpenWindow) {
 
 TEST_F(DiagramWindowTest, OpeningAgainRebuildsInPlace) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     QWidget* first = diagram_window();
     load_experiment_circuit("parallel_lamps_switch");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     EXPECT_EQ(diagram_window(), first);
     EXPECT_EQ(first->size(), QSize(363, 248 + 77));
     EXPECT_EQ(diagram_state().diagram_window_valid, 1);
@@ -130,16 +130,16 @@ TEST_F(DiagramWindowTest, OpenedFromTheOtherSourceTheCaptionFollows) {
     model().hand_components = model().components;
     model().hand_junctions = {HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "电灯1∧"}},
                               HandJunction{{2, 1}, 0, {}, {}, {"电灯1∨", "电源1∨"}}};
-    open_diagram_window(1);
-    open_diagram_window(2);
+    open_diagram_window(Surface::ExperimentArea);
+    open_diagram_window(Surface::Board);
     ASSERT_NE(diagram_window(), nullptr);
-    EXPECT_EQ(diagram_state().diagram_source, 2);
+    EXPECT_EQ(diagram_state().diagram_source, Surface::Board);
     EXPECT_EQ(diagram_window()->windowTitle(), QStringLiteral("手绘图生成简化电路图"));
 }
 
 TEST_F(DiagramWindowTest, PowerDirectionComboRedrawsFromTheOtherEnd) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     auto* combo = child<QComboBox>("电源方向组合框");
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(1);
@@ -155,17 +155,17 @@ TEST_F(DiagramWindowTest, SaveGoesThroughTheFramesPictureExport) {
     std::vector<int> asked;
     diagram_hooks().save_canvas_picture = [&](int which) { asked.push_back(which); };
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     child<QPushButton>("保存按钮")->click();
     EXPECT_EQ(asked, std::vector<int>{3});
 }
 
 TEST_F(DiagramWindowTest, ClosingReleasesTheDiagramsData) {
     load_experiment_circuit("double_throw_two_lamps");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     settle();
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     ASSERT_NE(diagram_window(), nullptr);
     diagram_state().three_terminal_cases.push_back(ThreeTerminalCase{"双掷开关1", 0, 0, 0});
     diagram_window()->close();
@@ -192,26 +192,27 @@ TEST_F(DiagramWindowTest, ClosingHandsTheFocusBackToTheSourcesCanvas) {
     model().hand_junctions = {HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "电灯1∧"}},
                               HandJunction{{2, 1}, 0, {}, {}, {"电灯1∨", "电源1∨"}}};
     struct Case {
-        int source;
+        Surface source;
         QWidget* window;
         QWidget* canvas;
         const char* caption;
     };
-    for (const Case& c : {Case{1, &area_window, area, "实物图生成简化电路图"}, Case{2, &board_window, board, "手绘图生成简化电路图"}}) {
+    for (const Case& c : {Case{Surface::ExperimentArea, &area_window, area, "实物图生成简化电路图"},
+                          Case{Surface::Board, &board_window, board, "手绘图生成简化电路图"}}) {
         area->clearFocus();
         board->clearFocus();
         open_diagram_window(c.source);
-        ASSERT_NE(diagram_window(), nullptr) << c.source;
+        ASSERT_NE(diagram_window(), nullptr) << c.caption;
         EXPECT_EQ(diagram_window()->windowTitle(), QString::fromUtf8(c.caption));
         diagram_window()->close();
         settle();
-        EXPECT_EQ(c.window->focusWidget(), c.canvas) << c.source;
+        EXPECT_EQ(c.window->focusWidget(), c.canvas) << c.caption;
     }
 }
 
 TEST_F(DiagramWindowTest, RestoringAfterMinimisingPutsTheLastPictureBack) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     QWidget* w = diagram_window();
     auto* canvas = child<CanvasWidget>("电路图画板");
     w->setWindowState(Qt::WindowMinimized);
@@ -226,7 +227,7 @@ TEST_F(DiagramWindowTest, RestoringAfterMinimisingPutsTheLastPictureBack) {
 
 TEST_F(DiagramWindowTest, ResizingMovesTheBottomRowAndKeepsThePicture) {
     load_experiment_circuit("supply_lamp");
-    open_diagram_window(1);
+    open_diagram_window(Surface::ExperimentArea);
     QWidget* w = diagram_window();
     w->resize(500, 400);
     QCoreApplication::processEvents();
