@@ -8,6 +8,7 @@
 #include <array>
 
 #include "handboard/board_controls.h"
+#include "handboard/board_handlers.h"
 #include "handboard/board_hooks.h"
 #include "handboard/board_redraw.h"
 #include "handboard/board_state.h"
@@ -61,10 +62,11 @@ QAction* add_item(QMenu* menu, const char* name, std::function<void()> action, b
     return a;
 }
 
-// Every menu and toolbar press stores a note being typed first.
+// Every menu and toolbar press stores a note being typed and ends a wire being drawn first.
 void before_command() {
     board().note_typing = 0;
     commit_hand_note_edit();
+    if (board().wire_in_progress == 1) finish_hand_wire();
 }
 
 QMenu* file_menu(QWidget* window) {

@@ -223,16 +223,9 @@ void redraw_hand_board() {
     }
     canvas.set_fill(-1);
 
-    for (size_t i = 1; i <= m.hand_annotations.size(); ++i) {
-        if (note_drag && note_drag->index == static_cast<int>(i)) continue;
-        draw_hand_note(canvas, m.hand_annotations[i - 1], 0, 0, 0);
-    }
-    for (size_t i = 1; i <= m.hand_arrows.size(); ++i) {
-        if (arrow_move && arrow_move->index == static_cast<int>(i)) continue;
-        const Arrow& a = m.hand_arrows[i - 1];
-        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, b.grid_left + a.x + pan.dx,
-                   b.grid_top + a.y + pan.dy, a.dx, a.dy);
-    }
+    // Notes and arrows are kept relative to the grid origin; the one being dragged comes last.
+    draw_notes(canvas, m.hand_annotations, b.grid_left + pan.dx, b.grid_top + pan.dy, note_drag ? note_drag->index : 0);
+    draw_arrows(canvas, m.hand_arrows, b.grid_left + pan.dx, b.grid_top + pan.dy, arrow_move ? arrow_move->index : 0);
     if (const auto* drawing = std::get_if<gesture::ArrowDrawing>(&b.gesture))
         draw_arrow(canvas, b.arrow_type, b.current_colour, b.arrow_blade, b.arrow_shaft, b.press_x, b.press_y,
                    drawing->end_x - b.press_x, drawing->end_y - b.press_y);

@@ -9,6 +9,7 @@
 
 #include "handboard/board_controls.h"
 #include "handboard/board_grid.h"
+#include "handboard/board_handlers.h"
 #include "handboard/board_redraw.h"
 #include "handboard/board_state.h"
 #include "handboard/connectivity.h"
@@ -89,6 +90,9 @@ void show_shaft_limit(int limit) {
 }  // namespace
 
 void switch_hand_tool(const std::string& tool) {
+    // A wire being drawn ends where it is before another tool takes over, as when the canvas
+    // loses the focus: a drawing saved or pushed meanwhile never names a wire it lacks.
+    if (board().wire_in_progress == 1) finish_hand_wire();
     commit_hand_note_edit();
     BoardState& b = board();
     b.note_typing = tool == "注释" ? 1 : 0;

@@ -306,6 +306,12 @@ void apply_hand_drawing(ReadLists& d) {
     for (const Component& c : d.components)
         raise_counter(m.hand_type_counters.data(), m.hand_type_counters.size(), c);
     for (const Wire& w : d.wires) m.hand_wire_counter = std::max<int>(m.hand_wire_counter, w.wire_id);
+    // An id a junction still names (a wire given up or saved half drawn) is never handed out
+    // again, or a new wire would be joined where the old one started.
+    for (const HandJunction& j : d.junctions) {
+        for (int id : j.wire_ids) m.hand_wire_counter = std::max<int>(m.hand_wire_counter, id);
+        for (int id : j.second_ids) m.hand_wire_counter = std::max<int>(m.hand_wire_counter, id);
+    }
     append(m.hand_components, d.components);
     append(m.hand_wires, d.wires);
     append(m.hand_junctions, d.junctions);

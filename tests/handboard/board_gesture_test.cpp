@@ -579,3 +579,38 @@ TEST_F(BoardTest, DoubleClickOnTheTickHidesAndShowsTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, SavingInTheMiddleOfAWireEndsItFirst) {
+    place("电灯", 8, 4);
+    choose_tool("导线");
+    click(at(9, 4));
+    click(at(12, 4));
+    std::string saved;
+    board_hooks().save_hand_file = [&saved] {
+        saved = serialise_circuit_text(Surface::Board);
+        return 1;
+    };
+    run_hand_command(HandCommand::Save);
+    EXPECT_EQ(board().wire_in_progress, 0);
+    reset_hand_board();
+    parse_circuit_text(saved, Surface::Board);
+    ASSERT_EQ(model().hand_wires.size(), 1u);
+    EXPECT_EQ(model().hand_wires[0].points, (std::vector<Point>{{9, 4}, {12, 4}}));
+    EXPECT_EQ(model().hand_junctions[0].wire_ids, (std::vector<int>{model().hand_wires[0].wire_id}));
+}
+
+TEST_F(BoardTest, IdsThatJunctionsOfAFileStillNameAreNotHandedOutAgain) {
+    place("电灯", 8, 4);
+    // A file saved with a wire half drawn names wire 7 at the lamp's left terminal.
+    model().hand_junctions = {HandJunction{{7, 4}, 0, {7}, {}, {"电灯1∧"}}};
+    const std::string text = serialise_circuit_text(Surface::Board);
+    reset_hand_board();
+    parse_circuit_text(text, Surface::Board);
+    choose_tool("导线");
+    click(at(9, 4));
+    EXPECT_EQ(board().wire_being_drawn.wire_id, 8) << "a new wire 7 would be joined at the other terminal";
+}
+
+}  // namespace
