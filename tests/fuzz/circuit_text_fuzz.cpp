@@ -21,7 +21,7 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // First byte: bit 0 the drawing kind, bit 1 whether the rest is an enciphered file.
-    const int kind = (data[0] & 1) ? 2 : 1;
+    const Surface kind = (data[0] & 1) ? Surface::Board : Surface::ExperimentArea;
     const bool enciphered = (data[0] & 2) != 0;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     if (enciphered) {

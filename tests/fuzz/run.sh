@@ -12,7 +12,7 @@ mkdir -p "$build/obj" "$build/corpus" "$build/artifacts"
 # The reader, the cipher and what they stand on; nothing with widgets.
 sources=(model/experiment_text.cpp model/experiment_text_fields.cpp model/kinds.cpp model/wire_smoothing.cpp
          model/cipher.cpp
-         model/model_state.cpp platform/text.cpp)
+         model/drawing.cpp model/model_state.cpp platform/text.cpp)
 # Qt is built for position-independent code only.
 flags=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -I"$root"
        $(pkg-config --cflags Qt6Core nettle))
