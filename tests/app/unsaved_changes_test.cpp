@@ -9,20 +9,13 @@
 #include "model/undo_snapshot.h"
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
+#include "tests/common/part_builder.h"
 
 namespace {
 
 void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
 
-Component part(const char* id, const char* kind, int x) {
-    Component c;
-    c.id_name = id;
-    c.kind = kind;
-    c.x = x;
-    c.y = 100;
-    c.resistance = 10;
-    return c;
-}
+Component part(const char* id, const char* kind, int x) { return make_part(kind).id(id).at(x, 100).resistance(10); }
 
 // What the editor does when a part is placed: change the area, then push a snapshot.
 void place_a_resistor() {

@@ -148,7 +148,7 @@ TEST_F(DrawingFile, SavingToAFullDiskKeepsTheOldDrawing) {
         const std::string saved = serialise_circuit_text(Surface::ExperimentArea);
         if (p == real) disk.fill();
         else inject_write_fault(WriteFault::Flush);
-        model().components.push_back(samples::component("电阻7", "电阻"));
+        model().components.push_back(make_part("电阻").id("电阻7").build());
         EXPECT_FALSE(write_drawing_file(p, Surface::ExperimentArea, message));
         inject_write_fault(WriteFault::None);
         EXPECT_EQ(message, p == real ? "无法保存文件“实验.aie”：磁盘空间不足，原来的文件没有改动。"

@@ -83,7 +83,7 @@ TEST_F(ExperimentText, ReadingAnExperimentRaisesItsCounters) {
     reset_model_state();
     ModelState& m = model();
     m.component_type_counters[counter_index_of_kind("电源")] = 5;  // higher than read: kept
-    m.components = {samples::component("开关1", "开关")};          // already there: index moves
+    m.components = {make_part("开关").id("开关1").build()};          // already there: index moves
 
     ASSERT_TRUE(parse_circuit_text(text, Surface::ExperimentArea));
     EXPECT_EQ(m.component_type_counters[counter_index_of_kind("电源")], 5);

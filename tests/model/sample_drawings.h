@@ -2,16 +2,9 @@
 // Small drawings that use every field: Chinese names, reserved marks and escapes in free
 // texts, negative and fractional numbers, empty lists.
 #include "model/model_state.h"
+#include "tests/common/part_builder.h"
 
 namespace samples {
-
-inline Component component(const char* id, const char* kind, int shape = 0) {
-    Component c;
-    c.id_name = id;
-    c.kind = kind;
-    c.frame_or_shape = shape;
-    return c;
-}
 
 inline Annotation tricky_note() {
     Annotation a;
@@ -25,12 +18,12 @@ inline Annotation tricky_note() {
 // Fills the experiment area; solver results are set too, since they must not be written.
 inline void fill_experiment() {
     ModelState& m = model();
-    Component supply = component("电源1", "电源");
+    Component supply = make_part("电源").id("电源1").build();
     supply.display_name = "电源";
     supply.emf_or_zero_angle = 4.5;
     supply.state = 7;
     supply.current = 1.25;  // never saved
-    Component lamp = component("电灯3", "电灯");
+    Component lamp = make_part("电灯").id("电灯3").build();
     lamp.display_name = "L‖灯■";
     lamp.name_is_single_byte = 0;
     lamp.state = -1;
@@ -39,16 +32,16 @@ inline void fill_experiment() {
     lamp.power_temperature_or_angle = -2.5e-7;
     lamp.x = -30; lamp.y = 217;
     lamp.voltage = 3.0;  // never saved
-    Component meter = component("多用表1", "多用表");
+    Component meter = make_part("多用表").id("多用表1").build();
     meter.display_name = "多用表1";
     meter.emf_or_zero_angle = 222.6;
     meter.rated_current_or_range = 91929394959.0;
     meter.probe1_x = 99; meter.probe1_y = 448; meter.probe2_x = 177; meter.probe2_y = 448;
     meter.measured_resistance = 7;  // never saved
-    Component ammeter = component("理想电流表12", "流表双");
+    Component ammeter = make_part("流表双").id("理想电流表12").build();
     ammeter.params_hidden = 1;
     ammeter.frame_or_shape = 3;
-    m.components = {supply, lamp, meter, ammeter, component("温变电灯1", "温变电灯")};
+    m.components = {supply, lamp, meter, ammeter, make_part("温变电灯").id("温变电灯1").build()};
 
     Wire drawn{0, {{10, 20}, {-5, 20}, {-5, 300}}, 0x000000FF, "电源1∧", "电灯3∨"};
     Wire probe{0, {}, 0, "多用表1∧", "电灯3∧"};
@@ -60,12 +53,12 @@ inline void fill_experiment() {
 
 inline void fill_hand_drawing() {
     ModelState& m = model();
-    Component supply = component("电源1", "电源", 1);
+    Component supply = make_part("电源").id("电源1").shape(1).build();
     supply.x = -1; supply.y = 0;
-    Component rheostat = component("变阻器2", "变阻器", 58);
+    Component rheostat = make_part("变阻器").id("变阻器2").shape(58).build();
     rheostat.display_name = "R┇2";
     rheostat.resistance = 20.5;
-    m.hand_components = {supply, rheostat, component("双掷1", "双掷", 9)};
+    m.hand_components = {supply, rheostat, make_part("双掷").id("双掷1").shape(9).build()};
     m.hand_wires = {Wire{3, {{1, 1}, {1, 5}, {4, 5}}, 0x00FF0000, "", ""},
                     Wire{7, {{4, 5}, {4, 5}}, 0, "", ""}};
     m.hand_junctions = {HandJunction{{1, 1}, 1, {3}, {}, {"电源1∧", "变阻器2左∧"}},

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/apparatus_geometry.h"
-#include "parts.h"
+#include "tests/common/part_builder.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(ApparatusGeometry, TerminalBoxesDecideInTableOrder) {
         {"多用表", 1, 1, 70, 200, "", -1},
     };
     for (const TerminalCase& tc : cases) {
-        Component c = part(tc.kind, tc.state, tc.aux, kX, kY);
+        Component c = make_part(tc.kind).state(tc.state).aux(tc.aux).at(kX, kY).build();
         auto t = terminal_at(c, c.x + tc.dx, c.y + tc.dy);
         SCOPED_TRACE(std::string(tc.kind) + " " + std::to_string(tc.dx) + "," + std::to_string(tc.dy));
         if (!*tc.mark) {
@@ -59,7 +59,7 @@ TEST(ApparatusGeometry, TerminalBoxesDecideInTableOrder) {
 }
 
 TEST(ApparatusGeometry, BenchTerminalsTravelWithTheClips) {
-    Component bench = part("电阻测试", 106, 428, kX, kY);
+    Component bench = make_part("电阻测试").state(106).aux(428).at(kX, kY).build();
     EXPECT_EQ(*terminal_anchor(bench, "∧"), (Point{100 + 123, 200 + 17}));
     EXPECT_EQ(*terminal_anchor(bench, "∨"), (Point{100 + 454, 200 + 17}));
     EXPECT_EQ(terminal_at(bench, 100 + 103, 200)->mark, "∧");
@@ -67,20 +67,20 @@ TEST(ApparatusGeometry, BenchTerminalsTravelWithTheClips) {
 }
 
 TEST(ApparatusGeometry, DoubleRangeMeterAnchorFollowsTheRangeInUse) {
-    Component meter = part("流表双", 2, 1);
+    Component meter = make_part("流表双").state(2).aux(1).build();
     EXPECT_EQ(*terminal_anchor(meter, "∧"), (Point{121, 139}));
     meter.state = 1;
     EXPECT_EQ(*terminal_anchor(meter, "∧"), (Point{74, 139}));
 }
 
 TEST(ApparatusGeometry, BodyBoxesByKindAndSupplyState) {
-    EXPECT_TRUE(point_in_body(part("电源", 4, 0), 288, 34));
-    EXPECT_FALSE(point_in_body(part("电源", 3, 0), 217, 10));
-    EXPECT_FALSE(point_in_body(part("电源", 5, 0), 10, 29));
-    EXPECT_TRUE(point_in_body(part("电灯", 0, 0), 153, 30));
-    EXPECT_FALSE(point_in_body(part("电灯", 0, 0), 10, 29));
-    EXPECT_FALSE(point_in_body(part("电源", 8, 0), 10, 10));
-    EXPECT_FALSE(point_in_body(part("注释", 0, 0), 1, 1));
+    EXPECT_TRUE(point_in_body(make_part("电源").state(4).build(), 288, 34));
+    EXPECT_FALSE(point_in_body(make_part("电源").state(3).build(), 217, 10));
+    EXPECT_FALSE(point_in_body(make_part("电源").state(5).build(), 10, 29));
+    EXPECT_TRUE(point_in_body(make_part("电灯").build(), 153, 30));
+    EXPECT_FALSE(point_in_body(make_part("电灯").build(), 10, 29));
+    EXPECT_FALSE(point_in_body(make_part("电源").state(8).build(), 10, 10));
+    EXPECT_FALSE(point_in_body(make_part("注释").build(), 1, 1));
 }
 
 TEST(ApparatusGeometry, HotSpotsAndLeadHandles) {
@@ -96,7 +96,7 @@ TEST(ApparatusGeometry, HotSpotsAndLeadHandles) {
 
 TEST(ApparatusGeometry, EveryAnchorLiesInsideItsOwnBox) {
     for (const ApparatusGeometry& g : apparatus_geometry_table()) {
-        Component c = part(g.kind, g.state == kAny ? 50 : g.state, g.aux_state == kAny ? 0 : g.aux_state, kX, kY);
+        Component c = make_part(g.kind).state(g.state == kAny ? 50 : g.state).aux(g.aux_state == kAny ? 0 : g.aux_state).at(kX, kY).build();
         if (std::string(g.kind) == "电阻测试") c.aux_state = 428;
         if (apparatus_geometry(c) != &g) continue;  // a catch-all row shadowed by a specific one
         for (const TerminalPlace& t : terminal_places(c)) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "parts.h"
+#include "tests/common/part_builder.h"
 #include "render/apparatus_look.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "test_app.h"
@@ -22,7 +22,7 @@ TEST(FlaskTemperature, HeldToWhatTheThermometerCanBeDrawnFor) {
         {std::numeric_limits<double>::quiet_NaN(), 20},
     };
     for (const Case& k : cases) {
-        Component flask = part("电热烧瓶", 0, 1, 40, 40);
+        Component flask = make_part("电热烧瓶").aux(1).at(40, 40).build();
         flask.power_temperature_or_angle = k.stored;
         EXPECT_DOUBLE_EQ(flask_temperature(flask), k.shown) << k.stored;
         // The picture and the thermometer callout are drawn, and drawing ends.

@@ -8,7 +8,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "model/model_state.h"
-#include "parts.h"
+#include "tests/common/part_builder.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "test_app.h"
 
@@ -36,35 +36,35 @@ std::vector<Sample> samples() {
     std::vector<Sample> out;
     auto add = [&](const std::string& caption, const Component& c) { out.push_back({caption, c}); };
     for (int s = 0; s <= 7; ++s)
-        for (int aux = 0; aux <= 1; ++aux) add("电源 " + std::to_string(s) + "/" + std::to_string(aux), part("电源", s, aux));
-    add("开关 开", part("开关", 0));
-    add("开关 合", part("开关", 1));
-    for (int s = 0; s <= 3; ++s) add("双掷 " + std::to_string(s), part("双掷", s));
+        for (int aux = 0; aux <= 1; ++aux) add("电源 " + std::to_string(s) + "/" + std::to_string(aux), make_part("电源").state(s).aux(aux).build());
+    add("开关 开", make_part("开关").build());
+    add("开关 合", make_part("开关").state(1).build());
+    for (int s = 0; s <= 3; ++s) add("双掷 " + std::to_string(s), make_part("双掷").state(s).build());
     const std::pair<const char*, int> bands[] = {{"暗", 0}, {"红", 1}, {"低亮", 2}, {"明亮", 3}, {"耀眼", 4}};
     for (const char* lamp : {"电灯", "温变电灯"}) {
         for (auto [name, band] : bands)
-            add(std::string(lamp) + " " + name, with(part(lamp), [&](Component& c) { c.brightness_band = band; }));
-        add(std::string(lamp) + " 烧断", with(part(lamp, 7), [](Component& c) { c.rated_voltage_or_range = 6; }));
-        out.push_back({std::string(lamp) + " 烧断 不变黑", part(lamp, 7), 0, 1});
-        add(std::string(lamp) + " 短路", with(part(lamp, -1), [](Component& c) { c.rated_voltage_or_range = 6; }));
+            add(std::string(lamp) + " " + name, with(make_part(lamp).build(), [&](Component& c) { c.brightness_band = band; }));
+        add(std::string(lamp) + " 烧断", with(make_part(lamp).state(7).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
+        out.push_back({std::string(lamp) + " 烧断 不变黑", make_part(lamp).state(7).build(), 0, 1});
+        add(std::string(lamp) + " 短路", with(make_part(lamp).state(-1).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
     }
-    add("电铃 静", with(part("电铃"), [](Component& c) { c.rated_voltage_or_range = 3; }));
-    add("电铃 响", with(part("电铃"), [](Component& c) { c.bell_ringing = 1; }));
-    add("电阻 正常", part("电阻", 0));
-    add("电阻 断路", part("电阻", 1));
-    add("电阻 短路", part("电阻", -1));
-    add("电阻箱 10", with(part("电阻箱"), [](Component& c) { c.resistance = 10; }));
-    add("电阻箱 3456.7", with(part("电阻箱"), [](Component& c) { c.resistance = 3456.7; }));
-    for (int s : {0, 50, 100}) add("变阻器 " + std::to_string(s), part("变阻器", s));
-    out.push_back({"变阻器 端点标识", part("变阻器", 30), 1, 0});
+    add("电铃 静", with(make_part("电铃").build(), [](Component& c) { c.rated_voltage_or_range = 3; }));
+    add("电铃 响", with(make_part("电铃").build(), [](Component& c) { c.bell_ringing = 1; }));
+    add("电阻 正常", make_part("电阻").build());
+    add("电阻 断路", make_part("电阻").state(1).build());
+    add("电阻 短路", make_part("电阻").state(-1).build());
+    add("电阻箱 10", with(make_part("电阻箱").build(), [](Component& c) { c.resistance = 10; }));
+    add("电阻箱 3456.7", with(make_part("电阻箱").build(), [](Component& c) { c.resistance = 3456.7; }));
+    for (int s : {0, 50, 100}) add("变阻器 " + std::to_string(s), make_part("变阻器").state(s).build());
+    out.push_back({"变阻器 端点标识", make_part("变阻器").state(30).build(), 1, 0});
     for (int f = 16; f <= 19; ++f)
-        add("电动机 帧" + std::to_string(f), with(part("电动机"), [&](Component& c) {
+        add("电动机 帧" + std::to_string(f), with(make_part("电动机").build(), [&](Component& c) {
                 c.frame_or_shape = f;
                 c.motor_speed = f - 16;
                 c.motor_direction = 1;
             }));
     auto meter = [&](const char* kind, int state, double range_a, double range_v, double current, double voltage) {
-        return with(part(kind, state, 1), [&](Component& c) {
+        return with(make_part(kind).state(state).aux(1).build(), [&](Component& c) {
             c.emf_or_zero_angle = 230.8;
             c.rated_current_or_range = range_a;
             c.rated_voltage_or_range = range_v;
@@ -81,7 +81,7 @@ std::vector<Sample> samples() {
     add("流表单 超量程", meter("流表单", 0, 1, 0, 2, 0));
     add("压表单 反偏", meter("压表单", 0, 0, 10, 0, -3));
     for (int pos : {1, 4, 12, 18})
-        add("多用表 档" + std::to_string(pos), with(part("多用表", pos, 1), [&](Component& c) {
+        add("多用表 档" + std::to_string(pos), with(make_part("多用表").state(pos).aux(1).build(), [&](Component& c) {
                 c.emf_or_zero_angle = 225;
                 c.resistance = 90;
                 c.measured_resistance = 1500;
@@ -97,24 +97,24 @@ std::vector<Sample> samples() {
         for (int aux = 0; aux <= 1; ++aux)
             for (int lit = 0; lit <= 1; ++lit)
                 add(std::string("二极管 ") + colours[colour] + (lit ? " 亮" : " 灭") + (aux ? " 反" : ""),
-                    with(part("二极管", 0, aux), [&](Component& c) {
+                    with(make_part("二极管").aux(aux).build(), [&](Component& c) {
                         c.emf_or_zero_angle = colour;
                         c.diode_conducting = lit;
                     }));
-    add("接线柱", part("接线柱"));
-    add("电阻测试", with(part("电阻测试", 106, 428), [](Component& c) {
+    add("接线柱", make_part("接线柱").build());
+    add("电阻测试", with(make_part("电阻测试").state(106).aux(428).build(), [](Component& c) {
             c.emf_or_zero_angle = 1;
             c.rated_current_or_range = 0.1;
         }));
-    add("电阻测试 铜 移夹", with(part("电阻测试", 15, 525), [](Component& c) {
+    add("电阻测试 铜 移夹", with(make_part("电阻测试").state(15).aux(525).build(), [](Component& c) {
             c.emf_or_zero_angle = 5;
             c.rated_current_or_range = 2;
         }));
-    add("电热烧瓶 20℃", with(part("电热烧瓶"), [](Component& c) {
+    add("电热烧瓶 20℃", with(make_part("电热烧瓶").build(), [](Component& c) {
             c.resistance = 5;
             c.power_temperature_or_angle = 20;
         }));
-    add("电热烧瓶 56.5℃ 放大", with(part("电热烧瓶", 0, 1), [](Component& c) {
+    add("电热烧瓶 56.5℃ 放大", with(make_part("电热烧瓶").aux(1).build(), [](Component& c) {
             c.resistance = 10;
             c.power_temperature_or_angle = 56.5;
         }));

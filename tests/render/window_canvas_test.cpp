@@ -12,7 +12,7 @@
 #include "render/apparatus_look.h"
 #include "render/drawing_primitives.h"
 #include "render/solve.h"
-#include "parts.h"
+#include "tests/common/part_builder.h"
 #include "test_app.h"
 
 namespace {
@@ -70,9 +70,9 @@ TEST_F(WindowCanvas, ComposedHintIsShownAndFilteredWhenHidden) {
 }
 
 TEST_F(WindowCanvas, AnAmmeterAcrossTheSupplyIsPinnedBesideTheShortCircuitError) {
-    Component cell = part("电源", 4);
+    Component cell = make_part("电源").state(4).build();
     cell.emf_or_zero_angle = 6.0;
-    Component meter = part("流表双", 2, 0, 120, 0);
+    Component meter = make_part("流表双").state(2).at(120, 0).build();
     meter.display_name = "A1";
     meter.rated_current_or_range = 3.0;
     meter.emf_or_zero_angle = 230.8;
@@ -89,13 +89,13 @@ TEST_F(WindowCanvas, AnAmmeterAcrossTheSupplyIsPinnedBesideTheShortCircuitError)
 TEST_F(WindowCanvas, AGalvanometerReadsInTheUnitOfItsDialAndWarnsWhenWiredBackwards) {
     for (const bool backwards : {false, true}) {
         SCOPED_TRACE(backwards ? "backwards" : "forwards");
-        Component cell = part("电源", 4);
+        Component cell = make_part("电源").state(4).build();
         cell.emf_or_zero_angle = 6.0;
-        Component g = part("流计单", 0, 0, 120, 0);
+        Component g = make_part("流计单").at(120, 0).build();
         g.display_name = "G1";
         g.rated_current_or_range = 0.003;
         g.emf_or_zero_angle = 230.8;
-        Component r = part("电阻", 0, 0, 240, 0);
+        Component r = make_part("电阻").at(240, 0).build();
         r.resistance = 3000.0;
         model().components = {cell, g, r};
         const std::string in = backwards ? "流计单1∨" : "流计单1∧";

@@ -27,6 +27,14 @@ Experiment series_loop(double emf, std::vector<Component> parts, double inner = 
 
 }  // namespace
 
+// A lookup of a part the experiment does not hold fails the test instead of reading another part.
+TEST(CircuitFixture, UnknownPartIdFailsTheLookup) {
+    Experiment e;
+    e.add(resistor("电阻1", 10));
+    EXPECT_EQ(e["电阻1"].resistance, 10);
+    EXPECT_THROW(e["电阻2"], std::out_of_range);
+}
+
 TEST(CircuitAnalysis, LampAndSwitchInOneLoop) {
     struct Case {
         int switch_state;
@@ -142,7 +150,7 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
         const char* name;
         Experiment e;
     };
-    Component flask = part("电热烧瓶", "电热烧瓶1");
+    Component flask = make_part("电热烧瓶").id("电热烧瓶1").label("电热烧瓶1").build();
     flask.resistance = 5.0;
     flask.power_temperature_or_angle = 45.0;
     Experiment wire_across = series_loop(6.0, {lamp("电灯1"), flask});
@@ -154,7 +162,7 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
     Experiment shorted_lamp = series_loop(6.0, {lamp("电灯1")});
     shorted_lamp["电灯1"].state = -1;
     Experiment forward_diode;
-    forward_diode.add(supply(3.0)).add(part("二极管", "二极管1"));
+    forward_diode.add(supply(3.0)).add(make_part("二极管").id("二极管1").label("二极管1").build());
     forward_diode.wire("电源1∧", "二极管1∧").wire("二极管1∨", "电源1∨");
     Case cases[] = {{"wire", wire_across}, {"ammeter beside a wire", ammeter_across}, {"shorted lamp", shorted_lamp},
                     {"diode", forward_diode}};
@@ -266,7 +274,7 @@ TEST(CircuitAnalysis, UnbalancedBridge) {
 TEST(CircuitAnalysis, DiodeConductsOnlyForward) {
     for (bool forward : {true, false}) {
         Experiment e;
-        e.add(supply(6.0)).add(part("二极管", "二极管1")).add(lamp("电灯1"));
+        e.add(supply(6.0)).add(make_part("二极管").id("二极管1").label("二极管1").build()).add(lamp("电灯1"));
         e.wire("电源1∧", forward ? "二极管1∧" : "二极管1∨").wire(forward ? "二极管1∨" : "二极管1∧", "电灯1∧");
         e.wire("电灯1∨", "电源1∨");
         const AnalysisOutcome out = analyse_components(e.parts, e.wires);
@@ -304,7 +312,7 @@ TEST(CircuitAnalysis, BellAndMotorBandsFollowTheVoltage) {
         {"电动机", 0.0, 0}, {"电动机", 2.0, 1}, {"电动机", 2.01, 2}, {"电动机", 4.0, 2}, {"电动机", 4.01, 3},
     };
     for (const Case& c : cases) {
-        Component p = part(c.kind, std::string(c.kind) + "1");
+        Component p = make_part(c.kind).id(std::string(c.kind) + "1").label(std::string(c.kind) + "1").build();
         p.resistance = 5.0;
         p.rated_voltage_or_range = std::string(c.kind) == "电铃" ? 3.0 : 6.0;
         Experiment e = series_loop(c.volts, {p});
@@ -316,7 +324,7 @@ TEST(CircuitAnalysis, BellAndMotorBandsFollowTheVoltage) {
 }
 
 TEST(CircuitAnalysis, FlaskHeatsOnlyWhileCurrentFlows) {
-    Component flask = part("电热烧瓶", "电热烧瓶1");
+    Component flask = make_part("电热烧瓶").id("电热烧瓶1").label("电热烧瓶1").build();
     flask.resistance = 5.0;
     flask.power_temperature_or_angle = 35.0;
     Experiment e = series_loop(6.0, {flask});
@@ -331,7 +339,7 @@ TEST(CircuitAnalysis, FlaskHeatsOnlyWhileCurrentFlows) {
 
 TEST(CircuitAnalysis, MotorTurnsTheOtherWayWhenTheCurrentIsReversed) {
     Experiment e;
-    Component m = part("电动机", "电动机1");
+    Component m = make_part("电动机").id("电动机1").label("电动机1").build();
     m.resistance = 18.0;
     m.rated_voltage_or_range = 6.0;
     e.add(supply(6.0)).add(m).wire("电源1∧", "电动机1∨").wire("电动机1∧", "电源1∨");
@@ -344,7 +352,7 @@ TEST(CircuitAnalysis, TemperatureLampSettlesAtItsHotResistance) {
     // Directly on its rated 6 V the lamp doubles its cold 10 Ω; in series with 10 Ω it settles
     // where R = 10 (1 + 2 P / 3.6) with P = (6 R / (R + 10))² / R.
     Experiment direct;
-    Component t = part("温变电灯", "温变电灯1");
+    Component t = make_part("温变电灯").id("温变电灯1").label("温变电灯1").build();
     t.resistance = 10.0;
     t.power_temperature_or_angle = 10.0;
     t.rated_voltage_or_range = 6.0;

@@ -1,9 +1,11 @@
 #pragma once
 // Small experiments built directly as records, for the analysis tests.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/records.h"
+#include "tests/common/part_builder.h"
 
 struct Experiment {
     std::vector<Component> parts;
@@ -26,42 +28,35 @@ struct Experiment {
     Component& operator[](const std::string& id) {
         for (Component& c : parts)
             if (c.id_name == id) return c;
-        return parts.front();
+        throw std::out_of_range("no part " + id);  // the test fails instead of reading another part
     }
 };
 
-inline Component part(const std::string& kind, const std::string& id, const std::string& label = "") {
-    Component c;
-    c.kind = kind;
-    c.id_name = id;
-    c.display_name = label.empty() ? id : label;
-    return c;
-}
 inline Component supply(double emf, double inner = 0.0) {
-    Component c = part("电源", "电源1", "电源");
+    Component c = make_part("电源").id("电源1").label("电源").build();
     c.state = 4;
     c.emf_or_zero_angle = emf;
     c.resistance = inner;
     return c;
 }
 inline Component lamp(const std::string& id, double ohms = 10.0, double rated = 6.0, const std::string& label = "") {
-    Component c = part("电灯", id, label);
+    Component c = make_part("电灯").id(id).label(label.empty() ? id : label).build();
     c.resistance = ohms;
     c.rated_voltage_or_range = rated;
     return c;
 }
 inline Component resistor(const std::string& id, double ohms) {
-    Component c = part("电阻", id);
+    Component c = make_part("电阻").id(id).label(id).build();
     c.resistance = ohms;
     return c;
 }
 inline Component switch_part(const std::string& id, int state) {
-    Component c = part("开关", id);
+    Component c = make_part("开关").id(id).label(id).build();
     c.state = state;
     return c;
 }
 inline Component ammeter(const std::string& id, double ohms = 0.0, const std::string& kind = "流表双", int slot = 2) {
-    Component c = part(kind, id);
+    Component c = make_part(kind).id(id).label(id).build();
     c.state = slot;
     c.resistance = ohms;
     c.rated_current_or_range = kind == "流计单" ? 0.003 : 3.0;
@@ -69,7 +64,7 @@ inline Component ammeter(const std::string& id, double ohms = 0.0, const std::st
     return c;
 }
 inline Component voltmeter(const std::string& id, double ohms = 0.0, int slot = 2) {
-    Component c = part("压表双", id);
+    Component c = make_part("压表双").id(id).label(id).build();
     c.state = slot;
     c.resistance = ohms;
     c.rated_voltage_or_range = 15.0;
@@ -77,13 +72,13 @@ inline Component voltmeter(const std::string& id, double ohms = 0.0, int slot = 
     return c;
 }
 inline Component rheostat(const std::string& id, double ohms, int percent) {
-    Component c = part("变阻器", id);
+    Component c = make_part("变阻器").id(id).label(id).build();
     c.resistance = ohms;
     c.state = percent;
     return c;
 }
 inline Component multimeter(int position) {
-    Component c = part("多用表", "多用表1");
+    Component c = make_part("多用表").id("多用表1").label("多用表1").build();
     c.state = position;
     c.resistance = 90.0;
     return c;

@@ -118,11 +118,11 @@ std::vector<std::pair<std::string, Experiment>> large_experiments() {
     all.emplace_back("burning ladder", burning_ladder(40));
     Experiment mixed = burning_ladder(30);
     for (Component& c : mixed.parts) c.rated_voltage_or_range = 50.0;
-    Component t = part("温变电灯", "温变电灯1");
+    Component t = make_part("温变电灯").id("温变电灯1").label("温变电灯1").build();
     t.resistance = 10.0;
     t.power_temperature_or_angle = 10.0;
     t.rated_voltage_or_range = 6.0;
-    Component d = part("二极管", "二极管1");
+    Component d = make_part("二极管").id("二极管1").label("二极管1").build();
     mixed.add(t).add(d).add(ammeter("理想电流表1")).add(rheostat("变阻器1", 50.0, 30));
     mixed.wire("电阻10∨", "温变电灯1∧").wire("温变电灯1∨", "二极管1∧").wire("二极管1∨", "理想电流表1∧");
     mixed.wire("理想电流表1∨", "变阻器1左∧").wire("变阻器1右∨", "电灯20∨");
