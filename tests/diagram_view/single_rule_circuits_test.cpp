@@ -1,0 +1,76 @@
+// The rules around one three-terminal element through the real driver and window, on circuits of
+// a double-throw switch or a rheostat used at all three terminals: the derived elements the build
+// makes, and a picture of the window for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include "circuit_fixture.h"
+#include "diagram/builder/simplified_diagram.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/diagram_window.h"
+#include "platform/dialogs.h"
+#include "test_app.h"
+
+namespace {
+
+struct Case {
+    const char* circuit;
+    std::vector<std::string> codes;  // of the table, record 1 first
+    std::vector<std::string> top_members;
+    double width, height;            // of the element above the supply
+};
+
+const Case kCases[] = {
+    // Two lamps meet again at the supply: the partners of both outer terminals meet (β).
+    {"double_throw_two_lamps", {"*", "β"}, {"双掷开关1◎", "电灯1∨", "电灯2∧"}, 3.75, 1.25},
+    // The lamp between the slider and one end, the supply across the ends (ε).
+    {"potentiometer_divider", {"*", "ε"}, {"变阻器1○", "电灯1∧"}, 2.5, 2},
+    // A lamp from the slider to each end, the supply across the ends (☆).
+    {"rheostat_lamps_from_slider", {"*", "☆"}, {"变阻器1○", "电灯1∨", "电灯2∧"}, 3.5, 2},
+};
+
+TEST(SingleRuleCircuits, DerivedElementsOfTheBuild) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        load_experiment_circuit(c.circuit);
+        const ModelState& m = model();
+        const DiagramPlan plan = plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, 0);
+        ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+        std::vector<std::string> codes;
+        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
+        EXPECT_EQ(codes, c.codes);
+        const VirtualComponent& top = plan.table.back();
+        EXPECT_EQ(top.members, c.top_members);
+        EXPECT_DOUBLE_EQ(top.width, c.width);
+        EXPECT_DOUBLE_EQ(top.height, c.height);
+        EXPECT_EQ(plan.sheet.steps.at(0).text, top.name + "∧");
+    }
+}
+
+TEST(SingleRuleCircuits, WindowPictures) {
+    ensure_app();
+    install_dialogs(std::make_unique<ScriptedDialogs>());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        reset_diagram_state();
+        load_experiment_circuit(c.circuit);
+        open_diagram_window(1);
+        QWidget* w = diagram_window();
+        ASSERT_NE(w, nullptr);
+        const QImage picture = diagram_state().diagram_picture;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 64) ++dark;
+        EXPECT_GT(dark, 400);
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    install_dialogs(nullptr);
+}
+
+}  // namespace
