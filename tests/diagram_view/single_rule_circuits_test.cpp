@@ -36,8 +36,7 @@ TEST(SingleRuleCircuits, DerivedElementsOfTheBuild) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.circuit);
         load_experiment_circuit(c.circuit);
-        const ModelState& m = model();
-        const DiagramPlan plan = plan_simplified_diagram(DiagramSourceLists{1, &m.components, &m.wires, nullptr}, 0);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
         ASSERT_EQ(plan.refusal, DiagramRefusal::None);
         std::vector<std::string> codes;
         for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
@@ -57,7 +56,7 @@ TEST(SingleRuleCircuits, WindowPictures) {
         SCOPED_TRACE(c.circuit);
         reset_diagram_state();
         load_experiment_circuit(c.circuit);
-        open_diagram_window(1);
+        open_diagram_window(Surface::ExperimentArea);
         QWidget* w = diagram_window();
         ASSERT_NE(w, nullptr);
         const QImage picture = diagram_state().diagram_picture;
