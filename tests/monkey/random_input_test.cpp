@@ -50,18 +50,19 @@ public:
     void act() {
         // Some file dialogs get a name in the scratch folder, so saving and opening really run.
         dialogs_.files.clear();
-        if (chance(0.3)) dialogs_.files << QStringLiteral("%1/m%2.aie").arg(folder_).arg(pick(0, 3));
+        if (chance(0.3))
+            dialogs_.files << QStringLiteral("%1/m%2.%3").arg(folder_).arg(pick(0, 3)).arg(chance(0.7) ? "aie" : "aip");
         dialogs_.answers.clear();
         for (int k = 0; k < 3; ++k) dialogs_.answers.push_back(chance(0.5) ? MsgAnswer::Yes : chance(0.5) ? MsgAnswer::No : MsgAnswer::Cancel);
         switch (pick(0, 10)) {
             case 0: case 1: case 2: gesture(); break;
-            case 10: chance(0.5) ? choose_radio() : draw_wire(); break;
             case 3: double_click(); break;
             case 4: wheel(); break;
             case 5: case 6: click_widget(); break;
             case 7: key(); break;
             case 8: command(); break;
-            default: type_text(); break;
+            case 9: type_text(); break;
+            default: chance(0.5) ? choose_radio() : draw_wire(); break;
         }
         QApplication::processEvents();
         most_parts = std::max(most_parts, model().components.size());
