@@ -3,41 +3,20 @@
 
 #include <algorithm>
 
-#include "diagram/templates/draw_element.h"
+#include "template_scene.h"
 
 namespace {
 
-// Stand-in members ("?" has no template, so only their boxes show); X is always 拟组件2.
-struct Scene {
-    std::vector<VirtualComponent> table = {{"拟电源1", "?", {}, {}, 0, 1, 1}};
-    std::string add(const std::string& code, double w, double h, std::vector<std::string> members = {},
-                    std::vector<std::string> orientations = {}) {
-        std::string n = "拟组件" + std::to_string(table.size() + 1);
-        table.push_back({n, code, std::move(members), std::move(orientations), 0, w, h});
-        return n;
-    }
-    DiagramOps draw(const std::string& terminal, double wu, double hu) const {
-        DiagramDrawInputs in;
-        in.element_table = &table;
-        DiagramOps ops;
-        draw_diagram_element(ops, in, terminal, 0, 0, wu * 96, hu * 56);
-        return ops;
-    }
-};
-
-std::vector<std::string> of_kind(const DiagramOps& ops, DiagramOpKind kind) {
-    std::vector<std::string> out;
-    for (const DiagramOp& op : ops)
-        if (op.kind == kind) out.push_back(describe_diagram_op(op));
-    return out;
+// Draws at (0, 0) in a box of the given size in units.
+DiagramOps draw_units(const Scene& s, const std::string& terminal, double wu, double hu) {
+    return s.draw(terminal, 0, 0, wu * 96, hu * 56);
 }
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // An element of the code with X (2 × 1) and n − 1 two-terminal members of 1 × 1; its size in units.
 std::string element_of(Scene& s, const std::string& code, int n, double wu, double hu) {
-    std::vector<std::string> members = {s.add("?", 2, 1) + "○"};
-    for (int k = 1; k < n; ++k) members.push_back(s.add("?", 1, 1) + "∧");
-    return s.add(code, wu, hu, members, {"左"});
+    std::vector<std::string> members = {s.part(2, 1) + "○"};
+    for (int k = 1; k < n; ++k) members.push_back(s.part(1, 1) + "∧");
+    return s.element(code, members, {"左"}, wu, hu);
 }
 
 TEST(SingleElementTemplates, MarksOtherThanTheEndsDrawNothingOrOnlyStubs) {
@@ -49,7 +28,7 @@ TEST(SingleElementTemplates, MarksOtherThanTheEndsDrawNothingOrOnlyStubs) {
     for (const Case& c : cases) {
         Scene s;
         const std::string e = element_of(s, c.code, c.members, 4, 3);
-        const DiagramOps ops = s.draw(e + "○", 4, 3);
+        const DiagramOps ops = draw_units(s, e + "○", 4, 3);
         EXPECT_EQ(of_kind(ops, DiagramOpKind::Line).size(), c.lines) << c.code;
         EXPECT_TRUE(of_kind(ops, DiagramOpKind::Member).empty()) << c.code;
         EXPECT_TRUE(of_kind(ops, DiagramOpKind::Dot).empty()) << c.code;
@@ -60,10 +39,10 @@ TEST(SingleElementTemplates, GammaHasOneStubOnTheSideAwayFromItsEntry) {
     Scene s;
     const std::string e = element_of(s, "γ", 2, 3.25, 1.25);  // w1 + w2 + 0.25
     // W = 312, H = 70: the right stub from xr = 288 at ym = 35; no stub from x = 0.
-    const auto up = of_kind(s.draw(e + "∧", 3.25, 1.25), DiagramOpKind::Line);
+    const auto up = of_kind(draw_units(s, e + "∧", 3.25, 1.25), DiagramOpKind::Line);
     EXPECT_TRUE(has(up, "line 288,35 312,35"));
     EXPECT_FALSE(has(up, "line 0,35 24,35"));
-    const auto down = of_kind(s.draw(e + "∨", 3.25, 1.25), DiagramOpKind::Line);
+    const auto down = of_kind(draw_units(s, e + "∨", 3.25, 1.25), DiagramOpKind::Line);
     EXPECT_TRUE(has(down, "line 24,35 0,35") || has(down, "line 0,35 24,35"));
     EXPECT_FALSE(has(down, "line 288,35 312,35"));
 }
@@ -82,11 +61,11 @@ TEST(SingleElementTemplates, RailStartFollowsTheMiddleOfXsRow) {
     };
     for (const Case& c : cases) {
         Scene s;
-        const std::string x = s.add("?", 1, c.h1);
-        const std::string m2 = s.add("?", 1, c.h2), m3 = s.add("?", 1, c.h3), m4 = s.add("?", 1, 1);
+        const std::string x = s.part(1, c.h1);
+        const std::string m2 = s.part(1, c.h2), m3 = s.part(1, c.h3), m4 = s.part(1, 1);
         const double hu = c.h2 + c.h1 + std::max(c.h3, 1.0);
-        const std::string e = s.add("∝", 2.5, hu, {x + "○", m2 + "∧", m3 + "∧", m4 + "∧"}, {"右"});
-        const DiagramOps ops = s.draw(e + "∧", 2.5, hu);
+        const std::string e = s.element("∝", {x + "○", m2 + "∧", m3 + "∧", m4 + "∧"}, {"右"}, 2.5, hu);
+        const DiagramOps ops = draw_units(s, e + "∧", 2.5, hu);
         EXPECT_TRUE(has(of_kind(ops, DiagramOpKind::Line), c.rail)) << c.h2;
         EXPECT_TRUE(has(of_kind(ops, DiagramOpKind::Dot), c.dot)) << c.h2;
     }
@@ -98,7 +77,7 @@ TEST(SingleElementTemplates, StarFamiliesKeepTheirMiddleMemberForTheOtherEnd) {
         Scene s;
         const int n = std::string(code) == "★" ? 4 : std::string(code) == "▲" ? 5 : 6;
         const std::string e = element_of(s, code, n, n + 1.5, 3);
-        const DiagramOps ops = s.draw(e + "∨", n + 1.5, 3);
+        const DiagramOps ops = draw_units(s, e + "∨", n + 1.5, 3);
         int x_of_m2 = -1, x_of_x = -1;
         for (const DiagramOp& op : ops) {
             if (op.kind != DiagramOpKind::Member) continue;

@@ -1,0 +1,47 @@
+#pragma once
+// A build's element table with stand-in members for template tests, and the drawn operations as
+// text ("line 24,35 0,35", "dot …", "member …").
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "diagram/templates/draw_element.h"
+
+// A build's element table with stand-in members ("?" has no template: only its box shows).
+struct Scene {
+    std::vector<VirtualComponent> table = {{"拟电源1", "?", {}, {}, 0, 1, 1}};
+    int power_direction = 0;
+
+    // Adds a stand-in of the given size and returns its name.
+    std::string part(double w, double h) {
+        std::string n = "拟组件" + std::to_string(table.size() + 1);
+        table.push_back({n, "?", {}, {}, 0, w, h});
+        return n;
+    }
+    std::string element(const std::string& code, std::vector<std::string> members, std::vector<std::string> orientations,
+                        double w, double h) {
+        std::string n = "拟组件" + std::to_string(table.size() + 1);
+        table.push_back({n, code, std::move(members), std::move(orientations), 0, w, h});
+        return n;
+    }
+    DiagramOps draw(const std::string& terminal, int x, int y, double W, double H, int lead = 0,
+                    const std::string& orientation = {}) const {
+        DiagramDrawInputs in;
+        in.element_table = &table;
+        in.power_direction = power_direction;
+        DiagramOps ops;
+        draw_diagram_element(ops, in, terminal, x, y, W, H, lead, orientation);
+        return ops;
+    }
+};
+
+inline std::vector<std::string> of_kind(const DiagramOps& ops, DiagramOpKind kind) {
+    std::vector<std::string> out;
+    for (const DiagramOp& op : ops)
+        if (op.kind == kind) out.push_back(describe_diagram_op(op));
+    return out;
+}
+inline std::vector<std::string> members(const DiagramOps& ops) { return of_kind(ops, DiagramOpKind::Member); }
+inline std::vector<std::string> lines(const DiagramOps& ops) { return of_kind(ops, DiagramOpKind::Line); }
+inline std::vector<std::string> dots(const DiagramOps& ops) { return of_kind(ops, DiagramOpKind::Dot); }
+inline bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
