@@ -11,6 +11,7 @@
 
 #include "app/box_pictures.h"
 #include "app/frame_look.h"
+#include "app/hint_box.h"
 #include "app/tool_group.h"
 #include "platform/canvas_widget.h"
 #include "render/render_hooks.h"
@@ -113,10 +114,8 @@ void build_main_controls(QMainWindow* window) {
     }
 
     // Hint box below, with its marker for hidden circuit hints.
-    auto* hint = new QTextEdit(area);
+    auto* hint = new HintBox(area);
     hint->setObjectName(QStringLiteral("实物提示超级编辑框"));
-    hint->setReadOnly(true);
-    hint->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint->setStyleSheet(kHintBoxStyle);
     hint->setMouseTracking(true);
     show_hints_in(hint);

@@ -1,0 +1,78 @@
+// The hint box shows every line when several meters are wired, and its double click (which
+// hides the circuit hints) selects nothing.
+#include <QDir>
+#include <QTest>
+
+#include "app/hint_box.h"
+#include "frame_fixture.h"
+#include "platform/controls.h"
+#include "render/solve.h"
+
+namespace {
+
+Component meter(const char* kind, const char* id, const char* label, double range) {
+    Component c;
+    c.kind = kind;
+    c.id_name = id;
+    c.display_name = label;
+    c.name_is_single_byte = 1;
+    c.state = 2;
+    c.emf_or_zero_angle = 230.8;
+    c.resistance = std::string(kind) == "流计单" ? 100.0 : 0.0;
+    c.rated_voltage_or_range = c.rated_current_or_range = range;
+    return c;
+}
+
+// A supply, a resistor and three meters: an ammeter and a galvanometer in the loop, a
+// voltmeter across the resistor.
+void wire_three_meters() {
+    ModelState& m = model();
+    Component cell;
+    cell.kind = "电源";
+    cell.id_name = "电源1";
+    cell.display_name = "电源";
+    cell.state = 4;
+    cell.emf_or_zero_angle = 3.0;
+    cell.x = 60;
+    cell.y = 60;
+    Component r;
+    r.kind = "电阻";
+    r.id_name = "电阻1";
+    r.display_name = "R1";
+    r.resistance = 1000.0;
+    r.x = 300;
+    r.y = 80;
+    Component a = meter("流表双", "流表双1", "A1", 3.0), v = meter("压表双", "压表双1", "V1", 15.0),
+              g = meter("流计单", "流计单1", "G1", 0.003);
+    a.x = 200, a.y = 250, v.x = 400, v.y = 250, g.x = 600, g.y = 250;
+    m.components = {cell, a, r, g, v};
+    auto wire = [](const char* from, const char* to) { return Wire{0, {{0, 0}, {10, 10}}, 0x0000FF, from, to}; };
+    m.wires = {wire("电源1∧", "流表双1∧"), wire("流表双1∨", "电阻1∧"), wire("电阻1∨", "流计单1∧"),
+               wire("流计单1∨", "电源1∨"), wire("电阻1∧", "压表双1∧"), wire("电阻1∨", "压表双1∨")};
+}
+
+}  // namespace
+
+TEST_F(FrameTest, HintBoxShowsEveryLineWithThreeMetersAndSelectsNothingOnDoubleClick) {
+    wire_three_meters();
+    solve_circuit();
+    auto* box = control<HintBox>(QStringLiteral("实物提示超级编辑框"));
+    ASSERT_NE(box, nullptr);
+    const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << box->toPlainText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("提示：电路畅通。"));
+    const std::vector<QRect> rects = box->column_line_rects();
+    ASSERT_EQ(rects.size(), 4u) << "more lines than rows: they stand in columns";
+    const QFontMetrics fm(box->font());
+    for (size_t k = 0; k < rects.size(); ++k) {
+        EXPECT_TRUE(box->viewport()->rect().contains(rects[k])) << k;
+        EXPECT_GE(rects[k].width(), fm.horizontalAdvance(lines[static_cast<qsizetype>(k)])) << k;
+        EXPECT_GE(rects[k].height(), fm.height()) << k;
+    }
+    window->grab().save(QDir::currentPath() + QStringLiteral("/hint_box_three_meters.png"));
+
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_FALSE(box->textCursor().hasSelection());
+    EXPECT_EQ(model().hint_hidden, 1);
+    EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+}
