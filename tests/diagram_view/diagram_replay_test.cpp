@@ -6,23 +6,16 @@
 
 #include "diagram/render/replay.h"
 #include "diagram/templates/draw_element.h"
+#include "labelled_part.h"
 #include "test_app.h"
 
 namespace {
 
-Component part(const std::string& id, const std::string& kind, const std::string& label) {
-    Component c;
-    c.id_name = id;
-    c.kind = kind;
-    c.display_name = label;
-    c.name_is_single_byte = 1;
-    return c;
-}
-
 struct SmallDiagram {
-    std::vector<Component> parts = {part("电源1", "电源", "E1"), part("开关1", "开关", "S1"), part("电灯1", "电灯", "L1"),
-                                     part("电灯2", "电灯", "L2"), part("电阻1", "电阻", "R1"), part("电阻2", "电阻", "R2"),
-                                     part("双掷1", "双掷", "S2"), part("双掷2", "双掷", "S3")};
+    std::vector<Component> parts = {
+        labelled_part("电源1", "电源", "E1"), labelled_part("开关1", "开关", "S1"), labelled_part("电灯1", "电灯", "L1"),
+        labelled_part("电灯2", "电灯", "L2"), labelled_part("电阻1", "电阻", "R1"), labelled_part("电阻2", "电阻", "R2"),
+        labelled_part("双掷1", "双掷", "S2"), labelled_part("双掷2", "双掷", "S3")};
     std::vector<VirtualComponent> table = {
         {"拟电源1", "*", {"", "电源1∧", "开关1∧"}, {}, 0, 2, 1},
         {"拟组件2", "|", {"电阻1∧", "电阻2∧"}, {}, 0, 1.5, 2},

@@ -8,6 +8,7 @@
 #include "diagram/render/replay.h"
 #include "diagram/templates/draw_element.h"
 #include "diagram/templates/template_registry.h"
+#include "labelled_part.h"
 #include "test_app.h"
 
 namespace {
@@ -18,23 +19,15 @@ double natural_for_ones(const Expr& e) {
     return eval_template_expr(*e, env.data());
 }
 
-Component part(const std::string& id, const std::string& kind, const std::string& label) {
-    Component c;
-    c.id_name = id;
-    c.kind = kind;
-    c.display_name = label;
-    c.name_is_single_byte = 1;
-    return c;
-}
-
 }  // namespace
 
 TEST(SingleTemplatesSheet, EveryCodeForBothEnds) {
     ensure_app();
     const char* codes[] = {"α", "ε", "γ", "ζ", "β", "☆", "△", "◇", "★", "▲",
                            "◆", "≮", "∪", "∝", "≌", "≯", "∩", "∞", "∽"};
-    std::vector<Component> parts = {part("双掷1", "双掷", "S1")};
-    for (int k = 1; k <= 5; ++k) parts.push_back(part("电阻" + std::to_string(k), "电阻", "R" + std::to_string(k)));
+    std::vector<Component> parts = {labelled_part("双掷1", "双掷", "S1")};
+    for (int k = 1; k <= 5; ++k)
+        parts.push_back(labelled_part("电阻" + std::to_string(k), "电阻", "R" + std::to_string(k)));
     std::vector<VirtualComponent> table = {{"拟电源1", "*", {}, {}, 0, 1, 1}};
     std::vector<ThreeTerminalCase> cases = {{"双掷1", 0}};
     NodeList junctions;
