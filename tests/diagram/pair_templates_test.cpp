@@ -1,0 +1,222 @@
+// Templates of paired three-terminal elements (two switches or rheostats joined to each other with
+// up to five further members): every lead really joined, and the worked cases of their layouts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "diagram/templates/draw_element.h"
+#include "diagram/templates/template_registry.h"
+#include "model/terminal_names.h"
+#include "template_checks.h"
+
+namespace {
+
+constexpr double kUnitW = 96.0, kUnitH = 56.0;
+
+const std::vector<std::string> kCodes = {
+    "θ", "μ", "ν", "σ", "ι", "ξ", "τ", "η", "λ", "ρ", "κ", "π", "ο", "υ",           // Greek
+    "а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л",                // ladders, stairs
+    "м", "н", "о", "р", "с", "у", "х", "ш", "ь", "э", "ю",                          // a top line
+    "п", "т", "ф", "ц", "ч", "щ", "ъ", "ы", "я"};                                   // an upper member
+
+const TableTemplate& block(const std::string& code) {
+    const TableTemplate* t = diagram_template_table().find(code);
+    if (!t) throw std::runtime_error("no template for " + code);
+    return *t;
+}
+
+// One element of a code over stand-in members ("?" has no template: only their boxes show).
+struct Scene {
+    std::vector<VirtualComponent> table = {{"拟电源1", "?", {}, {}, 0, 1, 1}};
+    std::vector<std::string> members;
+    std::string name;
+    double wu = 0, hu = 0;
+
+    Scene(const std::string& code, const std::vector<double>& w, const std::vector<double>& h, double height = 0) {
+        const TableTemplate& t = block(code);
+        std::vector<double> env(tslot::first_let, 0.0);
+        for (size_t k = 0; k < t.three_terminal.size(); ++k) {
+            std::string n = "拟组件" + std::to_string(k + 2);
+            table.push_back({n, "?", {}, {}, 0, w[k], h[k]});
+            members.push_back(n + (t.three_terminal[k] ? "○" : "∧"));
+            env[tslot::w(static_cast<int>(k) + 1)] = w[k];
+            env[tslot::h(static_cast<int>(k) + 1)] = h[k];
+        }
+        wu = eval_template_expr(*t.natural_width, env.data());
+        hu = height > 0 ? height : eval_template_expr(*t.natural_height, env.data());
+        name = "拟组件" + std::to_string(t.three_terminal.size() + 2);
+        table.push_back({name, code, members, {"左", "左"}, 0, wu, hu});
+    }
+    DiagramOps draw(const std::string& mark) const {
+        DiagramDrawInputs in;
+        in.element_table = &table;
+        DiagramOps ops;
+        draw_diagram_element(ops, in, name + mark, 0, 0, wu * kUnitW, hu * kUnitH);
+        return ops;
+    }
+    // Lines "L x1,y1 x2,y2", dots "D x,y", members "Mk x,y wxh lead L O" (two-terminal: "Mk∧ …").
+    std::vector<std::string> picture(const std::string& mark) const {
+        std::vector<std::string> out;
+        char buf[160];
+        for (const DiagramOp& op : draw(mark)) {
+            if (op.kind == DiagramOpKind::Line) std::snprintf(buf, sizeof buf, "L %d,%d %d,%d", op.x1, op.y1, op.x2, op.y2);
+            else if (op.kind == DiagramOpKind::Dot) std::snprintf(buf, sizeof buf, "D %d,%d", op.x1, op.y1);
+            else if (op.kind == DiagramOpKind::Member) {
+                std::string who;
+                for (size_t k = 0; k < members.size(); ++k)
+                    if (strip_terminal_mark(members[k]) == strip_terminal_mark(op.terminal)) who = "M" + std::to_string(k + 1);
+                std::string mk = op.orientation.empty() ? op.terminal.substr(op.terminal.size() - 3) : "";
+                std::snprintf(buf, sizeof buf, "%s%s %d,%d %gx%g lead %d %s", who.c_str(), mk.c_str(), op.x1, op.y1, op.width,
+                              op.height, op.value, op.orientation.c_str());
+            } else continue;
+            out.push_back(buf);
+        }
+        return out;
+    }
+};
+
+struct Pt { double x, y; };
+
+bool on(const Pt& p, const DiagramOp& l) {
+    return p.x >= std::min(l.x1, l.x2) - 1 && p.x <= std::max(l.x1, l.x2) + 1 && p.y >= std::min(l.y1, l.y2) - 1 &&
+           p.y <= std::max(l.y1, l.y2) + 1;
+}
+
+// Line ends that touch no other line, no member lead and neither of the element's ends.
+std::vector<std::string> hanging_line_ends(const DiagramOps& ops, double W, double H) {
+    std::vector<Pt> leads = {{0, H / 2}, {W, H / 2}};
+    for (const DiagramOp& op : ops) {
+        if (op.kind != DiagramOpKind::Member) continue;
+        leads.push_back({double(op.x1), op.y1 + op.height / 2});
+        leads.push_back({op.x1 + op.width, op.y1 + op.height / 2});
+        if (!op.orientation.empty()) leads.push_back({op.x1 + op.width / 2, op.value == 0 ? double(op.y1) : op.y1 + op.height});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != DiagramOpKind::Line) continue;
+        for (Pt p : {Pt{double(ops[i].x1), double(ops[i].y1)}, Pt{double(ops[i].x2), double(ops[i].y2)}}) {
+            bool met = false;
+            for (size_t j = 0; j < ops.size() && !met; ++j) met = j != i && ops[j].kind == DiagramOpKind::Line && on(p, ops[j]);
+            for (const Pt& l : leads) met = met || (std::abs(l.x - p.x) <= 1 && std::abs(l.y - p.y) <= 1);
+            if (!met) out.push_back(describe_diagram_op(ops[i]) + " hangs at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A line that stops short of a rail still meets its member's lead and is mirrored alike for "∨", so
+// the table-wide checks pass it; here every joined group must hold two leads and no line may hang.
+TEST(PairTemplates, EveryLeadJoinedToAnotherAndNoLineHangs) {
+    std::mt19937 rng(1108);
+    static const double steps[] = {1.0, 1.5, 2.0, 3.25, 6.5};
+    std::uniform_int_distribution<int> pick(0, 4);
+    for (const std::string& code : kCodes) {
+        const TableTemplate& t = block(code);
+        for (int sample = 0; sample < 60 && !HasFailure(); ++sample) {
+            std::vector<double> w, h;
+            for (size_t k = 0; k < t.three_terminal.size(); ++k) {
+                w.push_back(sample == 0 ? 1.0 : steps[pick(rng)]);
+                h.push_back(sample == 0 ? 1.0 : steps[pick(rng)]);
+            }
+            Scene s(code, w, h);
+            for (const char* mark : {"∧", "∨"}) {
+                DiagramOps ops = s.draw(mark);
+                std::string label = code + mark + " sizes #" + std::to_string(sample);
+                for (const std::string& p : hanging_line_ends(ops, s.wu * kUnitW, s.hu * kUnitH)) ADD_FAILURE() << label << ": " << p;
+                DrawnElement e{s.name, "two", mark, 0, "", 0, 0, s.wu * kUnitW, s.hu * kUnitH, {}, s.members};
+                for (const std::set<std::string>& g : joined_leads(e, ops)) {
+                    EXPECT_GE(g.size(), 2u) << label << ": " << *g.begin() << " is joined to nothing";
+                    EXPECT_FALSE(g.count(s.name + "∧") && g.count(s.name + "∨")) << label << ": the element's ends are shorted";
+                }
+            }
+        }
+    }
+}
+
+TEST(PairTemplates, OtherMarksDrawOnlyTheStubsOrNothing) {
+    for (const std::string& code : kCodes) {
+        Scene s(code, std::vector<double>(7, 1.0), std::vector<double>(7, 1.0));
+        std::vector<std::string> p = s.picture("◎");
+        if (code == "θ" || code == "μ") EXPECT_TRUE(s.draw("◎").empty()) << code << " draws nothing, not even its pen";
+        else EXPECT_EQ(p.size(), 2u) << code << ": the two end stubs only";
+    }
+}
+
+TEST(PairTemplates, WorkedLayouts) {
+    struct Case {
+        std::string what, code, mark;
+        std::vector<double> w, h;
+        double height;  // the record's height in units when above the natural one, else 0
+        std::vector<std::string> has, lacks;
+    };
+    const std::vector<double> ones(7, 1.0);
+    const Case cases[] = {
+        {"no stubs: the outer leads are the element's ends; one line joins the third leads", "θ", "∧", ones, ones, 0,
+         {"M1 0,3 96x56 lead 0 左", "M2 96,3 96x56 lead 0 左", "L 48,3 144,3"}, {}},
+        {"X keeps its third lead at the bottom for the other end", "ι", "∨", ones, ones, 0, {"M1 120,0 96x56 lead 1 右"}, {}},
+        {"X keeps its third lead at the bottom for the other end", "τ", "∨", ones, ones, 0, {"M1 216,0 96x56 lead 1 右"}, {}},
+        {"a wide M3: the upper row keeps to the left inner vertical, a line fills the rest", "ρ", "∧", {1, 1, 4, 1},
+         ones, 0, {"M1 48,7 96x56 lead 0 左", "L 432,35 336,35"}, {}},
+        {"a wide M3 for the other end: the upper row keeps to the right", "ρ", "∨", {1, 1, 4, 1}, ones, 0,
+         {"M1 336,7 96x56 lead 0 右", "L 48,35 144,35"}, {}},
+        {"M3 not wider than the upper row: the filling line has length zero", "ρ", "∧", ones, ones, 0, {"L 336,35 336,35"}, {}},
+        {"a wide M3: M4 starts after it, the line to its third lead passes above M3", "υ", "∧", {1, 1, 3, 1}, ones, 0,
+         {"M4 336,63 96x56 lead 0 左", "L 240,35 384,35", "M3∧ 48,63 288x56 lead 0 "}, {}},
+        {"a low bottom row: the rails and the empty cells' lines meet at its middle", "б", "∧", ones, {1, 2, 1, 1}, 0,
+         {"L 24,56 24,140", "L 312,56 312,140", "L 24,140 120,140", "L 312,140 216,140"}, {}},
+        {"a wide M4: a line from Y's right end to the right rail", "з", "∧", {1, 1, 1, 3, 1}, ones, 0, {"L 408,140 504,140"}, {}},
+        {"a wide M4 for the other end: Y and the bridge against the left rail, a longer bridge line", "з", "∨",
+         {1, 1, 1, 3, 1}, ones, 0, {"M5 24,112 96x56 lead 0 右", "M2∨ 120,56 96x56 lead 0 ", "L 360,84 216,84"},
+         {"L 408,140 504,140"}},
+        {"M4 narrower than the slot's members: the other end is the mirror", "з", "∨", ones, ones, 0,
+         {"M5 24,112 96x56 lead 0 右", "M3∨ 312,0 96x56 lead 0 "}, {}},
+        {"a wide M5: a filler between M1 and M4's slot", "к", "∧", {1, 1, 1, 1, 3, 1}, ones, 0, {"L 216,28 312,28"}, {}},
+        {"a wide M5 for the other end: the filler follows M3 to the right rail", "к", "∨", {1, 1, 1, 1, 3, 1}, ones, 0,
+         {"L 408,28 504,28", "M6 24,112 96x56 lead 0 右"}, {"L 216,28 312,28"}},
+        {"a wide M5: a filler between M1 and M4's slot", "л", "∧", {1, 1, 1, 1, 3, 1, 1}, ones, 0, {"L 216,28 312,28"}, {}},
+        {"a wide M5 for the other end: the filler follows M3 to the right rail", "л", "∨", {1, 1, 1, 1, 3, 1, 1}, ones,
+         0, {"L 504,28 600,28"}, {}},
+        {"M4 as wide as M3 and M1 together, though wider itself", "и", "∧", {1, 1, 1, 3, 1}, ones, 0,
+         {"M4∧ 24,112 192x56 lead 0 "}, {}},
+        {"M4 as wide as M3 and M1 together, though narrower itself", "и", "∧", {1, 1, 1, 0.5, 1}, ones, 0,
+         {"M4∧ 24,112 192x56 lead 0 "}, {}},
+        {"a box higher than the arrangement: the bottom line follows the box's bottom", "м", "∧", ones, ones, 3,
+         {"M1 24,63 96x56 lead 0 左", "L 120,140 216,140", "L 24,7 24,140"}, {}},
+        {"a wide slot: a line closes the top row at the right rail", "х", "∧", {1, 3, 1, 1}, ones, 0, {"L 312,35 408,35"}, {}},
+        {"a wide slot for the other end: a longer line to M1's third lead instead", "х", "∨", {1, 3, 1, 1}, ones, 0,
+         {"L 216,35 360,35", "M1 312,63 96x56 lead 0 右"}, {"L 312,35 408,35"}},
+        {"a wide slot: a line closes the top row at the right rail", "ш", "∧", {1, 1, 4, 1, 1}, ones, 0, {"L 408,35 600,35"}, {}},
+        {"a wide slot: a line closes the top row at the right rail", "ю", "∧", {1, 1, 3, 1}, ones, 0, {"L 312,35 408,35"}, {}},
+        {"a wide slot for the other end: a longer line to M1's third lead instead", "ю", "∨", {1, 1, 3, 1}, ones, 0,
+         {"L 216,35 360,35"}, {"L 312,35 408,35"}},
+        {"the middle row's middle at the box's middle counts high", "ф", "∧", ones, ones, 0, {"L 216,84 216,140", "D 216,84"},
+         {"L 216,140 216,84"}},
+        {"a tall upper member: the right rail rises only to the box's middle, the dot at the middle row", "ф", "∧", ones,
+         {1, 1, 3, 1}, 0, {"L 216,252 216,140", "D 216,196", "D 24,140"}, {"D 216,140"}},
+        {"a tall upper member for the other end: the left rail and dot move", "ф", "∨", ones, {1, 1, 3, 1}, 0,
+         {"L 24,252 24,140", "D 24,196", "D 216,140"}, {}},
+        {"a box higher than the arrangement: the left rail alone ends at the bottom row's middle", "т", "∧", ones, ones,
+         4, {"L 24,28 24,140", "L 216,196 312,196"}, {}},
+        {"M1 and M2 narrower than the upper member: a filler before M3's slot", "ч", "∧", {1, 1, 1, 3, 1}, ones, 0,
+         {"L 216,140 312,140"}, {}},
+        {"the same for the other end: M1 right after M3's slot, the filler after M2", "ч", "∨", {1, 1, 1, 3, 1}, ones, 0,
+         {"M1 120,112 96x56 lead 0 右", "L 312,140 408,140"}, {}},
+        {"M1 and M2 narrower than the upper member: a filler before M3's slot", "ы", "∧", {1, 1, 1, 3, 1, 1}, ones, 0,
+         {"L 216,140 312,140"}, {}},
+    };
+    for (const Case& c : cases) {
+        Scene s(c.code, c.w, c.h, c.height);
+        std::vector<std::string> p = s.picture(c.mark);
+        std::string all;
+        for (const std::string& item : p) all += "\n  " + item;
+        for (const std::string& want : c.has)
+            EXPECT_NE(std::find(p.begin(), p.end(), want), p.end()) << c.code << c.mark << " " << c.what << ": no " << want << all;
+        for (const std::string& unwanted : c.lacks)
+            EXPECT_EQ(std::find(p.begin(), p.end(), unwanted), p.end()) << c.code << c.mark << " " << c.what << ": " << unwanted;
+    }
+}
