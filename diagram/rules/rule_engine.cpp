@@ -75,6 +75,11 @@ void apply_rule_row(const RuleRow& row, const RuleVocabulary& v, RuleFacts& f, D
         const int slot = v.text_slot(std::string("new") + mark);
         if (slot >= 0) f.texts[slot] = record.name + mark;
     }
+    if (row.between >= 0)
+        for (const char* mark : {"∧", "∨"}) {
+            const int slot = v.text_slot(std::string("E") + mark);
+            if (slot >= 0) f.texts[slot] = strip_terminal_mark(f.texts[row.between]) + mark;
+        }
     record.code = row.code;
     for (int m : row.members) {
         if (f.texts[m].empty()) break;

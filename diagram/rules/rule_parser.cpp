@@ -382,7 +382,8 @@ struct Family {
 
 Family read_family(const std::string& numbers_field, const std::string& family_field) {
     Family f;
-    for (const std::string& n : split(numbers_field, ",")) {
+    for (std::string n : split(numbers_field, ",")) {
+        if (!n.empty() && n[0] == '#') n.erase(0, 1);  // "#14" as the pair rules number theirs
         char* end = nullptr;
         const long v = std::strtol(n.c_str(), &end, 10);
         if (n.empty() || *end != '\0' || v <= 0) throw ParseError("bad rule number \"" + n + "\"");
@@ -444,7 +445,13 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
         if (!inside) continue;
         const std::string where = "line " + std::to_string(line_no);
         try {
-            const std::vector<std::string> f = split(line, "|");
+            // A row may stand between bars and leave out the family field, as a plain row of a
+            // table in the rules' own documents does.
+            std::string body = line;
+            if (body.front() == '|') body.erase(0, 1);
+            if (!body.empty() && body.back() == '|') body.pop_back();
+            std::vector<std::string> f = split(body, "|");
+            if (f.size() == 8) f.insert(f.begin() + 2, std::string());
             if (f.size() != 9) throw ParseError("a row has 9 fields, this one " + std::to_string(f.size()));
             const Family family = read_family(f[0], f[2]);
             if (family.numbers.front() <= last_first_number)
@@ -470,6 +477,11 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     row.width = read_field(variant(f[6], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
                     row.height = read_field(variant(f[7], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
                     row.passes = read_field(variant(f[8], k, n), b, *v, [](Reader& r) { return r.passes(); });
+                    for (const RuleAtom& a : row.condition.front())
+                        if (a.kind == RuleAtom::Equal) {
+                            row.between = a.a;
+                            break;
+                        }
                     check_row(row, *v);
                     row.text = print_rule_row(row, *v);
                     rows.push_back(std::move(row));

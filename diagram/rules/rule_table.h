@@ -65,6 +65,9 @@ struct RuleRow {
     std::vector<int> members;
     RuleSize width, height;
     std::vector<std::vector<RuleRename>> passes;
+    // The left text of the condition's first comparison a = b: the partner whose element E (E∧,
+    // E∨) the row folds, for a routine whose vocabulary has those texts; −1 for none.
+    int between = -1;
     std::string text;    // the expanded row in the table's notation (for the printing tool)
 };
 
