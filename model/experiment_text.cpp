@@ -142,9 +142,8 @@ bool read_font(std::string_view field, Font& f) {
 // frame must lie in the ranges that kind uses: the drawing code adds to them.
 bool fits_kind(const Component& c, Surface surface) {
     const KindInfo* k = find_kind(c.kind);
-    if (!k || !(k->made_on & (surface == Surface::ExperimentArea ? kOnArea : kOnBoard))) return false;
-    const bool frame = surface == Surface::ExperimentArea ? k->area_frame.holds(c.frame_or_shape) : k->holds_board_shape(c.frame_or_shape);
-    return k->state.holds(c.state) && k->aux_state.holds(c.aux_state) && frame;
+    return k && (k->made_on & surface_bit(surface)) && k->state.holds(c.state) &&
+           k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape);
 }
 
 bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {

@@ -1,14 +1,18 @@
 #pragma once
 // The one table of every kind of part the program can create: its kind text, the word its
 // identifier carries, the running-number counter that word draws from, the surfaces it can
-// stand on, and the values of state, auxiliary state and frame it uses. The reader of the
-// experiment text, the placing code and the checks all read this table.
+// stand on, the values of state, auxiliary state and frame (or symbol code) it uses, and what
+// a new record of it starts with. The reader of the experiment text, the placing code of both
+// surfaces, the record maker and the checks all read this table.
 #include <span>
 #include <string_view>
+
+#include "model/drawing.h"
 
 // Surfaces, as bits.
 inline constexpr unsigned kOnArea = 1;   // the experiment area
 inline constexpr unsigned kOnBoard = 2;  // the hand-drawing board
+constexpr unsigned surface_bit(Surface s) { return s == Surface::ExperimentArea ? kOnArea : kOnBoard; }
 
 struct ValueRange {
     int min = 0;
@@ -34,6 +38,9 @@ struct KindInfo {
     int board_code;       // frame_or_shape on the board: its first symbol code, 0 = not set
 
     constexpr bool holds_board_shape(int v) const { return board_shape.holds(v) || board_shape_more.holds(v); }
+    constexpr bool holds_frame(Surface s, int v) const {
+        return s == Surface::ExperimentArea ? area_frame.holds(v) : holds_board_shape(v);
+    }
 };
 
 // Every kind, placeable ones first in the order of component_type_counters.
