@@ -80,7 +80,8 @@ QWidget* build_note_page(int large) {
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));
     strip->setCursor(Qt::PointingHandCursor);
 
-    hidden_list(group, "实物字体名列表框", large, installed_font_families(), large ? 150 : 110);
+    hidden_list(group, "实物字体名列表框", large, font_choices(QString::fromStdString(font.face_name)), large ? 150 : 110)
+        ->resize(large ? 190 : 126, large ? 300 : 240);
     QStringList sizes;
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 42, 48}) sizes << QString::number(s);
     hidden_list(group, "实物字体大小列表框", large, sizes, large ? 80 : 60);

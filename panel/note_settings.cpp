@@ -1,7 +1,10 @@
 #include "panel/note_settings.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -77,7 +80,9 @@ void toggle_list(QListWidget* list, QWidget* label) {
     if (!list || !label) return;
     list->setFocus();
     if (list->isHidden()) {
-        list->move(label->x() - 10, label->y() + 20);
+        // Below the label, kept inside the panel.
+        const int room = list->parentWidget() ? list->parentWidget()->width() - list->width() - 2 : label->x();
+        list->move(std::clamp(label->x() - 10, 2, std::max(2, room)), label->y() + label->height());
         list->raise();
         list->show();
         list->setFocus();
@@ -134,7 +139,28 @@ void measure_annotation_box(const std::string& text, Canvas& canvas, const Font&
 
 const Font& annotation_box_font() { return panel_state().annotation_font; }
 
-void toggle_font_name_list(QListWidget* list, QWidget* label) { toggle_list(list, label); }
+void toggle_font_name_list(QListWidget* list, QWidget* label) {
+    if (list && label && list->isHidden()) fill_font_name_list(list, widget_text(label));
+    toggle_list(list, label);
+}
+
+void fill_font_name_list(QListWidget* list, const std::string& current) {
+    list->clear();
+    for (const QString& name : font_choices(QString::fromStdString(current))) {
+        auto* item = new QListWidgetItem(name, list);
+        // Each face shows itself, at the size of the list.s own text.
+        QFont face(substitute_font_family(name));
+        face.setPixelSize(QFontInfo(list->font()).pixelSize());
+        item->setFont(face);
+    }
+    list->setCurrentRow(0);
+    list->scrollToTop();
+    // Wide enough for the longest name, as far as the panel allows.
+    QWidget* parent = list->parentWidget();
+    const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 4;
+    const int room = parent ? parent->width() - 4 : wanted;
+    list->resize(std::clamp(wanted, std::min(list->width(), room), room), list->height());
+}
 void toggle_font_size_list(QListWidget* list, QWidget* label) { toggle_list(list, label); }
 
 void apply_annotation_font_name(QListWidget* list) {

@@ -18,6 +18,9 @@ void measure_annotation_box(const std::string& text, Canvas& canvas, const Font&
 const Font& annotation_box_font();
 
 void toggle_font_name_list(QListWidget* list, QWidget* label);
+// Fills the face list for an opening: the current face first and selected, every name in its
+// own face, the list as wide as its longest name within the panel.
+void fill_font_name_list(QListWidget* list, const std::string& current);
 void toggle_font_size_list(QListWidget* list, QWidget* label);
 void apply_annotation_font_name(QListWidget* list);
 void apply_annotation_font_size(QListWidget* list);

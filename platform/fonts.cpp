@@ -23,3 +23,14 @@ QString substitute_font_family(const QString& face_name) {
 }
 
 QStringList installed_font_families() { return QFontDatabase::families(); }
+
+QStringList font_choices(const QString& current) {
+    QStringList out;
+    auto add = [&out](const QString& name) {
+        if (!name.isEmpty() && !out.contains(name)) out << name;
+    };
+    add(current);
+    for (const char* own : {"宋体", "黑体", "华文中宋"}) add(QString::fromUtf8(own));
+    for (const QString& f : installed_font_families()) add(f);
+    return out;
+}

@@ -2,7 +2,9 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "panel/panel_widgets.h"
 #include "panel/settings_panel.h"
 #include "panel_fixture.h"
+#include "platform/control_text.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
 
@@ -131,6 +134,35 @@ TEST_F(PagesTest, FontChoicesChangeTheNoteBox) {
     EXPECT_EQ(text_of("实物字体大小标签"), "12");
     EXPECT_TRUE(sizes->isHidden());
     EXPECT_GT(panel_state().note_box_height, 8);
+}
+
+TEST_F(PagesTest, FaceListShowsTheCurrentFaceFirstAndWholeNames) {
+    for (int large : {0, 1}) {
+        SCOPED_TRACE(large ? "large panel" : "small panel");
+        auto* names = control<QListWidget>(QString::fromUtf8(large ? "实物字体名列表框大" : "实物字体名列表框小"));
+        QWidget* label = control(QString::fromUtf8(large ? "实物字体名标签大" : "实物字体名标签小"));
+        ASSERT_TRUE(names && label);
+        set_widget_text(label, "黑体");
+        toggle_font_name_list(names, label);
+        ASSERT_FALSE(names->isHidden());
+        ASSERT_GT(names->count(), 2);
+        EXPECT_EQ(names->item(0)->text(), QStringLiteral("黑体")) << "the current face first";
+        EXPECT_EQ(names->currentRow(), 0);
+        EXPECT_FALSE(names->findItems(QStringLiteral("宋体"), Qt::MatchExactly).isEmpty()) << "the default face";
+        QWidget* panel = names->parentWidget();
+        EXPECT_TRUE(panel->rect().contains(names->geometry())) << "inside the panel";
+        // Names that fit the panel are shown whole.
+        const int room = names->width() - 2 * names->frameWidth() - names->verticalScrollBar()->sizeHint().width();
+        for (int k = 0; k < names->count(); ++k) {
+            const QListWidgetItem* item = names->item(k);
+            const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            if (needed <= panel->width() - 40) EXPECT_LE(needed, room) << item->text().toStdString();
+        }
+        QDir().mkpath(QDir::currentPath());
+        panel->grab().save(QDir::currentPath() + QStringLiteral("/note_font_list_%1.png").arg(large));
+        toggle_font_name_list(names, label);
+        EXPECT_TRUE(names->isHidden());
+    }
 }
 
 TEST_F(PagesTest, FontChangeWhileTypingKeepsTheTypingPlace) {
