@@ -151,3 +151,13 @@ std::vector<std::string> check_template_drawing(const DrawnElement& e, const Dia
     }
     return problems;
 }
+
+std::string describe_joins(const std::set<std::set<std::string>>& joins) {
+    std::string out;
+    for (const auto& g : joins) {
+        out += "{";
+        for (const auto& n : g) out += n + " ";
+        out += "} ";
+    }
+    return out;
+}

@@ -22,3 +22,5 @@ struct DrawnElement {
 std::vector<std::string> check_template_drawing(const DrawnElement& e, const DiagramOps& ops);
 // Which named leads (member leads by terminal, the element's ends) the drawing joins.
 std::set<std::set<std::string>> joined_leads(const DrawnElement& e, const DiagramOps& ops);
+// The joins as one line of text, "{a b } {c d } …", for comparisons and failure messages.
+std::string describe_joins(const std::set<std::set<std::string>>& joins);

@@ -58,16 +58,6 @@ double natural(const Expr& e, const Sizes& s) {
 
 struct Variant { std::string mark; int lead; std::string orientation; };
 
-std::string show(const std::set<std::set<std::string>>& joins) {
-    std::string out;
-    for (const auto& g : joins) {
-        out += "{";
-        for (const auto& n : g) out += n + " ";
-        out += "} ";
-    }
-    return out;
-}
-
 // Draws every variant of one element and checks each drawing and that all join the same leads.
 void check_element(const std::string& code, const std::vector<bool>& three, const std::string& ends, const Sizes& s,
                    double wu, double hu, const std::vector<std::string>& free_leads, bool crossing,
@@ -93,11 +83,11 @@ void check_element(const std::string& code, const std::vector<bool>& three, cons
             for (const char* m : {"○", "◎", "●"}) {
                 bool together = false;
                 for (const auto& g : joins) together = together || (g.count(f.name + m) && g.count(x + m));
-                EXPECT_TRUE(together) << label << ": " << f.name << m << " is not joined to " << x << m << "\n" << show(joins);
+                EXPECT_TRUE(together) << label << ": " << f.name << m << " is not joined to " << x << m << "\n" << describe_joins(joins);
             }
         }
         if (&v == &variants.front()) first = joins;
-        else EXPECT_EQ(show(joins), show(first)) << label << " joins other leads than " << variants.front().mark
+        else EXPECT_EQ(describe_joins(joins), describe_joins(first)) << label << " joins other leads than " << variants.front().mark
                                                    << variants.front().lead << variants.front().orientation;
     }
 }

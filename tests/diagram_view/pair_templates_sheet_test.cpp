@@ -86,3 +86,12 @@ TEST(PairTemplateSheets, EveryCodeDrawsForBothEnds) {
     for (size_t f = 0; f < families.size(); ++f)
         EXPECT_EQ(draw_sheet(families[f], QString("pair_templates_sheet_%1.png").arg(f + 1)), 0);
 }
+
+TEST(PairTemplateSheets, RowCodesDrawForBothEnds) {
+    ensure_app();
+    const std::vector<std::vector<std::string>> families = {
+        {"ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ"},
+        {"ㄊ", "ㄍ", "ㄐ", "ㄔ", "ㄗ", "ㄧ", "ㄛ", "ㄣ", "ㄇ", "ㄑ", "ㄕ", "ㄠ", "ㄘ", "ㄨ", "ㄌ"}};
+    for (size_t f = 0; f < families.size(); ++f)
+        EXPECT_EQ(draw_sheet(families[f], QString("pair_row_templates_sheet_%1.png").arg(f + 1)), 0);
+}
