@@ -78,35 +78,6 @@ struct Scene {
     }
 };
 
-struct Pt { double x, y; };
-
-bool on(const Pt& p, const DiagramOp& l) {
-    return p.x >= std::min(l.x1, l.x2) - 1 && p.x <= std::max(l.x1, l.x2) + 1 && p.y >= std::min(l.y1, l.y2) - 1 &&
-           p.y <= std::max(l.y1, l.y2) + 1;
-}
-
-// Line ends that touch no other line, no member lead and neither of the element's ends.
-std::vector<std::string> hanging_line_ends(const DiagramOps& ops, double W, double H) {
-    std::vector<Pt> leads = {{0, H / 2}, {W, H / 2}};
-    for (const DiagramOp& op : ops) {
-        if (op.kind != DiagramOpKind::Member) continue;
-        leads.push_back({double(op.x1), op.y1 + op.height / 2});
-        leads.push_back({op.x1 + op.width, op.y1 + op.height / 2});
-        if (!op.orientation.empty()) leads.push_back({op.x1 + op.width / 2, op.value == 0 ? double(op.y1) : op.y1 + op.height});
-    }
-    std::vector<std::string> out;
-    for (size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind != DiagramOpKind::Line) continue;
-        for (Pt p : {Pt{double(ops[i].x1), double(ops[i].y1)}, Pt{double(ops[i].x2), double(ops[i].y2)}}) {
-            bool met = false;
-            for (size_t j = 0; j < ops.size() && !met; ++j) met = j != i && ops[j].kind == DiagramOpKind::Line && on(p, ops[j]);
-            for (const Pt& l : leads) met = met || (std::abs(l.x - p.x) <= 1 && std::abs(l.y - p.y) <= 1);
-            if (!met) out.push_back(describe_diagram_op(ops[i]) + " hangs at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 // A line that stops short of a rail still meets its member's lead and is mirrored alike for "∨", so

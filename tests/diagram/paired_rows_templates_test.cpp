@@ -149,7 +149,9 @@ TEST(PairedRowTemplates, EachCodeJoinsItsDesignedLeads) {
             std::set<std::set<std::string>> expected = joins_named(e, c.joins);
             for (const char* mark : {"∧", "∨"}) {
                 DrawnElement d{e.name, "two", mark, 0, "", 0, 0, e.W(), e.H(), {}, e.members};
-                EXPECT_EQ(describe_joins(joined_leads(d, e.draw(mark))), describe_joins(expected)) << c.code << " " << mark << " sizes #" << s;
+                DiagramOps ops = e.draw(mark);
+                EXPECT_EQ(describe_joins(joined_leads(d, ops)), describe_joins(expected)) << c.code << " " << mark << " sizes #" << s;
+                for (const std::string& p : hanging_line_ends(ops, e.W(), e.H())) ADD_FAILURE() << c.code << mark << ": " << p;
             }
         }
 }
@@ -290,7 +292,7 @@ TEST(PairedRowTemplates, ThreeTerminalPairWithTheSecondBelowTradesPlacesForTheOt
         }
 }
 
-TEST(PairedRowTemplates, MemberBoxesShareTheSpaceBetweenTheRails) {
+TEST(PairedRowTemplates, AtAnySizeBoxesShareTheSpaceBetweenTheRailsAndNoLineHangs) {
     std::mt19937 rng(119120125);
     const double steps[] = {1.0, 1.5, 2.0, 3.25, 6.5};
     std::uniform_int_distribution<int> pick(0, 4);
@@ -307,6 +309,7 @@ TEST(PairedRowTemplates, MemberBoxesShareTheSpaceBetweenTheRails) {
                 DiagramOps ops = e.draw(mark);
                 for (const DiagramOp& op : ops)
                     if (op.kind == DiagramOpKind::Member) boxes.push_back(&op);
+                for (const std::string& p : hanging_line_ends(ops, e.W(), e.H())) ADD_FAILURE() << code << mark << ": " << p;
                 ASSERT_EQ(boxes.size(), size_t(e.t->member_count)) << code << mark;
                 double left = e.W() / e.wu / 4, right = e.W() - left;
                 for (size_t i = 0; i < boxes.size(); ++i) {

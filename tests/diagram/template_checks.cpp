@@ -161,3 +161,29 @@ std::string describe_joins(const std::set<std::set<std::string>>& joins) {
     }
     return out;
 }
+
+std::vector<std::string> hanging_line_ends(const DiagramOps& ops, double W, double H) {
+    std::vector<Pt> leads = {{0, H / 2}, {W, H / 2}};
+    std::vector<Seg> lines;
+    for (const DiagramOp& op : ops) {
+        if (op.kind == DiagramOpKind::Line) lines.push_back({double(op.x1), double(op.y1), double(op.x2), double(op.y2)});
+        if (op.kind != DiagramOpKind::Member) continue;
+        leads.push_back({double(op.x1), op.y1 + op.height / 2});
+        leads.push_back({op.x1 + op.width, op.y1 + op.height / 2});
+        if (!op.orientation.empty()) leads.push_back({op.x1 + op.width / 2, op.value == 0 ? double(op.y1) : op.y1 + op.height});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Seg& s = lines[i];
+        for (Pt p : {Pt{s.x1, s.y1}, Pt{s.x2, s.y2}}) {
+            bool met = false;
+            for (size_t j = 0; j < lines.size() && !met; ++j) met = j != i && on_segment(p, lines[j]);
+            for (const Pt& l : leads) met = met || near(l, p);
+            if (!met)
+                out.push_back("line " + std::to_string(int(s.x1)) + "," + std::to_string(int(s.y1)) + " " +
+                              std::to_string(int(s.x2)) + "," + std::to_string(int(s.y2)) + " hangs at " +
+                              std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        }
+    }
+    return out;
+}

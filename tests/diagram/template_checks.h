@@ -24,3 +24,6 @@ std::vector<std::string> check_template_drawing(const DrawnElement& e, const Dia
 std::set<std::set<std::string>> joined_leads(const DrawnElement& e, const DiagramOps& ops);
 // The joins as one line of text, "{a b } {c d } …", for comparisons and failure messages.
 std::string describe_joins(const std::set<std::set<std::string>>& joins);
+// Line ends of an element drawn at (0, 0) that touch no other line, no member lead and neither of
+// the element's ends.
+std::vector<std::string> hanging_line_ends(const DiagramOps& ops, double W, double H);
