@@ -324,6 +324,17 @@ TEST(PairedRowTemplates, AtAnySizeBoxesShareTheSpaceBetweenTheRailsAndNoLineHang
                                                        << describe_diagram_op(b);
                     }
                 }
+                // Together the boxes reach both rails, and the top and the bottom of the box or a
+                // margin of sy/8 there: the natural size is the size of the layout.
+                double lo_x = e.W(), hi_x = 0, lo_y = e.H(), hi_y = 0, margin = e.H() / e.hu / 8;
+                for (const DiagramOp* b : boxes) {
+                    lo_x = std::min(lo_x, double(b->x1)), hi_x = std::max(hi_x, b->x1 + b->width);
+                    lo_y = std::min(lo_y, double(b->y1)), hi_y = std::max(hi_y, b->y1 + b->height);
+                }
+                auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
+                EXPECT_TRUE(near(lo_x, left) && near(hi_x, right)) << code << mark << " boxes span " << lo_x << " to " << hi_x;
+                EXPECT_TRUE(near(lo_y, 0) || near(lo_y, margin)) << code << mark << " top row at " << lo_y;
+                EXPECT_TRUE(near(hi_y, e.H()) || near(hi_y, e.H() - margin)) << code << mark << " bottom at " << hi_y;
             }
             if (HasFailure()) return;
         }
