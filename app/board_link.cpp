@@ -27,7 +27,7 @@ void install_board_hooks() {
         }
     };
     h.focus_experiment_canvas = [] {
-        if (QWidget* canvas = control(QStringLiteral("显示画板"))) canvas->setFocus();
+        if (QWidget* canvas = control(ctl::显示画板)) canvas->setFocus();
     };
     install_board_panel_hooks();
 }

@@ -88,7 +88,7 @@ void reset_experiment(bool close_instruments) {
     }
     clear_settings_panel_controls();
     m.component_box_offset = 0;
-    if (auto* scroll = control<QLabel>(QStringLiteral("实物上下标签")))
+    if (auto* scroll = control<QLabel>(ctl::实物上下标签))
         scroll->setPixmap(QPixmap::fromImage(box_scroll_picture(false)));
     layout_component_box();
     render_experiment_area(0, 0);

@@ -58,8 +58,8 @@ int component_box_clone_count(int canvas_height, int total) {
 }
 
 void layout_component_box() {
-    auto* canvas = control<CanvasWidget>(QStringLiteral("显示画板"));
-    auto* parent_button = control<QToolButton>(QStringLiteral("实物父按钮"));
+    auto* canvas = control<CanvasWidget>(ctl::显示画板);
+    auto* parent_button = control<QToolButton>(ctl::实物父按钮);
     if (!canvas || !parent_button) return;
     ModelState& m = model();
     auto& buttons = frame().component_box_buttons;
@@ -74,7 +74,7 @@ void layout_component_box() {
     for (int k = static_cast<int>(buttons.size()) + 1; k <= d; ++k) buttons.emplace_back(make_clone(parent_button, k));
 
     place("元件箱底标签", 1, 192, 83, 24 * d + 36);
-    auto* scroll = control<QLabel>(QStringLiteral("实物上下标签"));
+    auto* scroll = control<QLabel>(ctl::实物上下标签);
     if (d < m.component_box_total) {
         // The offset is non-zero exactly while the label shows its scrolled-down picture.
         if (m.component_box_offset != 0) m.component_box_offset = m.component_box_total - d;
@@ -90,8 +90,8 @@ void layout_component_box() {
 }
 
 void layout_settings_panel() {
-    auto* small = control<QTabWidget>(QStringLiteral("实物选择夹小"));
-    auto* large = control<QTabWidget>(QStringLiteral("实物选择夹大"));
+    auto* small = control<QTabWidget>(ctl::实物选择夹小);
+    auto* large = control<QTabWidget>(ctl::实物选择夹大);
     if (!small || !large) return;
     small->setVisible(model().panel_large == 0);
     large->setVisible(model().panel_large != 0);
@@ -131,7 +131,7 @@ void layout_main_window() {
 
     place("实物提示超级编辑框", kGap, hint_top, W - 2 * kGap, kHintHeight);
     place("提示状态标签", kGap + 3, hint_top + 3, 12, 16);
-    if (QWidget* marker = control(QStringLiteral("提示状态标签"))) marker->raise();
+    if (QWidget* marker = control(ctl::提示状态标签)) marker->raise();
 
     layout_component_box();
 }

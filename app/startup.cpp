@@ -33,7 +33,7 @@ const char* const kUsageHint =
     "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
 void measure_note_font() {
-    auto* canvas = control<CanvasWidget>(QStringLiteral("显示画板"));
+    auto* canvas = control<CanvasWidget>(ctl::显示画板);
     if (!canvas) return;
     ModelState& m = model();
     canvas->canvas().set_font(Font{});
@@ -42,7 +42,7 @@ void measure_note_font() {
 }
 
 void show_current_colour() {
-    if (auto* bar = control<QLabel>(QStringLiteral("实物导线标签"))) {
+    if (auto* bar = control<QLabel>(ctl::实物导线标签)) {
         QPalette p = bar->palette();
         p.setColor(QPalette::Window, colour_from_bgr(model().current_colour));
         bar->setPalette(p);

@@ -21,7 +21,7 @@
 namespace {
 bool select_tool_active() {
     if (!model().current_tool.empty()) return false;
-    auto* radio = control<QAbstractButton>(QStringLiteral("实物_选择"));
+    auto* radio = control<QAbstractButton>(ctl::实物_选择);
     return !radio || radio->isChecked();
 }
 

@@ -15,27 +15,27 @@
 CanvasWidget* experiment_canvas() { return control<CanvasWidget>(kCanvasName); }
 
 void set_panel_tabs(int n) {
-    for (const char* name : {"实物选择夹小", "实物选择夹大"})
+    for (ControlName name : {ctl::实物选择夹小, ctl::实物选择夹大})
         if (auto* t = control<QTabWidget>(name); t && n < t->count()) t->setCurrentIndex(n);
 }
 
 void set_hint_text(const std::string& text) { render_hooks().show_hint(text); }
 
-void set_panel_pair_text(const QString& base, const std::string& text) {
-    for (const char* size : {"小", "大"}) set_widget_text(control(base + QString::fromUtf8(size)), text);
+void set_panel_pair_text(PanelPair base, const std::string& text) {
+    for (bool large : {false, true}) set_widget_text(control(base.of(large)), text);
 }
 
-void set_panel_pair_enabled(const QString& base, bool enabled) {
-    for (const char* size : {"小", "大"})
-        if (QWidget* w = control(base + QString::fromUtf8(size))) w->setEnabled(enabled);
+void set_panel_pair_enabled(PanelPair base, bool enabled) {
+    for (bool large : {false, true})
+        if (QWidget* w = control(base.of(large))) w->setEnabled(enabled);
 }
 
 void set_control_cursor(const QString& name, const QCursor& cursor) {
     if (QWidget* w = control(name)) w->setCursor(cursor);
 }
 
-void set_panel_pair_cursor(const QString& base, const QCursor& cursor) {
-    for (const char* size : {"小", "大"}) set_control_cursor(base + QString::fromUtf8(size), cursor);
+void set_panel_pair_cursor(PanelPair base, const QCursor& cursor) {
+    for (bool large : {false, true}) set_control_cursor(base.of(large), cursor);
 }
 
 void clear_settings_panel_controls() {

@@ -5,11 +5,13 @@
 #include <QString>
 #include <string>
 
+#include "platform/control_names.h"
+
 class CanvasWidget;
 
-inline const char* const kCanvasName = "显示画板";
-inline const char* const kHintBoxName = "实物提示超级编辑框";
-inline const char* const kNoteBoxName = "实物注释编辑框";
+inline constexpr ControlName kCanvasName = ctl::显示画板;
+inline constexpr ControlName kHintBoxName = ctl::实物提示超级编辑框;
+inline constexpr ControlName kNoteBoxName = ctl::实物注释编辑框;
 
 CanvasWidget* experiment_canvas();
 // Both tab controls of the settings panel show tab n.
@@ -17,10 +19,10 @@ void set_panel_tabs(int n);
 // Text of the hint box ("\r\n" becomes a line break).
 void set_hint_text(const std::string& text);
 // Writes the small and the large copy of a panel control: base + "小" and base + "大".
-void set_panel_pair_text(const QString& base, const std::string& text);
-void set_panel_pair_enabled(const QString& base, bool enabled);
+void set_panel_pair_text(PanelPair base, const std::string& text);
+void set_panel_pair_enabled(PanelPair base, bool enabled);
 void set_control_cursor(const QString& name, const QCursor& cursor);
-void set_panel_pair_cursor(const QString& base, const QCursor& cursor);
+void set_panel_pair_cursor(PanelPair base, const QCursor& cursor);
 // Empties the settings panel after the part it showed was deleted.
 void clear_settings_panel_controls();
 // Checks or unchecks a tool radio or component-box button without emitting clicks.

@@ -104,6 +104,6 @@ void install_experiment_editor() {
     for (const char* name : {"工具箱顶标签", "实物_导线", "实物_选择", "实物工具条", "实物提示超级编辑框",
                              "说明标签大", "电压标签小"})
         cancel_canvas_operation_on_hover(control(QString::fromUtf8(name)));
-    cancel_canvas_operation_on_right_release(control(QStringLiteral("电阻标签大")));
+    cancel_canvas_operation_on_right_release(control(ctl::电阻标签大));
     refresh_component_box_buttons();
 }

@@ -31,7 +31,7 @@ void select_range(Component& c, int slot) {
     else c.rated_voltage_or_range = slot == 1 ? 3.0 : 15.0;
 }
 
-void disable_pair(const char* base) { set_panel_pair_enabled(QString::fromUtf8(base), false); }
+void disable_pair(PanelPair base) { set_panel_pair_enabled(base, false); }
 
 bool near(int x, int y, int px, int py, int h) { return std::abs(x - px) <= h && std::abs(y - py) <= h; }
 }  // namespace
@@ -60,19 +60,11 @@ void press_with_wire_tool(int x, int y) {
                 refresh_wiring_dependent_state();
             }
             fill_settings_panel(Surface::ExperimentArea, i);
-            disable_pair("类别编辑框");
+            disable_pair(ctl::类别编辑框);
         } else {
             end_name = name;
             fill_settings_panel(Surface::ExperimentArea, i);
-            const std::string& kind = at1(m.components, i).kind;
-            if (kind == "电源") {
-                disable_pair("类别编辑框");
-                disable_pair("触点位编辑框");
-            } else if (kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "电阻") {
-                disable_pair("类别编辑框");
-            } else if (kind == "二极管") {
-                disable_pair("触点位编辑框");
-            }
+            apply_wiring_locks(at1(m.components, i), true);
         }
         break;
     }
@@ -190,7 +182,7 @@ void put_down_held_probe(int x, int y) {
         if (is_double_range_meter(c) && slot != 0) select_range(c, slot);
         end_name = name;
         fill_settings_panel(Surface::ExperimentArea, i);
-        if (c.kind == "电源") disable_pair("触点位编辑框");
+        if (c.kind == "电源") disable_pair(ctl::触点位编辑框);
         if (!end_name.empty()) {
             px = ax;
             py = ay;

@@ -31,7 +31,7 @@ void set_canvas_cursor(const QCursor& cursor) {
 }
 
 void set_component_strip_cursor(const QCursor& cursor) {
-    set_panel_pair_cursor(QStringLiteral("实物元件彩条框"), cursor);
+    set_panel_pair_cursor(ctl::实物元件彩条框, cursor);
 }
 
 void set_tool_radios(bool select, bool erase, bool wire) {
@@ -97,14 +97,14 @@ void handle_component_button_clicked(int tag) {
         set_panel_tabs(1);
         const QCursor text = standard_cursor(StandardCursor::Text);
         set_canvas_cursor(text);
-        set_panel_pair_cursor(QStringLiteral("实物注释彩条框"), text);
+        set_panel_pair_cursor(ctl::实物注释彩条框, text);
         return;
     }
     if (m.current_tool == "箭头") {
         set_panel_tabs(2);
         const QCursor cross = standard_cursor(StandardCursor::Cross);
         set_canvas_cursor(cross);
-        set_panel_pair_cursor(QStringLiteral("实物箭头彩条框"), cross);
+        set_panel_pair_cursor(ctl::实物箭头彩条框, cross);
         const std::pair<const char*, int> previews[] = {{"实物箭头画板小", 48}, {"实物箭头画板大", 90}};
         for (const auto& [name, dx] : previews)
             if (auto* preview = control<CanvasWidget>(name)) {

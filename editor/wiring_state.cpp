@@ -46,9 +46,9 @@ void refresh_wiring_dependent_state() {
             if (ammeter) c.rated_current_or_range = 3.0;
             else c.rated_voltage_or_range = 15.0;
             if (current) {
-                set_panel_pair_text(QStringLiteral("说明标签"), unwired_meter_description(c.kind));
-                if (ammeter) set_panel_pair_text(QStringLiteral("额流编辑框"), "3");
-                else set_panel_pair_text(QStringLiteral("额压编辑框"), "15");
+                set_panel_pair_text(ctl::说明标签, unwired_meter_description(c.kind));
+                if (ammeter) set_panel_pair_text(ctl::额流编辑框, "3");
+                else set_panel_pair_text(ctl::额压编辑框, "15");
             }
         }
         if (current) apply_wiring_locks(c, is_component_wired(c.id_name) == 1);
@@ -91,7 +91,7 @@ void handle_hint_box_double_click() {
     editor().annotation_typing = 0;
     commit_annotation_box();
     ModelState& m = model();
-    QWidget* marker = control(QStringLiteral("提示状态标签"));
+    QWidget* marker = control(ctl::提示状态标签);
     if (m.hint_hidden != 0) {
         set_hint_text(m.wires.empty() ? m.usage_hint_text : m.status_message);
         m.hint_hidden = 0;

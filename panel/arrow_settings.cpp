@@ -50,11 +50,11 @@ void step_arrow_blade_length(int step, const std::string& blade_text, const std:
     ModelState& m = model();
     const int b = std::clamp(truncated(blade_text) + step, 10, 30);
     m.arrow_blade_length = b;
-    set_pair_text("实物箭刃编辑框", std::to_string(b));
+    set_pair_text(ctl::实物箭刃编辑框, std::to_string(b));
     store("SWJRC", b);
     const int limit = shaft_width_limit(b);
     if (leading_number(shaft_text) - limit > 1e-7) {
-        set_pair_text("实物箭柄编辑框", std::to_string(limit));
+        set_pair_text(ctl::实物箭柄编辑框, std::to_string(limit));
         m.arrow_shaft_width = limit;
         // Stored too, so the next start does not read a width the blade cannot carry.
         store("SWJBC", limit);
@@ -70,7 +70,7 @@ void step_arrow_shaft_width(int step, const std::string& shaft_text) {
     if (w < 1) w = 1;
     else if (w > limit) w = limit;
     m.arrow_shaft_width = w;
-    set_pair_text("实物箭柄编辑框", std::to_string(w));
+    set_pair_text(ctl::实物箭柄编辑框, std::to_string(w));
     store("SWJBC", w);
     draw_arrow_samples(true);
     show_limit_hint(limit);
@@ -79,8 +79,8 @@ void step_arrow_shaft_width(int step, const std::string& shaft_text) {
 void draw_arrow_samples(bool clear) {
     const ModelState& m = model();
     for (int large = 0; large <= 1; ++large) {
-        auto* canvas = large ? control<CanvasWidget>(QStringLiteral("实物箭头画板大"))
-                             : control<CanvasWidget>(QStringLiteral("实物箭头画板小"));
+        auto* canvas = large ? control<CanvasWidget>(ctl::实物箭头画板大)
+                             : control<CanvasWidget>(ctl::实物箭头画板小);
         if (!canvas) continue;
         canvas->sync_canvas_size();
         if (clear) canvas->canvas().clear(0xFFFFFF);

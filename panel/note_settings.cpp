@@ -18,7 +18,7 @@
 
 namespace {
 
-QWidget* note_box() { return control(QStringLiteral("实物注释编辑框")); }
+QWidget* note_box() { return control(ctl::实物注释编辑框); }
 
 // The note box's text with its line breaks as CR LF, as notes store them.
 std::string note_box_text() {
@@ -50,7 +50,7 @@ void remeasure_and_fit() {
     ModelState& m = model();
     PanelState& p = panel_state();
     apply_font_to_box();
-    auto* area = control<CanvasWidget>(QStringLiteral("显示画板"));
+    auto* area = control<CanvasWidget>(ctl::显示画板);
     ImageCanvas scratch;
     Canvas& canvas = area ? static_cast<Canvas&>(area->canvas()) : static_cast<Canvas&>(scratch);
     measure_annotation_box(note_box_text(), canvas, p.annotation_font, p.note_box_width, p.note_box_height,
@@ -91,13 +91,13 @@ void toggle_list(QListWidget* list, QWidget* label) {
     }
 }
 
-void hide_pair(const char* base) {
+void hide_pair(PanelPair base) {
     for (QWidget* w : {small_control(base), large_control(base)})
         if (w) w->hide();
 }
 
 // Flips one style: both labels of the pair show "是"/"否" and the font follows.
-void toggle_style(const std::string& caption, const char* label_base, int Font::*attribute) {
+void toggle_style(const std::string& caption, PanelPair label_base, int Font::*attribute) {
     const bool on = caption == "否";
     set_pair_text(label_base, on ? "是" : "否");
     panel_state().annotation_font.*attribute = on ? 1 : 0;
@@ -167,9 +167,9 @@ void apply_annotation_font_name(QListWidget* list) {
     if (!list || !list->currentItem()) return;
     const std::string name = list->currentItem()->text().toStdString();
     panel_state().annotation_font.face_name = name;
-    set_pair_text("实物字体名标签", name);
+    set_pair_text(ctl::实物字体名标签, name);
     remeasure_and_fit();
-    hide_pair("实物字体名列表框");
+    hide_pair(ctl::实物字体名列表框);
 }
 
 void apply_annotation_font_size(QListWidget* list) {
@@ -177,18 +177,18 @@ void apply_annotation_font_size(QListWidget* list) {
     const int size = static_cast<int>(list->currentItem()->text().toDouble());
     if (size <= 0) return;
     panel_state().annotation_font.size = size;
-    set_pair_text("实物字体大小标签", std::to_string(size));
+    set_pair_text(ctl::实物字体大小标签, std::to_string(size));
     remeasure_and_fit();
-    hide_pair("实物字体大小列表框");
+    hide_pair(ctl::实物字体大小列表框);
 }
 
-void toggle_annotation_bold(const std::string& caption) { toggle_style(caption, "粗体标签", &Font::bold); }
-void toggle_annotation_italic(const std::string& caption) { toggle_style(caption, "倾斜标签", &Font::italic); }
-void toggle_annotation_underline(const std::string& caption) { toggle_style(caption, "下划线标签", &Font::underline); }
+void toggle_annotation_bold(const std::string& caption) { toggle_style(caption, ctl::粗体标签, &Font::bold); }
+void toggle_annotation_italic(const std::string& caption) { toggle_style(caption, ctl::倾斜标签, &Font::italic); }
+void toggle_annotation_underline(const std::string& caption) { toggle_style(caption, ctl::下划线标签, &Font::underline); }
 
 void handle_annotation_box_text_changed() {
     PanelState& p = panel_state();
-    auto* area = control<CanvasWidget>(QStringLiteral("显示画板"));
+    auto* area = control<CanvasWidget>(ctl::显示画板);
     ImageCanvas scratch;
     Canvas& canvas = area ? static_cast<Canvas&>(area->canvas()) : static_cast<Canvas&>(scratch);
     int padding = 0, line_height = 0;

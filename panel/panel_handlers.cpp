@@ -130,16 +130,16 @@ void connect_component_page(int large) {
 
 void toggle_contact_polarity() {
     ModelState& m = model();
-    if (!small_enabled("触点位编辑框") || m.current_component < 1 || m.current_component > static_cast<int>(m.components.size()))
+    if (!small_enabled(ctl::触点位编辑框) || m.current_component < 1 || m.current_component > static_cast<int>(m.components.size()))
         return;
     Component& comp = at1(m.components, m.current_component);
     if (comp.kind != "电源" && comp.kind != "二极管") return;
-    if (QWidget* canvas = control(QStringLiteral("显示画板"))) canvas->setFocus();
-    if (small_text("触点位编辑框") == "┼") {
-        set_pair_text("触点位编辑框", "─");
+    if (QWidget* canvas = control(ctl::显示画板)) canvas->setFocus();
+    if (small_text(ctl::触点位编辑框) == "┼") {
+        set_pair_text(ctl::触点位编辑框, "─");
         comp.aux_state = 1;
     } else {
-        set_pair_text("触点位编辑框", "┼");
+        set_pair_text(ctl::触点位编辑框, "┼");
         comp.aux_state = 0;
     }
     render_experiment_area(0);
@@ -162,8 +162,8 @@ void toggle_params_hidden() {
 
 void scroll_component_box() {
     ModelState& m = model();
-    if (QWidget* canvas = control(QStringLiteral("显示画板"))) canvas->setFocus();
-    QWidget* label = control(QStringLiteral("实物上下标签"));
+    if (QWidget* canvas = control(ctl::显示画板)) canvas->setFocus();
+    QWidget* label = control(ctl::实物上下标签);
     if (m.component_box_offset != 0) {
         m.component_box_offset = 0;
         set_label_picture(label, scroll_triangle_picture(false));
@@ -175,7 +175,7 @@ void scroll_component_box() {
 }
 
 void select_wire_tool_from_colour_bar() {
-    if (auto* b = control<QAbstractButton>(QStringLiteral("实物_导线"))) b->setChecked(true);
+    if (auto* b = control<QAbstractButton>(ctl::实物_导线)) b->setChecked(true);
     panel_hooks().stop_annotation_typing();
     for (const char* name : {"实物_选择", "实物_删除"})
         if (auto* b = control<QAbstractButton>(QString::fromUtf8(name))) b->setChecked(false);
@@ -188,13 +188,13 @@ void pick_colour_from_strip(int x, int y) {
     const QImage strip = colour_strip_picture(m.panel_large);
     if (!strip.valid(x, y)) return;
     m.current_colour = bgr_from_colour(QColor(strip.pixel(x, y)));
-    if (QWidget* bar = control(QStringLiteral("实物导线标签"))) {
+    if (QWidget* bar = control(ctl::实物导线标签)) {
         bar->setAutoFillBackground(true);
         QPalette p = bar->palette();
         p.setColor(QPalette::Window, colour_from_bgr(m.current_colour));
         bar->setPalette(p);
     }
-    if (QWidget* box = control(QStringLiteral("实物注释编辑框"))) {
+    if (QWidget* box = control(ctl::实物注释编辑框)) {
         QPalette p = box->palette();
         p.setColor(QPalette::Text, colour_from_bgr(m.current_colour));
         box->setPalette(p);
@@ -220,15 +220,15 @@ void show_colour_strip_hint() {
 }
 
 void connect_outside_controls() {
-    on_event(control(QStringLiteral("实物导线标签")), QEvent::MouseButtonPress, [](QEvent* e) {
+    on_event(control(ctl::实物导线标签), QEvent::MouseButtonPress, [](QEvent* e) {
         if (is_left_button(e)) select_wire_tool_from_colour_bar();
     });
-    on_event(control(QStringLiteral("实物上下标签")), QEvent::MouseButtonPress, [](QEvent* e) {
+    on_event(control(ctl::实物上下标签), QEvent::MouseButtonPress, [](QEvent* e) {
         if (is_left_button(e)) scroll_component_box();
     });
     for (const char* name : {"元件箱顶标签", "元件箱底标签", "工具箱底标签", "实物_删除"})
         on_move(control(QString::fromUtf8(name)), cancel_canvas);
-    QWidget* note_box = control(QStringLiteral("实物注释编辑框"));
+    QWidget* note_box = control(ctl::实物注释编辑框);
     if (auto* pe = qobject_cast<QPlainTextEdit*>(note_box))
         QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [] { handle_annotation_box_text_changed(); });
     else if (auto* te = qobject_cast<QTextEdit*>(note_box))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "platform/control_names.h"
 
 // Bits of the panel rows that can be locked.
 enum PanelRowBit : unsigned {
@@ -22,9 +23,10 @@ enum PanelRowBit : unsigned {
 enum PanelRow { kVoltage = 0, kResistance, kContact, kRatedVoltage, kRatedCurrent };
 
 // Control names (without the size ending) of the value rows, in panel order.
-inline constexpr std::array<const char*, 5> kValueBoxes = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
-                                                           "额流编辑框"};
-inline constexpr std::array<const char*, 5> kCaptionLabels = {"电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
+inline constexpr std::array<PanelPair, 5> kValueBoxes = {ctl::电压编辑框, ctl::电阻值编辑框, ctl::触点位编辑框, ctl::额压编辑框,
+                                                         ctl::额流编辑框};
+inline constexpr std::array<PanelPair, 5> kCaptionLabels = {ctl::电压标签, ctl::电阻标签, ctl::触点位标签, ctl::额压标签,
+                                                            ctl::额流标签};
 inline constexpr std::array<const char*, 5> kDefaultCaptions = {"电压(Ⅴ)：", "电阻(Ω)：", "触点位置(%)：", "额定电压(V)：",
                                                                 "额定电流(A)："};
 

@@ -16,20 +16,20 @@
 #include "platform/controls.h"
 #include "render/render_hooks.h"
 
-QWidget* small_control(const char* base) { return control(QString::fromUtf8(base) + QStringLiteral("小")); }
-QWidget* large_control(const char* base) { return control(QString::fromUtf8(base) + QStringLiteral("大")); }
+QWidget* small_control(PanelPair base) { return control(base.of(false)); }
+QWidget* large_control(PanelPair base) { return control(base.of(true)); }
 
-void set_pair_text(const char* base, const std::string& utf8) {
+void set_pair_text(PanelPair base, const std::string& utf8) {
     set_widget_text(small_control(base), utf8);
     set_widget_text(large_control(base), utf8);
 }
 
-void set_pair_enabled(const char* base, bool enabled) {
+void set_pair_enabled(PanelPair base, bool enabled) {
     for (QWidget* w : {small_control(base), large_control(base)})
         if (w) w->setEnabled(enabled);
 }
 
-void set_pair_text_colour(const char* base, int bgr) {
+void set_pair_text_colour(PanelPair base, int bgr) {
     for (QWidget* w : {small_control(base), large_control(base)}) {
         if (!w) continue;
         QPalette p = w->palette();
@@ -40,9 +40,9 @@ void set_pair_text_colour(const char* base, int bgr) {
     }
 }
 
-std::string small_text(const char* base) { return widget_text(small_control(base)); }
+std::string small_text(PanelPair base) { return widget_text(small_control(base)); }
 
-bool small_enabled(const char* base) {
+bool small_enabled(PanelPair base) {
     QWidget* w = small_control(base);
     return w && w->isEnabled();
 }

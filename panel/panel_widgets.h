@@ -7,19 +7,20 @@
 #include <functional>
 #include <string>
 
+#include "platform/control_names.h"
 #include "platform/control_text.h"
 
 class QEvent;
 
-// base is the control name without its size ending, e.g. "电压编辑框".
-QWidget* small_control(const char* base);
-QWidget* large_control(const char* base);
-void set_pair_text(const char* base, const std::string& utf8);
-void set_pair_enabled(const char* base, bool enabled);
+// base names both copies, e.g. ctl::电压编辑框 (platform/control_names.h).
+QWidget* small_control(PanelPair base);
+QWidget* large_control(PanelPair base);
+void set_pair_text(PanelPair base, const std::string& utf8);
+void set_pair_enabled(PanelPair base, bool enabled);
 // Text colour of an edit box pair, 0x00BBGGRR.
-void set_pair_text_colour(const char* base, int bgr);
-std::string small_text(const char* base);
-bool small_enabled(const char* base);
+void set_pair_text_colour(PanelPair base, int bgr);
+std::string small_text(PanelPair base);
+bool small_enabled(PanelPair base);
 // Text colour last given to a control (0 black when never set).
 int widget_text_colour(const QWidget* w);
 

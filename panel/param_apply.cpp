@@ -66,19 +66,19 @@ bool apply_list_only(const std::string& mode, int item) {
     if (mode == "修改干电池数") {
         c.state = n;
         c.emf_or_zero_angle = 1.5 * n;
-        set_pair_text("电压编辑框", integer_text(n));
+        set_pair_text(ctl::电压编辑框, integer_text(n));
     } else if (mode == "修改蓄电池数") {
         c.state = n + 4;
         c.emf_or_zero_angle = 2.0 * n;
-        set_pair_text("电压编辑框", integer_text(n));
+        set_pair_text(ctl::电压编辑框, integer_text(n));
     } else if (mode == "修改金属丝类别") {
         c.emf_or_zero_angle = n;
         c.resistance = compute_wire_resistance(n, c.rated_voltage_or_range, c.rated_current_or_range);
-        set_pair_text("电压编辑框", metal_name(n));
-        if (c.params_hidden == 0) set_pair_text("电阻值编辑框", six_decimal_text(c.resistance));
+        set_pair_text(ctl::电压编辑框, metal_name(n));
+        if (c.params_hidden == 0) set_pair_text(ctl::电阻值编辑框, six_decimal_text(c.resistance));
     } else {
         c.emf_or_zero_angle = item;
-        set_pair_text("电压编辑框", diode_colour_name(item));
+        set_pair_text(ctl::电压编辑框, diode_colour_name(item));
     }
     undo_if(changed(c.emf_or_zero_angle, old));
     if (mode == "修改金属丝类别") solve_circuit();
@@ -148,8 +148,8 @@ void apply_typed_zero(const std::string& mode) {
     if (mode == "修改电源内阻" || mode == "修改电流计内阻" || mode == "修改电流表内阻") {
         if (mode != "修改电源内阻") make_meter_ideal(c);
         c.resistance = 0;
-        set_pair_text("电阻值编辑框", mode == "修改电源内阻" ? "0" : "≈0");
-        set_pair_text_colour("电阻值编辑框", 0);
+        set_pair_text(ctl::电阻值编辑框, mode == "修改电源内阻" ? "0" : "≈0");
+        set_pair_text_colour(ctl::电阻值编辑框, 0);
         finish_typed(changed(c.resistance, p.param_old_value), false);
     } else if (mode == "修改金属丝长度") {
         set_bench_wire_length(c, 0.0);
@@ -178,33 +178,33 @@ void apply_typed_number(const std::string& mode, double v, const std::string& t)
     } else if (mode == "修改电源内阻" || mode == "修改电流计内阻" || mode == "修改电流表内阻" || mode == "修改电压表内阻") {
         if (mode != "修改电源内阻") make_meter_real(c);
         c.resistance = v;
-        set_pair_text("电阻值编辑框", t);
-        set_pair_text_colour("电阻值编辑框", 255);
+        set_pair_text(ctl::电阻值编辑框, t);
+        set_pair_text_colour(ctl::电阻值编辑框, 255);
         finish_typed(changed(c.resistance, p.param_old_value), false);
     } else if (mode == "修改电源电压") {
         c.emf_or_zero_angle = v;
-        set_pair_text("电压编辑框", t);
+        set_pair_text(ctl::电压编辑框, t);
         finish_typed(changed(c.emf_or_zero_angle, p.param_old_value), false);
     } else if (mode == "修改电阻值" || mode == "修改电灯阻值") {
         c.resistance = v;
-        set_pair_text("电阻值编辑框", t);
+        set_pair_text(ctl::电阻值编辑框, t);
         finish_typed(changed(v, p.param_old_value), false);
     } else if (mode == "修改常温阻值") {
         c.power_temperature_or_angle = v;
-        set_pair_text("电阻值编辑框", t);
+        set_pair_text(ctl::电阻值编辑框, t);
         finish_typed(changed(v, p.param_old_value), false);
     } else if (mode == "修改额定电压" || mode == "修改电灯额定电压") {
         c.rated_voltage_or_range = v;
-        set_pair_text("额压编辑框", t);
+        set_pair_text(ctl::额压编辑框, t);
         finish_typed(changed(c.rated_voltage_or_range, p.param_old_rated_voltage), false);
     } else if (mode == "修改额定电流") {
         c.rated_current_or_range = v;
-        set_pair_text("额流编辑框", t);
+        set_pair_text(ctl::额流编辑框, t);
         finish_typed(changed(c.rated_current_or_range, p.param_old_value), false);
     } else if (mode == "修改额定功率") {
         c.resistance = c.rated_voltage_or_range * c.rated_voltage_or_range / v;
         c.power_temperature_or_angle = v;
-        set_pair_text("额流编辑框", t);
+        set_pair_text(ctl::额流编辑框, t);
         finish_typed(changed(c.power_temperature_or_angle, p.param_old_value), false);
     } else {
         close_dialog();
@@ -246,8 +246,8 @@ void apply_typed_value(ParamDialog& d, const std::string& mode) {
             Component& c = current();
             make_meter_ideal(c);
             c.resistance = 0;
-            set_pair_text("电阻值编辑框", "∞");
-            set_pair_text_colour("电阻值编辑框", 0);
+            set_pair_text(ctl::电阻值编辑框, "∞");
+            set_pair_text_colour(ctl::电阻值编辑框, 0);
             finish_typed(changed(c.resistance, panel_state().param_old_value), false);
         } else {
             refuse(kBadInputMessage, "提示");

@@ -158,7 +158,7 @@ void apply_name_change(const std::string& t) {
         Component& c = current();
         c.display_name = name;
         c.name_is_single_byte = single_byte;
-        set_pair_text("名称编辑框", name);
+        set_pair_text(ctl::名称编辑框, name);
         if (differs) push_undo_snapshot();
         render_experiment_area(1);
     }

@@ -220,7 +220,7 @@ bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
 void ParamDialog::done(int result) {
     // The focus goes back to the canvas the dialog was opened from.
     const bool board = panel_state().param_dialog_mode == "修改手绘元件名称";
-    QWidget* canvas = board ? nullptr : control(QStringLiteral("显示画板"));
+    QWidget* canvas = board ? nullptr : control(ctl::显示画板);
     QDialog::done(result);
     if (board) board_panel_hooks().focus_board_canvas();
     else if (canvas) canvas->setFocus();

@@ -31,14 +31,14 @@ void open_rename_dialog() {
 void open_category_dialog() {
     Component* c = current();
     // The category box is only pressable while enabled; the check guards callers that bypass it.
-    if (!c || c->id_name.empty() || !small_enabled("类别编辑框")) return;
+    if (!c || c->id_name.empty() || !small_enabled(ctl::类别编辑框)) return;
     panel_state().param_edit_text = c->kind;
     open("修改元件类别");
 }
 
 void open_voltage_row_dialog() {
     Component* c = current();
-    if (!c || !small_enabled("电压编辑框")) return;
+    if (!c || !small_enabled(ctl::电压编辑框)) return;
     const char* mode = nullptr;
     if (c->kind == "电源") mode = c->state == 0 ? "修改电源电压" : c->state <= 4 && c->state >= 1 ? "修改干电池数" : c->state > 4 ? "修改蓄电池数" : nullptr;
     else if (c->kind == "二极管") mode = "修改二极管颜色";
@@ -50,7 +50,7 @@ void open_voltage_row_dialog() {
 
 void open_resistance_row_dialog() {
     Component* c = current();
-    if (!c || !small_enabled("电阻值编辑框") || panel_state().values_box_picture != 1) return;
+    if (!c || !small_enabled(ctl::电阻值编辑框) || panel_state().values_box_picture != 1) return;
     const std::string& k = c->kind;
     if (k == "电阻箱") {
         model().resistance_box_name = c->id_name;
@@ -72,7 +72,7 @@ void open_resistance_row_dialog() {
 
 void open_state_row_dialog() {
     Component* c = current();
-    if (!c || !small_enabled("触点位编辑框")) return;
+    if (!c || !small_enabled(ctl::触点位编辑框)) return;
     if (c->kind != "电灯" && c->kind != "温变电灯" && c->kind != "电阻") return;
     panel_state().param_old_value = c->state;
     open("修改元件状态");
@@ -80,8 +80,8 @@ void open_state_row_dialog() {
 
 void open_rated_voltage_row_dialog() {
     Component* c = current();
-    if (!c || !small_enabled("额压编辑框")) return;
-    const std::string caption = small_text("额压标签");
+    if (!c || !small_enabled(ctl::额压编辑框)) return;
+    const std::string caption = small_text(ctl::额压标签);
     const bool lamp = c->kind == "电灯" || c->kind == "温变电灯";
     const char* mode = caption == "额定电压(V)：" ? (lamp ? "修改电灯额定电压" : "修改额定电压")
                        : caption == "长度（cm)："  ? "修改金属丝长度"
@@ -96,8 +96,8 @@ void open_rated_voltage_row_dialog() {
 
 void open_rated_current_row_dialog() {
     Component* c = current();
-    if (!c || !small_enabled("额流编辑框")) return;
-    const std::string caption = small_text("额流标签");
+    if (!c || !small_enabled(ctl::额流编辑框)) return;
+    const std::string caption = small_text(ctl::额流标签);
     PanelState& p = panel_state();
     if (caption == "额定电流(A)：" || caption == "直径（mm)：") {
         p.param_old_value = c->rated_current_or_range;

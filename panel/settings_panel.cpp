@@ -35,24 +35,24 @@ void add_pages(int large) {
 }
 
 void write_view(const PanelView& v) {
-    set_pair_text("类别编辑框", v.category);
+    set_pair_text(ctl::类别编辑框, v.category);
     for (size_t row = 0; row < 5; ++row) {
         set_pair_text(kCaptionLabels[row], v.captions[row]);
         set_pair_text(kValueBoxes[row], v.values[row]);
     }
-    set_pair_text_colour("电阻值编辑框", v.resistance_colour);
+    set_pair_text_colour(ctl::电阻值编辑框, v.resistance_colour);
     set_values_box_picture(v.shows_tick ? 1 : 2);
-    set_pair_enabled("名称编辑框", true);
-    set_pair_enabled("类别编辑框", (v.disabled & kRowCategory) == 0);
+    set_pair_enabled(ctl::名称编辑框, true);
+    set_pair_enabled(ctl::类别编辑框, (v.disabled & kRowCategory) == 0);
     for (size_t row = 0; row < 5; ++row) set_pair_enabled(kValueBoxes[row], (v.disabled & (2u << row)) == 0);
-    if (v.description) set_pair_text("说明标签", *v.description);
+    if (v.description) set_pair_text(ctl::说明标签, *v.description);
 }
 
 void fill_experiment_panel(int index) {
     ModelState& m = model();
     const Component& c = at1(m.components, index);
     m.current_component = index;
-    set_pair_text("名称编辑框", c.display_name);
+    set_pair_text(ctl::名称编辑框, c.display_name);
     write_view(panel_view_for(c, m.temperature_lamp_present, wired_through_hook));
 }
 
@@ -83,11 +83,11 @@ void build_settings_panel() {
     draw_arrow_samples(true);
     // The resistance-box window writes and reads the panel's resistance boxes through these.
     render_hooks().set_panel_resistance_text = [](const QString& text) {
-        set_pair_text("电阻值编辑框", text.toStdString());
+        set_pair_text(ctl::电阻值编辑框, text.toStdString());
     };
     render_hooks().panel_resistance_value = []() -> std::optional<double> {
         bool ok = false;
-        const double v = QString::fromStdString(small_text("电阻值编辑框")).trimmed().toDouble(&ok);
+        const double v = QString::fromStdString(small_text(ctl::电阻值编辑框)).trimmed().toDouble(&ok);
         return ok ? std::optional<double>(v) : std::nullopt;
     };
 }
@@ -100,28 +100,28 @@ void fill_settings_panel(Surface source, int index) {
 
 void apply_wiring_locks(const Component& c, bool wired) {
     const unsigned rows = rows_locked_while_wired(c);
-    if (rows & kRowCategory) set_pair_enabled("类别编辑框", !wired);
+    if (rows & kRowCategory) set_pair_enabled(ctl::类别编辑框, !wired);
     for (size_t row = 0; row < 5; ++row)
         if (rows & (2u << row)) set_pair_enabled(kValueBoxes[row], !wired);
 }
 
 void clear_settings_panel() {
     model().current_component = 0;
-    for (const char* base : {"名称编辑框", "类别编辑框", "说明标签"}) set_pair_text(base, "");
+    for (PanelPair base : {ctl::名称编辑框, ctl::类别编辑框, ctl::说明标签}) set_pair_text(base, "");
     // The locks belonged to the part shown last; a blank panel looks as it does at start-up.
-    set_pair_enabled("类别编辑框", true);
+    set_pair_enabled(ctl::类别编辑框, true);
     for (size_t row = 0; row < 5; ++row) {
         set_pair_text(kCaptionLabels[row], kDefaultCaptions[row]);
         set_pair_text(kValueBoxes[row], "");
         set_pair_enabled(kValueBoxes[row], true);
     }
-    set_pair_text_colour("电阻值编辑框", 0);
+    set_pair_text_colour(ctl::电阻值编辑框, 0);
     set_values_box_picture(0);
 }
 
 void set_values_box_picture(int picture) {
     panel_state().values_box_picture = picture;
     const QImage img = picture == 1 ? tick_picture() : picture == 2 ? question_picture() : QImage();
-    set_label_picture(small_control("实物问对框"), img);
-    set_label_picture(large_control("实物问对框"), img);
+    set_label_picture(small_control(ctl::实物问对框), img);
+    set_label_picture(large_control(ctl::实物问对框), img);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/control_names.h"
+
 void set_main_window(QWidget* window);
 QWidget* main_window();
 
@@ -14,4 +16,10 @@ T* control(const QString& name) {
     if (!w) return nullptr;
     if (w->objectName() == name) return qobject_cast<T*>(w);
     return w->findChild<T*>(name);
+}
+
+// The control of that name (the way to name the program's own controls; see control_names.h).
+template <class T = QWidget>
+T* control(ControlName name) {
+    return control<T>(name.q());
 }

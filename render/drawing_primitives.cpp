@@ -11,13 +11,13 @@ int round_half_away(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.
 }  // namespace
 
 ImageCanvas& experiment_back_canvas() {
-    if (auto* w = control<CanvasWidget>("后台画板")) return w->canvas();
+    if (auto* w = control<CanvasWidget>(ctl::后台画板)) return w->canvas();
     static ImageCanvas fallback(1400, 900);
     return fallback;
 }
 
 void show_back_canvas() {
-    auto* front = control<CanvasWidget>("显示画板");
+    auto* front = control<CanvasWidget>(ctl::显示画板);
     if (!front) return;
     front->canvas().copy_from(experiment_back_canvas());
     front->update();

@@ -21,7 +21,7 @@ Component* the_multimeter() {
 }
 
 void focus_experiment_canvas() {
-    if (QWidget* canvas = control<QWidget>(QStringLiteral("显示画板"))) canvas->setFocus();
+    if (QWidget* canvas = control<QWidget>(ctl::显示画板)) canvas->setFocus();
 }
 
 QWidget* instrument_parent() { return main_window(); }
@@ -40,7 +40,7 @@ bool panel_resistance_value(double& value) {
 }
 
 bool experiment_canvas_screen_rect(int& left, int& top, int& right, int& bottom) {
-    QWidget* canvas = control<QWidget>(QStringLiteral("显示画板"));
+    QWidget* canvas = control<QWidget>(ctl::显示画板);
     if (!canvas) return false;
     const QPoint tl = canvas->mapToGlobal(QPoint(0, 0));
     left = tl.x();

@@ -17,12 +17,12 @@ std::vector<QToolButton*> clones() {
 }
 
 void lay_out_for_canvas_height(int h) {
-    auto* canvas = control<CanvasWidget>(QStringLiteral("显示画板"));
+    auto* canvas = control<CanvasWidget>(ctl::显示画板);
     canvas->resize(canvas->width(), h);
     layout_component_box();
 }
 
-bool scroll_label_shown() { return !control<QLabel>(QStringLiteral("实物上下标签"))->isHidden(); }
+bool scroll_label_shown() { return !control<QLabel>(ctl::实物上下标签)->isHidden(); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ TEST_F(FrameTest, ScrolledBoxKeepsShowingItsLastEntries) {
 TEST_F(FrameTest, ClickingABoxButtonUnchecksTheOtherTools) {
     lay_out_for_canvas_height(500);
     auto list = clones();
-    auto* select = control<QAbstractButton>(QStringLiteral("实物_选择"));
+    auto* select = control<QAbstractButton>(ctl::实物_选择);
     select->click();
     EXPECT_TRUE(select->isChecked());
     list[2]->click();

@@ -32,7 +32,7 @@ namespace {
 constexpr int kAtX = 420, kAtY = 300;  // where the part is made
 constexpr int kOtherX = 150, kOtherY = 520;
 
-CanvasWidget* canvas() { return control<CanvasWidget>(QStringLiteral("显示画板")); }
+CanvasWidget* canvas() { return control<CanvasWidget>(ctl::显示画板); }
 
 void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(x, y), canvas()->mapToGlobal(QPointF(x, y)), Qt::LeftButton, held, Qt::NoModifier);
@@ -70,7 +70,7 @@ void place(const std::string& kind, int x, int y) {
     click(x, y);
 }
 
-void select_tool() { control<QAbstractButton>(QStringLiteral("实物_选择"))->click(); }
+void select_tool() { control<QAbstractButton>(ctl::实物_选择)->click(); }
 
 // How a kind that no box places is made: from a placed kind, by a double click or by choosing
 // an entry of the category dialog.

@@ -241,7 +241,7 @@ TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
 }
 
 TEST_F(FrameTest, ANoteBeingTypedIsSavedWithTheExperiment) {
-    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    auto* note = control<QPlainTextEdit>(ctl::实物注释编辑框);
     note->setGeometry(40, 40, 120, 30);
     note->show();
     note->setPlainText(QStringLiteral("电流方向"));

@@ -57,8 +57,8 @@ TEST_F(FrameTest, MenuSettingsAreStoredAndReadBackAfterARestart) {
     EXPECT_EQ(model().panel_large, 1);
     EXPECT_EQ(stored(kKeyWireWidth), QStringLiteral("5"));
     EXPECT_EQ(stored(kKeyPanelSize), QString());
-    EXPECT_FALSE(control<QTabWidget>(QStringLiteral("实物选择夹大"))->isHidden());
-    EXPECT_TRUE(control<QTabWidget>(QStringLiteral("实物选择夹小"))->isHidden());
+    EXPECT_FALSE(control<QTabWidget>(ctl::实物选择夹大)->isHidden());
+    EXPECT_TRUE(control<QTabWidget>(ctl::实物选择夹小)->isHidden());
 
     restart();
     EXPECT_EQ(model().wire_pen_width, 5);
@@ -71,7 +71,7 @@ TEST_F(FrameTest, MenuSettingsAreStoredAndReadBackAfterARestart) {
     EXPECT_FALSE(checked("灯坏效果"));
     EXPECT_TRUE(checked("显示变阻器的各端点标识"));
     EXPECT_TRUE(checked("设置面板大"));
-    EXPECT_FALSE(control<QTabWidget>(QStringLiteral("实物选择夹大"))->isHidden());
+    EXPECT_FALSE(control<QTabWidget>(ctl::实物选择夹大)->isHidden());
 
     // Switching back stores "1" for the small panel.
     action("设置面板小")->trigger();
@@ -82,12 +82,12 @@ TEST_F(FrameTest, MenuSettingsAreStoredAndReadBackAfterARestart) {
 }
 
 TEST_F(FrameTest, TogglePanelSizeSwapsThePanelsAndTheCanvasMakesRoom) {
-    QWidget* canvas = control(QStringLiteral("显示画板"));
+    QWidget* canvas = control(ctl::显示画板);
     const int small_width = canvas->width();
     toggle_panel_size();
     EXPECT_EQ(model().panel_large, 1);
     EXPECT_LT(canvas->width(), small_width);
-    EXPECT_LE(canvas->geometry().right(), control(QStringLiteral("实物选择夹大"))->geometry().left());
+    EXPECT_LE(canvas->geometry().right(), control(ctl::实物选择夹大)->geometry().left());
     toggle_panel_size();
     EXPECT_EQ(canvas->width(), small_width);
 
@@ -101,7 +101,7 @@ TEST_F(FrameTest, TogglePanelSizeSwapsThePanelsAndTheCanvasMakesRoom) {
         auto* c = control<CanvasWidget>(QString::fromUtf8(name));
         EXPECT_EQ(c->canvas().image().size(), c->size()) << name;
     }
-    const QImage shown = control<CanvasWidget>(QStringLiteral("显示画板"))->canvas().image();
+    const QImage shown = control<CanvasWidget>(ctl::显示画板)->canvas().image();
     EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(Qt::white));
 }
 

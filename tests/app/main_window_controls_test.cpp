@@ -47,9 +47,9 @@ TEST_F(FrameTest, EveryNamedControlExistsWithItsType) {
 }
 
 TEST_F(FrameTest, HiddenControlsAndTheirPlaces) {
-    auto* shown = control<CanvasWidget>(QStringLiteral("显示画板"));
-    auto* back = control<CanvasWidget>(QStringLiteral("后台画板"));
-    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    auto* shown = control<CanvasWidget>(ctl::显示画板);
+    auto* back = control<CanvasWidget>(ctl::后台画板);
+    auto* note = control<QPlainTextEdit>(ctl::实物注释编辑框);
     ASSERT_TRUE(shown && back && note);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(back->isVisible());
@@ -59,9 +59,9 @@ TEST_F(FrameTest, HiddenControlsAndTheirPlaces) {
     EXPECT_EQ(back->canvas().height(), shown->canvas().height());
     EXPECT_EQ(note->parentWidget(), shown);
     EXPECT_FALSE(note->isVisible());
-    EXPECT_FALSE(control<QToolButton>(QStringLiteral("实物父按钮"))->isVisible());
-    EXPECT_TRUE(control<QTextEdit>(QStringLiteral("实物提示超级编辑框"))->isReadOnly());
-    EXPECT_FALSE(control<QLabel>(QStringLiteral("提示状态标签"))->isVisible());
+    EXPECT_FALSE(control<QToolButton>(ctl::实物父按钮)->isVisible());
+    EXPECT_TRUE(control<QTextEdit>(ctl::实物提示超级编辑框)->isReadOnly());
+    EXPECT_FALSE(control<QLabel>(ctl::提示状态标签)->isVisible());
 }
 
 TEST_F(FrameTest, StartUpChoosesTheSupplyAndPushesOneSnapshot) {
@@ -83,9 +83,9 @@ TEST_F(FrameTest, ControlsStayInsideTheWindowFromTheSmallestSizeUp) {
             QWidget* w = control(QString::fromUtf8(name));
             EXPECT_TRUE(inside.contains(w->geometry())) << name << " at " << size.width() << "x" << size.height();
         }
-        auto* canvas = control(QStringLiteral("显示画板"));
-        auto* panel = control(QStringLiteral("实物选择夹小"));
-        auto* hint = control(QStringLiteral("实物提示超级编辑框"));
+        auto* canvas = control(ctl::显示画板);
+        auto* panel = control(ctl::实物选择夹小);
+        auto* hint = control(ctl::实物提示超级编辑框);
         EXPECT_LE(canvas->geometry().right(), panel->geometry().left());
         EXPECT_LE(canvas->geometry().bottom(), hint->geometry().top());
         // The panel's pages hold controls down to 506 pixels.

@@ -158,7 +158,7 @@ TEST_F(GestureTest, PointerOverAToolRadioDropsTheWireBeingDrawn) {
     w().click_radio("实物_导线");
     w().click(126, 122);
     w().move(200, 200);
-    auto* radio = control<QRadioButton>(QStringLiteral("实物_选择"));
+    auto* radio = control<QRadioButton>(ctl::实物_选择);
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 3), radio->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(radio, &over);

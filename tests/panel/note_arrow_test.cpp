@@ -38,18 +38,18 @@ TEST_F(PagesTest, BladeSpinnerLimitsAndStoresTheShaft) {
         model().arrow_blade_length = k.blade;
         model().arrow_shaft_width = k.shaft;
         SettingsStore::write(QStringLiteral("SWJBC"), QString::number(k.shaft));
-        set_pair_text("实物箭柄编辑框", std::to_string(k.shaft));
+        set_pair_text(ctl::实物箭柄编辑框, std::to_string(k.shaft));
         step_arrow_blade_length(k.step, std::to_string(k.blade), std::to_string(k.shaft));
         EXPECT_EQ(model().arrow_blade_length, k.new_blade);
         EXPECT_EQ(model().arrow_shaft_width, k.new_shaft);
-        EXPECT_EQ(text_of("实物箭刃编辑框", 1), std::to_string(k.new_blade));
-        EXPECT_EQ(text_of("实物箭柄编辑框"), std::to_string(k.new_shaft));
+        EXPECT_EQ(text_of(ctl::实物箭刃编辑框, 1), std::to_string(k.new_blade));
+        EXPECT_EQ(text_of(ctl::实物箭柄编辑框), std::to_string(k.new_shaft));
         EXPECT_EQ(SettingsStore::read_int(QStringLiteral("SWJRC"), 0), k.new_blade);
         // The clamped width is stored too, so it is what the next start reads.
         EXPECT_EQ(SettingsStore::read_int(QStringLiteral("SWJBC"), 0), k.new_shaft);
     }
     step_arrow_blade_length(-1, "13", "3");
-    EXPECT_EQ(widget_text(control(QStringLiteral("实物提示超级编辑框"))), "当前箭刃长对应的箭柄粗上限值为3。");
+    EXPECT_EQ(widget_text(control(ctl::实物提示超级编辑框)), "当前箭刃长对应的箭柄粗上限值为3。");
 }
 
 TEST_F(PagesTest, ShaftAndTypeSpinnersWrapAndClamp) {
@@ -113,11 +113,11 @@ TEST_F(PagesTest, NoteBoxMeasuring) {
 }
 
 TEST_F(PagesTest, FontChoicesChangeTheNoteBox) {
-    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    auto* note = control<QPlainTextEdit>(ctl::实物注释编辑框);
     note->setPlainText(QStringLiteral("abc"));
     toggle_annotation_bold("否");
-    EXPECT_EQ(text_of("粗体标签"), "是");
-    EXPECT_EQ(text_of("粗体标签", 1), "是");
+    EXPECT_EQ(text_of(ctl::粗体标签), "是");
+    EXPECT_EQ(text_of(ctl::粗体标签, 1), "是");
     EXPECT_TRUE(note->font().bold());
     EXPECT_EQ(annotation_box_font().bold, 1);
     toggle_annotation_bold("是");
@@ -131,7 +131,7 @@ TEST_F(PagesTest, FontChoicesChangeTheNoteBox) {
     sizes->setCurrentRow(4);  // 12
     apply_annotation_font_size(sizes);
     EXPECT_EQ(annotation_box_font().size, 12);
-    EXPECT_EQ(text_of("实物字体大小标签"), "12");
+    EXPECT_EQ(text_of(ctl::实物字体大小标签), "12");
     EXPECT_TRUE(sizes->isHidden());
     EXPECT_GT(panel_state().note_box_height, 8);
 }
@@ -168,7 +168,7 @@ TEST_F(PagesTest, FaceListShowsTheCurrentFaceFirstAndWholeNames) {
 TEST_F(PagesTest, FontChangeWhileTypingKeepsTheTypingPlace) {
     // Typing goes on where it stopped; only the first character's place is measured.
     window->show();
-    auto* note = control<QPlainTextEdit>(QStringLiteral("实物注释编辑框"));
+    auto* note = control<QPlainTextEdit>(ctl::实物注释编辑框);
     note->show();
     note->setPlainText(QStringLiteral("电流\n方向"));
     QTextCursor end = note->textCursor();
@@ -203,14 +203,14 @@ TEST_F(PagesTest, ColourPickSwitchesToThePaintBrushUnlessADrawingToolIsOn) {
     pick_colour_from_strip(190, 30);  // inside the large strip only
     EXPECT_EQ(model().current_colour, bgr_from_colour(QColor(colour_strip_picture(1).pixel(190, 30))));
     show_colour_strip_hint();
-    EXPECT_EQ(widget_text(control(QStringLiteral("实物提示超级编辑框"))), "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
+    EXPECT_EQ(widget_text(control(ctl::实物提示超级编辑框)), "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
 }
 
 TEST_F(PagesTest, PolarityFlipsOnlyForUnwiredSuppliesAndDiodes) {
     place_and_show(new_component("电源"));
     toggle_contact_polarity();
-    EXPECT_EQ(text_of("触点位编辑框"), "─");
-    EXPECT_EQ(text_of("触点位编辑框", 1), "─");
+    EXPECT_EQ(text_of(ctl::触点位编辑框), "─");
+    EXPECT_EQ(text_of(ctl::触点位编辑框, 1), "─");
     EXPECT_EQ(model().components[0].aux_state, 1);
     EXPECT_EQ(model().undo_stack.size(), 1u);
     toggle_contact_polarity();
@@ -236,9 +236,9 @@ TEST_F(PagesTest, ShowHideBoxTogglesValues) {
     place_and_show(new_component("电阻"));
     toggle_params_hidden();
     EXPECT_EQ(panel_state().values_box_picture, 2);
-    EXPECT_EQ(text_of("电阻值编辑框"), "未知");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "未知");
     toggle_params_hidden();
-    EXPECT_EQ(text_of("电阻值编辑框"), "5");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "5");
     EXPECT_TRUE(model().undo_stack.empty());
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 enum : unsigned { C = 1, V = 2, R = 4, K = 8, RV = 16, RI = 32, ALL = 63 };
 
-const char* const kBoxes[] = {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"};
-const char* const kCaptions[] = {"电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
+const PanelPair kBoxes[] = {ctl::类别编辑框, ctl::电压编辑框, ctl::电阻值编辑框, ctl::触点位编辑框, ctl::额压编辑框, ctl::额流编辑框};
+const PanelPair kCaptions[] = {ctl::电压标签, ctl::电阻标签, ctl::触点位标签, ctl::额压标签, ctl::额流标签};
 
 struct Expected {
     const char* kind;
@@ -50,13 +50,13 @@ protected:
     void expect_panel(const Expected& e) {
         for (int large = 0; large <= 1; ++large) {
             SCOPED_TRACE(std::string(e.kind) + (large ? " large" : " small"));
-            EXPECT_TRUE(enabled("名称编辑框", large));
+            EXPECT_TRUE(enabled(ctl::名称编辑框, large));
             for (int i = 0; i < 6; ++i) {
-                EXPECT_EQ(text_of(kBoxes[i], large), e.texts[i]) << kBoxes[i];
-                EXPECT_EQ(enabled(kBoxes[i], large), (e.disabled & (1u << i)) == 0) << kBoxes[i];
+                EXPECT_EQ(text_of(kBoxes[i], large), e.texts[i]) << kBoxes[i].base;
+                EXPECT_EQ(enabled(kBoxes[i], large), (e.disabled & (1u << i)) == 0) << kBoxes[i].base;
             }
             for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(text_of(kCaptions[i], large), e.captions[i] ? e.captions[i] : kDefaultCaptions[i]) << kCaptions[i];
+                EXPECT_EQ(text_of(kCaptions[i], large), e.captions[i] ? e.captions[i] : kDefaultCaptions[i]) << kCaptions[i].base;
         }
         EXPECT_EQ(panel_state().values_box_picture, e.picture);
     }
@@ -69,15 +69,15 @@ TEST_F(PanelFillTest, NewPartOfEachKindShowsItsRowsAndLocks) {
         c.display_name = "X9";
         const int index = place_and_show(c);
         EXPECT_EQ(model().current_component, index);
-        EXPECT_EQ(text_of("名称编辑框"), "X9");
-        EXPECT_EQ(text_of("名称编辑框", 1), "X9");
+        EXPECT_EQ(text_of(ctl::名称编辑框), "X9");
+        EXPECT_EQ(text_of(ctl::名称编辑框, 1), "X9");
         expect_panel(e);
         auto description = component_description(e.kind, c.state);
         ASSERT_TRUE(description.has_value()) << e.kind;
         QString shown = QString::fromStdString(*description);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        EXPECT_EQ(text_of("说明标签"), shown.toStdString()) << e.kind;
-        EXPECT_EQ(text_of("说明标签", 1), shown.toStdString()) << e.kind;
+        EXPECT_EQ(text_of(ctl::说明标签), shown.toStdString()) << e.kind;
+        EXPECT_EQ(text_of(ctl::说明标签, 1), shown.toStdString()) << e.kind;
     }
 }
 
@@ -118,8 +118,8 @@ TEST_F(PanelFillTest, HiddenValuesShowUnknownAndLock) {
         place_and_show(c);
         for (int i = 1; i < 6; ++i) {
             const bool hidden = (k.hidden & (1u << i)) != 0;
-            EXPECT_EQ(text_of(kBoxes[i]) == "未知", hidden) << kBoxes[i];
-            if (hidden) EXPECT_FALSE(enabled(kBoxes[i], 1)) << kBoxes[i];
+            EXPECT_EQ(text_of(kBoxes[i]) == "未知", hidden) << kBoxes[i].base;
+            if (hidden) EXPECT_FALSE(enabled(kBoxes[i], 1)) << kBoxes[i].base;
         }
         EXPECT_EQ(panel_state().values_box_picture, k.picture);
     }
@@ -129,8 +129,8 @@ TEST_F(PanelFillTest, DryCellSupplyKeepsItsCountWhenHidden) {
     Component c = new_component("电源");
     c.params_hidden = 1;
     place_and_show(c);
-    EXPECT_EQ(text_of("电压编辑框"), "4");
-    EXPECT_EQ(text_of("电阻值编辑框"), "未知");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "4");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "未知");
 }
 
 TEST_F(PanelFillTest, WiredPartsLockTheirRows) {
@@ -156,7 +156,7 @@ TEST_F(PanelFillTest, WiredPartsLockTheirRows) {
         model().wires.push_back(w);
         fill_settings_panel(Surface::ExperimentArea, 1);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(enabled(kBoxes[i]), ((unwired | k.extra) & (1u << i)) == 0) << kBoxes[i];
+            EXPECT_EQ(enabled(kBoxes[i]), ((unwired | k.extra) & (1u << i)) == 0) << kBoxes[i].base;
         EXPECT_EQ(unwired & k.extra, 0u);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(PanelFillTest, WiredPartsLockTheirRows) {
 TEST_F(PanelFillTest, ClearingLeavesTheBlankPanelOfAStart) {
     std::vector<bool> at_start;
     for (int large = 0; large <= 1; ++large)
-        for (const char* box : kBoxes) at_start.push_back(enabled(box, large));
+        for (PanelPair box : kBoxes) at_start.push_back(enabled(box, large));
     Component supply = new_component("电源");
     place_and_show(supply);
     Wire w;
@@ -175,9 +175,9 @@ TEST_F(PanelFillTest, ClearingLeavesTheBlankPanelOfAStart) {
     clear_settings_panel();
     size_t i = 0;
     for (int large = 0; large <= 1; ++large)
-        for (const char* box : kBoxes) {
-            EXPECT_EQ(enabled(box, large), at_start[i++]) << box << (large ? " large" : " small");
-            EXPECT_EQ(text_of(box, large), "") << box;
+        for (PanelPair box : kBoxes) {
+            EXPECT_EQ(enabled(box, large), at_start[i++]) << box.base << (large ? " large" : " small");
+            EXPECT_EQ(text_of(box, large), "") << box.base;
         }
     for (int large = 0; large <= 1; ++large)
         for (int r = 0; r < 5; ++r) EXPECT_EQ(text_of(kCaptions[r], large), kDefaultCaptions[r]);
@@ -188,14 +188,14 @@ TEST_F(PanelFillTest, SupplyStatesCaptionsAndColours) {
     Component c = new_component("电源");
     c.state = 7;
     place_and_show(c);
-    EXPECT_EQ(text_of("电压编辑框"), "3");
-    EXPECT_EQ(text_of("触点位标签"), "前方电极(F)：");
-    EXPECT_EQ(text_of("类别编辑框"), "蓄电池");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "3");
+    EXPECT_EQ(text_of(ctl::触点位标签), "前方电极(F)：");
+    EXPECT_EQ(text_of(ctl::类别编辑框), "蓄电池");
     c.state = 2;
     model().components[0] = c;
     fill_settings_panel(Surface::ExperimentArea, 1);
-    EXPECT_EQ(text_of("电压编辑框"), "2");
-    EXPECT_EQ(text_of("触点位标签"), "左侧极性(L)：");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "2");
+    EXPECT_EQ(text_of(ctl::触点位标签), "左侧极性(L)：");
 
     struct Colour {
         const char* kind;
@@ -211,9 +211,9 @@ TEST_F(PanelFillTest, SupplyStatesCaptionsAndColours) {
         m.resistance = k.r;
         model().components[0] = m;
         fill_settings_panel(Surface::ExperimentArea, 1);
-        EXPECT_EQ(text_of("电阻值编辑框"), k.text);
-        EXPECT_EQ(widget_text_colour(small_control("电阻值编辑框")), k.colour);
-        EXPECT_EQ(widget_text_colour(large_control("电阻值编辑框")), k.colour);
+        EXPECT_EQ(text_of(ctl::电阻值编辑框), k.text);
+        EXPECT_EQ(widget_text_colour(small_control(ctl::电阻值编辑框)), k.colour);
+        EXPECT_EQ(widget_text_colour(large_control(ctl::电阻值编辑框)), k.colour);
     }
 }
 
@@ -222,49 +222,49 @@ TEST_F(PanelFillTest, NumberTextsOfBenchAndDiode) {
     bench.params_hidden = 0;
     bench.resistance = 12.3456789;
     place_and_show(bench);
-    EXPECT_EQ(text_of("电阻值编辑框"), "12.345679");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "12.345679");
     Component d = new_component("二极管");
     d.emf_or_zero_angle = 1;
     model().components[0] = d;
     fill_settings_panel(Surface::ExperimentArea, 1);
-    EXPECT_EQ(text_of("电压编辑框"), "黄色");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "黄色");
 }
 
 // A part read from a damaged file must not leave the previous part's texts behind.
 TEST_F(PanelFillTest, UnknownCodesShowNoStaleText) {
     place_and_show(new_component("电阻测试"));
-    ASSERT_EQ(text_of("电压编辑框"), "镍铬合金丝");
+    ASSERT_EQ(text_of(ctl::电压编辑框), "镍铬合金丝");
     Component bench = new_component("电阻测试");
     bench.emf_or_zero_angle = 9;
     model().components[0] = bench;
     fill_settings_panel(Surface::ExperimentArea, 1);
-    EXPECT_EQ(text_of("电压编辑框"), "");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "");
 
     Component d = new_component("二极管");
     place_and_show(d);
-    ASSERT_EQ(text_of("电压编辑框"), "红色");
+    ASSERT_EQ(text_of(ctl::电压编辑框), "红色");
     d.emf_or_zero_angle = 5;
     model().components.back() = d;
     fill_settings_panel(Surface::ExperimentArea, 2);
-    EXPECT_EQ(text_of("电压编辑框", 1), "");
+    EXPECT_EQ(text_of(ctl::电压编辑框, 1), "");
 
     Component s = new_component("电源");
     s.state = 12;
     place_and_show(s);
-    EXPECT_EQ(text_of("类别编辑框"), "未知");
-    EXPECT_EQ(text_of("电压编辑框"), "");
-    EXPECT_EQ(text_of("说明标签"), "");
-    EXPECT_FALSE(enabled("电压编辑框"));
+    EXPECT_EQ(text_of(ctl::类别编辑框), "未知");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "");
+    EXPECT_EQ(text_of(ctl::说明标签), "");
+    EXPECT_FALSE(enabled(ctl::电压编辑框));
 }
 
 TEST_F(PanelFillTest, CategoryOfOrdinaryLampLocksWhileATemperatureLampExists) {
     place_and_show(new_component("电灯"));
-    EXPECT_TRUE(enabled("类别编辑框"));
+    EXPECT_TRUE(enabled(ctl::类别编辑框));
     place_and_show(new_component("温变电灯"));  // sets temperature_lamp_present
-    EXPECT_TRUE(enabled("类别编辑框"));
+    EXPECT_TRUE(enabled(ctl::类别编辑框));
     fill_settings_panel(Surface::ExperimentArea, 1);
-    EXPECT_FALSE(enabled("类别编辑框"));
-    EXPECT_FALSE(enabled("类别编辑框", 1));
+    EXPECT_FALSE(enabled(ctl::类别编辑框));
+    EXPECT_FALSE(enabled(ctl::类别编辑框, 1));
 }
 
 TEST_F(PanelFillTest, DescriptionsFollowTheRange) {
@@ -298,7 +298,7 @@ TEST_F(PanelFillTest, OtherSourcesAndIndicesDoNothing) {
     fill_settings_panel(Surface::ExperimentArea, 5);
     fill_settings_panel(Surface::Board, 1);  // no board symbol, no board window
     EXPECT_EQ(model().current_component, 1);
-    EXPECT_EQ(text_of("类别编辑框"), "教学电阻");
+    EXPECT_EQ(text_of(ctl::类别编辑框), "教学电阻");
 }
 
 }  // namespace

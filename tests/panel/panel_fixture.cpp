@@ -134,11 +134,11 @@ void PanelTest::TearDown() {
     install_dialogs(nullptr);
 }
 
-std::string PanelTest::text_of(const char* base, int large) {
+std::string PanelTest::text_of(PanelPair base, int large) {
     return widget_text(large ? large_control(base) : small_control(base));
 }
 
-bool PanelTest::enabled(const char* base, int large) {
+bool PanelTest::enabled(PanelPair base, int large) {
     QWidget* w = large ? large_control(base) : small_control(base);
     return w && w->isEnabled();
 }

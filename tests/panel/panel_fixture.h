@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "platform/control_names.h"
 #include "platform/dialogs.h"
 
 // A new record of a kind with its starting values, as placing it on the experiment area gives.
@@ -23,8 +24,8 @@ protected:
     void TearDown() override;
 
     // The small or large copy of a control.
-    static std::string text_of(const char* base, int large = 0);
-    static bool enabled(const char* base, int large = 0);
+    static std::string text_of(PanelPair base, int large = 0);
+    static bool enabled(PanelPair base, int large = 0);
 
     std::unique_ptr<QWidget> window;
     ScriptedDialogs* scripted = nullptr;

@@ -104,12 +104,12 @@ TEST_F(ApplyTest, EveryModeRefusesABadValueAndChangesNothing) {
         show(m);
         scripted->shown.clear();
         const Component before = part();
-        const std::string resistance_text = text_of("电阻值编辑框");
+        const std::string resistance_text = text_of(ctl::电阻值编辑框);
         const DialogRun run = run_dialog(m.opener, [&](ParamDialog& d) { type(d, m.bad); });
         EXPECT_EQ(run.result, -1) << "the dialog stays open";
         EXPECT_EQ(run.entry_after, "");
         EXPECT_EQ(part(), before);
-        EXPECT_EQ(text_of("电阻值编辑框"), resistance_text);
+        EXPECT_EQ(text_of(ctl::电阻值编辑框), resistance_text);
         EXPECT_TRUE(model().undo_stack.empty());
         ASSERT_EQ(scripted->shown.size(), 1u);
         EXPECT_EQ(scripted->shown[0].text.toStdString(), m.bad_message);
@@ -147,12 +147,12 @@ TEST_F(ApplyTest, TypedTextsGoToThePanelAsTyped) {
     supply.state = 0;
     place_and_show(supply);
     run_dialog(open_resistance_row_dialog, [](ParamDialog& d) { type(d, " 1 2 "); });
-    EXPECT_EQ(text_of("电阻值编辑框"), "12");
-    EXPECT_EQ(text_of("电阻值编辑框", 1), "12");
-    EXPECT_EQ(widget_text_colour(small_control("电阻值编辑框")), 255);
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "12");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框, 1), "12");
+    EXPECT_EQ(widget_text_colour(small_control(ctl::电阻值编辑框)), 255);
     run_dialog(open_resistance_row_dialog, [](ParamDialog& d) { type(d, "0"); });
     EXPECT_EQ(part().resistance, 0);
-    EXPECT_EQ(widget_text_colour(large_control("电阻值编辑框")), 0);
+    EXPECT_EQ(widget_text_colour(large_control(ctl::电阻值编辑框)), 0);
 }
 
 TEST_F(ApplyTest, MetersTurnIdealAndRealWithTheirWiresAndDials) {
@@ -177,7 +177,7 @@ TEST_F(ApplyTest, MetersTurnIdealAndRealWithTheirWiresAndDials) {
     EXPECT_EQ(model().wires[2].to_terminal, "电流表3左∧");
     EXPECT_EQ(model().dial2_meter_name, "理想电流表3");
     EXPECT_EQ(updated, 2);
-    EXPECT_EQ(text_of("电阻值编辑框"), "≈0");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "≈0");
 
     // Ideal again: the identifier stays and nothing is pushed.
     const size_t pushed = model().undo_stack.size();
@@ -195,7 +195,7 @@ TEST_F(ApplyTest, MetersTurnIdealAndRealWithTheirWiresAndDials) {
     place_and_show(volt);
     run_dialog(open_resistance_row_dialog, [](ParamDialog& d) { type(d, "无穷大"); });
     EXPECT_EQ(model().components[1].id_name, "理想电压表1");
-    EXPECT_EQ(text_of("电阻值编辑框"), "∞");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "∞");
 }
 
 TEST_F(ApplyTest, BenchLengthMovesClipsAndDiameterRecomputes) {
@@ -208,7 +208,7 @@ TEST_F(ApplyTest, BenchLengthMovesClipsAndDiameterRecomputes) {
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0], std::make_pair(std::string("电阻测试1∧"), -91));
     EXPECT_EQ(moves[1], std::make_pair(std::string("电阻测试1∨"), 97));
-    EXPECT_EQ(text_of("额压编辑框"), "82.4");
+    EXPECT_EQ(text_of(ctl::额压编辑框), "82.4");
 
     run_dialog(open_rated_voltage_row_dialog, [](ParamDialog& d) { type(d, "0"); });
     EXPECT_EQ(part().rated_voltage_or_range, 0);
@@ -218,19 +218,19 @@ TEST_F(ApplyTest, BenchLengthMovesClipsAndDiameterRecomputes) {
     run_dialog(open_rated_voltage_row_dialog, [](ParamDialog& d) { type(d, "50"); });
     run_dialog(open_rated_current_row_dialog, [](ParamDialog& d) { type(d, "0.2"); });
     EXPECT_NEAR(part().resistance, 63.662 / 4, 1e-3);
-    EXPECT_EQ(text_of("额流编辑框"), "0.2");
+    EXPECT_EQ(text_of(ctl::额流编辑框), "0.2");
 }
 
 TEST_F(ApplyTest, MetalChangeShowsTheNewResistanceOnlyWhileShown) {
     Component bench = new_component("电阻测试");
     place_and_show(bench);  // values hidden
     run_dialog(open_voltage_row_dialog, [](ParamDialog& d) { choose(d, 4); });
-    EXPECT_EQ(text_of("电压编辑框"), "铜丝");
-    EXPECT_EQ(text_of("电阻值编辑框"), "未知");
+    EXPECT_EQ(text_of(ctl::电压编辑框), "铜丝");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "未知");
     part().params_hidden = 0;
     fill_settings_panel(Surface::ExperimentArea, 1);
     run_dialog(open_voltage_row_dialog, [](ParamDialog& d) { choose(d, 0); });
-    EXPECT_EQ(text_of("电阻值编辑框"), "63.661977");
+    EXPECT_EQ(text_of(ctl::电阻值编辑框), "63.661977");
 }
 
 TEST_F(ApplyTest, ChoosingTheSameValuePushesNothing) {

@@ -32,7 +32,7 @@ TEST_F(ChangeTest, StateOfLampsAndResistors) {
     }
     run_dialog(open_state_row_dialog, [](ParamDialog& d) { choose(d, 0); });
     EXPECT_EQ(part().state, 0);
-    EXPECT_EQ(text_of("触点位编辑框"), "正常");
+    EXPECT_EQ(text_of(ctl::触点位编辑框), "正常");
 }
 
 TEST_F(ChangeTest, SupplyCategories) {
@@ -48,7 +48,7 @@ TEST_F(ChangeTest, SupplyCategories) {
     EXPECT_EQ(part().aux_state, 0);
     EXPECT_EQ(part().resistance, 0);
     EXPECT_EQ(model().undo_stack.size(), 1u);
-    EXPECT_EQ(text_of("类别编辑框"), "蓄电池");
+    EXPECT_EQ(text_of(ctl::类别编辑框), "蓄电池");
     run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });  // already accumulators
     EXPECT_EQ(model().undo_stack.size(), 1u);
     run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 2); });
@@ -119,7 +119,7 @@ TEST_F(ChangeTest, LampCategoriesKeepOneTemperatureLamp) {
     EXPECT_EQ(model().temperature_lamp_present, 0);
     EXPECT_EQ(counters[hot_counter], 0);
     EXPECT_EQ(counters[lamp_counter], 5);
-    EXPECT_EQ(text_of("类别编辑框"), "常规电灯");
+    EXPECT_EQ(text_of(ctl::类别编辑框), "常规电灯");
 
     run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 1); });
     EXPECT_EQ(part().kind, "温变电灯");
@@ -145,8 +145,8 @@ TEST_F(ChangeTest, NamesAreDespacedAndCapitalised) {
     run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, " r 1a　"); });
     EXPECT_EQ(part().display_name, "R1A");
     EXPECT_EQ(part().name_is_single_byte, 1);
-    EXPECT_EQ(text_of("名称编辑框"), "R1A");
-    EXPECT_EQ(text_of("名称编辑框", 1), "R1A");
+    EXPECT_EQ(text_of(ctl::名称编辑框), "R1A");
+    EXPECT_EQ(text_of(ctl::名称编辑框, 1), "R1A");
     EXPECT_EQ(model().undo_stack.size(), 1u);
     run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, "R1A"); });
     EXPECT_EQ(model().undo_stack.size(), 1u);
