@@ -1,5 +1,6 @@
-// Every kind the program can create on the experiment area, made the way a pupil makes it,
-// survives saving and opening byte for byte and an undo back to the state that holds it.
+// Every kind the program can create, on the experiment area and on the board, made the way a
+// pupil makes it, survives saving and opening byte for byte, an undo back to the state that
+// holds it, and an undo of the step that made it followed by the same step again.
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
