@@ -20,7 +20,9 @@ const std::vector<std::string> kCodes = {
     "θ", "μ", "ν", "σ", "ι", "ξ", "τ", "η", "λ", "ρ", "κ", "π", "ο", "υ",           // Greek
     "а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л",                // ladders, stairs
     "м", "н", "о", "р", "с", "у", "х", "ш", "ь", "э", "ю",                          // a top line
-    "п", "т", "ф", "ц", "ч", "щ", "ъ", "ы", "я"};                                   // an upper member
+    "п", "т", "ф", "ц", "ч", "щ", "ъ", "ы", "я",                                    // an upper member
+    "ㄒ", "ㄖ", "ㄙ", "ㄡ", "ㄥ", "φ", "ψ", "ω", "ㄜ", "ㄋ", "ㄤ", "ㄈ", "ㄏ",           // columns, upper branch
+    "└", "┕", "┍", "┖", "┗", "┏", "┘", "┌", "┎", "┐", "┙", "┑", "┛", "┓"};          // corners and columns
 
 const TableTemplate& block(const std::string& code) {
     const TableTemplate* t = diagram_template_table().find(code);
