@@ -95,3 +95,12 @@ TEST(PairTemplateSheets, RowCodesDrawForBothEnds) {
     for (size_t f = 0; f < families.size(); ++f)
         EXPECT_EQ(draw_sheet(families[f], QString("pair_row_templates_sheet_%1.png").arg(f + 1)), 0);
 }
+
+TEST(PairTemplateSheets, ColumnBranchAndCornerCodesDrawForBothEnds) {
+    ensure_app();
+    const std::vector<std::vector<std::string>> families = {
+        {"ㄒ", "ㄖ", "ㄙ", "ㄡ", "ㄥ", "φ", "ψ", "ω", "ㄜ", "ㄋ", "ㄤ", "ㄈ", "ㄏ"},
+        {"└", "┕", "┍", "┖", "┗", "┏", "┘", "┌", "┎", "┐", "┙", "┑", "┛", "┓"}};
+    for (size_t f = 0; f < families.size(); ++f)
+        EXPECT_EQ(draw_sheet(families[f], QString("pair_column_templates_sheet_%1.png").arg(f + 1)), 0);
+}
