@@ -81,7 +81,7 @@ int hit_test_arrow(int px, int py) {
         const Arrow& a = arrows[i];
         auto hits = [&](int x, int y) {
             const double dx = px - x, dy = py - y;
-            return dx * dx + dy * dy <= 100.0 + 1e-7;
+            return dx * dx + dy * dy <= 100.0 + kTolerance;
         };
         bool hit = hits(a.x, a.y) || hits(a.x + a.dx, a.y + a.dy);
         const int length = static_cast<int>(std::sqrt(static_cast<double>(a.dx) * a.dx + static_cast<double>(a.dy) * a.dy));

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "model/names/circuit_numbers.h"
+
 namespace {
 
 constexpr int kFar = 100000;  // "no bound" side of a slanted terminal region
-constexpr double kTol = 1e-7;
 
 using T = TerminalGeometry;
 using D = DiagonalCut;
@@ -110,7 +111,7 @@ constexpr HotSpotRow kHotSpots[] = {
 
 bool matches(int want, int have) { return want == kAny || want == have; }
 
-bool in_range(double v, double lo, double hi) { return v >= lo - kTol && v <= hi + kTol; }
+bool in_range(double v, double lo, double hi) { return v >= lo - kTolerance && v <= hi + kTolerance; }
 
 }  // namespace
 
@@ -172,8 +173,8 @@ bool point_in_terminal(const Component& c, const TerminalPlace& t, double px, do
     double a = px - c.x, b = py - c.y;
     switch (t.cut) {
         case DiagonalCut::kNone: return true;
-        case DiagonalCut::kBelowOrOn: return b >= a - t.cut_k - kTol;
-        case DiagonalCut::kAbove: return b < a - t.cut_k - kTol;
+        case DiagonalCut::kBelowOrOn: return b >= a - t.cut_k - kTolerance;
+        case DiagonalCut::kAbove: return b < a - t.cut_k - kTolerance;
     }
     return false;
 }

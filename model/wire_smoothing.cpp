@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/names/circuit_numbers.h"
+
 namespace {
 int cut(double v) { return static_cast<int>(std::trunc(v)); }
 }  // namespace
@@ -19,7 +21,7 @@ std::vector<Point> wire_knots(const std::vector<Point>& points) {
     for (size_t i = 1; i + 1 < n; ++i) {
         const Point& last = kept.back();
         const double dx = points[i].x - last.x, dy = points[i].y - last.y;
-        if (dx * dx + dy * dy - 1600.0 > 1e-7) kept.push_back(points[i]);
+        if (dx * dx + dy * dy - 1600.0 > kTolerance) kept.push_back(points[i]);
     }
     if (n > 1) kept.push_back(points.back());
     return kept;
@@ -32,7 +34,7 @@ void thin_wire_points(const std::vector<Point>& points, std::vector<Point>& resu
 }
 
 size_t resampled_point_count(const std::vector<Point>& knots, double step) {
-    if (step - 0.1 < -1e-7 || knots.empty()) return 0;
+    if (step - 0.1 < -kTolerance || knots.empty()) return 0;
     size_t count = 1;
     for (size_t i = 1; i < knots.size(); ++i)
         count += static_cast<size_t>(std::max(1, cut(point_distance(knots[i - 1], knots[i]) / step)));
@@ -85,7 +87,7 @@ void compute_curve_control_points(const std::vector<Point>& k, std::vector<Point
 }
 
 void resample_wire_points(const std::vector<Point>& knots, double step, std::vector<Point>& result) {
-    if (step - 0.1 < -1e-7 || knots.empty()) return;
+    if (step - 0.1 < -kTolerance || knots.empty()) return;
     std::vector<Point> first, second, out;
     compute_curve_control_points(knots, first, second);
     for (size_t i = 1; i < knots.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/settings_store.h"
 #include "render/drawing_primitives.h"
+#include "model/names/circuit_numbers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void step_arrow_blade_length(int step, const std::string& blade_text, const std:
     set_pair_text(ctl::实物箭刃编辑框, std::to_string(b));
     store("SWJRC", b);
     const int limit = shaft_width_limit(b);
-    if (leading_number(shaft_text) - limit > 1e-7) {
+    if (leading_number(shaft_text) - limit > kTolerance) {
         set_pair_text(ctl::实物箭柄编辑框, std::to_string(limit));
         m.arrow_shaft_width = limit;
         // Stored too, so the next start does not read a width the blade cannot carry.

@@ -6,10 +6,9 @@
 #include "panel/component_descriptions.h"
 #include "panel/number_text.h"
 #include "panel/resistance_bench.h"
+#include "model/names/circuit_numbers.h"
 
 namespace {
-
-constexpr double kTol = 1e-7;
 
 // Locks of a kind: which rows hide behind "未知", which are always locked, which lock while wired.
 struct LockRule {
@@ -55,7 +54,7 @@ const LockRule* lock_rule_of(const std::string& kind) {
 }
 
 std::string meter_resistance(double r, const char* ideal_text, int& colour) {
-    if (std::fabs(r) <= kTol) {
+    if (std::fabs(r) <= kTolerance) {
         colour = 0;
         return ideal_text;
     }
@@ -68,7 +67,7 @@ std::string resistor_state_text(int state) { return state == 1 ? "断路" : stat
 
 void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::string&)) {
     v.values[kResistance] = number_text(c.resistance);
-    v.resistance_colour = c.resistance > kTol ? 255 : 0;
+    v.resistance_colour = c.resistance > kTolerance ? 255 : 0;
     v.values[kContact] = polarity_text(c.aux_state);
     v.captions[kContact] = "左侧极性(L)：";
     v.disabled |= RV | RI;
@@ -114,7 +113,7 @@ std::string polarity_text(int aux_state) { return aux_state == 0 ? "┼" : "─"
 std::string diode_colour_name(double code) {
     static const char* const names[] = {"红色", "黄色", "蓝色"};
     for (int i = 0; i < 3; ++i)
-        if (std::fabs(code - i) <= kTol) return names[i];
+        if (std::fabs(code - i) <= kTolerance) return names[i];
     return {};
 }
 

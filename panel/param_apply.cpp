@@ -241,7 +241,7 @@ void apply_typed_value(ParamDialog& d, const std::string& mode) {
         refuse(kBadInputMessage, "提示");
         return;
     }
-    if (!greater(v, 1e-7)) {
+    if (!greater(v, kTolerance)) {
         if ((t == "∞" || t == "无穷大") && mode == "修改电压表内阻") {
             Component& c = current();
             make_meter_ideal(c);

@@ -5,6 +5,7 @@
 
 #include "model/apparatus_geometry.h"
 #include "panel/panel_hooks.h"
+#include "model/names/circuit_numbers.h"
 
 namespace {
 struct Metal {
@@ -20,7 +21,7 @@ constexpr std::array<Metal, 5> kMetals = {{{"镍铬合金丝", 1e-6},
 
 int metal_code(double stored) {
     const long code = std::lround(stored);
-    if (code < 1 || code > static_cast<long>(kMetals.size()) || std::fabs(stored - static_cast<double>(code)) > 1e-7) return 0;
+    if (code < 1 || code > static_cast<long>(kMetals.size()) || std::fabs(stored - static_cast<double>(code)) > kTolerance) return 0;
     return static_cast<int>(code);
 }
 

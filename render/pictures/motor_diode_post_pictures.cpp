@@ -7,6 +7,7 @@
 #include "render/apparatus_look.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/pictures/picture_kit.h"
+#include "model/names/circuit_numbers.h"
 
 namespace {
 using namespace kit;
@@ -68,8 +69,8 @@ void paint_motor(QPainter& p, const Component& c) {
 
 namespace {
 QColor diode_colour(double code) {
-    if (std::fabs(code - 1) < 1e-7) return QColor(250, 210, 30);
-    if (std::fabs(code - 2) < 1e-7) return QColor(50, 110, 240);
+    if (std::fabs(code - 1) < kTolerance) return QColor(250, 210, 30);
+    if (std::fabs(code - 2) < kTolerance) return QColor(50, 110, 240);
     return QColor(230, 40, 40);
 }
 }  // namespace
