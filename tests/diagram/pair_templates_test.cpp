@@ -22,7 +22,11 @@ const std::vector<std::string> kCodes = {
     "м", "н", "о", "р", "с", "у", "х", "ш", "ь", "э", "ю",                          // a top line
     "п", "т", "ф", "ц", "ч", "щ", "ъ", "ы", "я",                                    // an upper member
     "ㄒ", "ㄖ", "ㄙ", "ㄡ", "ㄥ", "φ", "ψ", "ω", "ㄜ", "ㄋ", "ㄤ", "ㄈ", "ㄏ",           // columns, upper branch
-    "└", "┕", "┍", "┖", "┗", "┏", "┘", "┌", "┎", "┐", "┙", "┑", "┛", "┓"};          // corners and columns
+    "└", "┕", "┍", "┖", "┗", "┏", "┘", "┌", "┎", "┐", "┙", "┑", "┛", "┓",          // corners and columns
+    "┤", "├", "┥", "┝", "┦", "┞", "┧", "┟", "┨", "┠", "┩",                          // staircases between rails
+    "┡", "┪", "┢", "┫", "┣",                                                        // rows on one vertical
+    "┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰",                               // side by side, bridged
+    "┹", "┱", "┺", "┲", "┻", "┳", "╄", "┼", "╅", "┽"};                              // descending staircases
 
 const TableTemplate& block(const std::string& code) {
     const TableTemplate* t = diagram_template_table().find(code);

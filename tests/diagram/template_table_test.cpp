@@ -21,9 +21,9 @@ TEST(TemplateTable, BuiltInTableReadsWithoutErrors) {
 }
 
 TEST(TemplateTable, RegistryAnswersForTableAndLoopingCodes) {
-    for (const char* code : {"*", "-", "|", "&", "≡", "\\", "/", "∴", "∵", "#", "ㄩ", "╉"})
+    for (const char* code : {"*", "-", "|", "&", "≡", "\\", "/", "∴", "∵", "#", "ㄩ", "╉", "〓"})
         EXPECT_TRUE(has_diagram_template(code)) << code;
-    for (const char* code : {"", "?", "a", "〓", "--"}) EXPECT_FALSE(has_diagram_template(code)) << code;
+    for (const char* code : {"", "?", "a", "--"}) EXPECT_FALSE(has_diagram_template(code)) << code;
 }
 
 TEST(TemplateTable, MalformedBlocksNameTheirCodeAndLine) {
