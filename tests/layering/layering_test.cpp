@@ -1,5 +1,6 @@
 // The layers of docs/ARCHITECTURE.md hold: no include points up the order, the Qt-free layers
-// include no Qt, and the widget-free libraries link no widgets, sound or JPEG decoding.
+// include no Qt, and the widget-free libraries and their test programs link no widgets, sound or
+// JPEG decoding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +89,8 @@ TEST(Layering, WidgetFreeLibrariesLinkNoWidgetsSoundOrJpeg) {
         std::vector<std::string>& deps = links[lib];
         for (std::string dep; words >> dep;) deps.push_back(dep);
     }
-    for (const char* lib : {"el_names", "el_platform_core", "el_model", "el_solver", "el_diagram_graph"})
+    for (const char* lib : {"el_names", "el_platform_core", "el_model", "el_solver", "el_diagram_graph", "test_model",
+                            "test_solver", "test_diagram"})
         EXPECT_TRUE(links.count(lib)) << lib << " missing from " << EL_LINK_CLOSURE;
     for (const auto& [lib, deps] : links)
         for (const std::string& dep : deps) {
