@@ -195,7 +195,8 @@ public:
             const bool quoted = accept("\"");
             if (accept("左")) out.push_back("左");
             else if (accept("右")) out.push_back("右");
-            else fail("expected 左 or 右");
+            else if (accept("o(")) out.push_back(orientation_of_variable());
+            else fail("expected 左, 右 or o(s)");
             if (quoted) expect("\"");
             if (accept(",")) continue;
             skip();
@@ -204,6 +205,15 @@ public:
         }
         if (bracket) expect("]");
         return out;
+    }
+    // o(s): "左" when the variable is bound to ○, "右" when to ●.
+    std::string orientation_of_variable() {
+        const auto bound = pos_ < s_.size() ? binding_.find(s_[pos_]) : binding_.end();
+        if (bound == binding_.end()) fail("o( ) needs a bound mark variable");
+        ++pos_;
+        expect(")");
+        if (bound->second == "◎") fail("o( ) needs an outer mark");
+        return bound->second == "○" ? "左" : "右";
     }
     RuleOrientation orientation() {
         RuleOrientation o;
@@ -426,7 +436,7 @@ std::string variant(const std::string& field, size_t k, size_t count) {
 }  // namespace
 
 RuleTable parse_rule_table(const std::string& text, const std::string& section,
-                           const RuleVocabularyOf& vocabulary_of) {
+                           const RuleVocabularyOf& vocabulary_of, bool complete) {
     RuleTable table;
     std::vector<RuleRow> rows;
     std::istringstream in(text);
@@ -500,7 +510,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                                    (rows[k].number == int(k) ? "given twice" : "missing"));
             break;
         }
-    for (int n = int(rows.size()) + 1; table.errors.empty() && vocabulary_of(n); ++n) {
+    for (int n = int(rows.size()) + 1; complete && table.errors.empty() && vocabulary_of(n); ++n) {
         table.errors.push_back("rule " + std::to_string(n) + ": missing");
     }
     if (table.errors.empty()) table.rows = std::move(rows);

@@ -1,8 +1,9 @@
 #pragma once
-// The pattern rules as data: rows of a text table (resources/diagram_rules.txt, whose header
-// explains the notation), parsed, expanded and checked once against the vocabulary of the
-// routine that runs them. A row names texts and facts by the routine's slots; the routine fills
-// a fact record and the engine evaluates conditions, sizes, members and rewrites over it.
+// The pattern rules as data: rows of a text table (the files of resources/diagram_rules/ joined in
+// name order; the first file's header explains the notation), parsed, expanded and checked once
+// against the vocabulary of the routine that runs them. A row names texts and facts by the
+// routine's slots; the routine fills a fact record and the engine evaluates conditions, sizes,
+// members and rewrites over it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,7 +79,9 @@ struct RuleTable {
 
 // Which vocabulary holds for rule number n (the routine's groups).
 using RuleVocabularyOf = std::function<const RuleVocabulary*(int number)>;
+// With `complete`, every number the vocabulary knows must have its row; without it, the rows must
+// run from 1 without a gap up to the last one present (a table still being written).
 RuleTable parse_rule_table(const std::string& text, const std::string& section,
-                           const RuleVocabularyOf& vocabulary_of);
+                           const RuleVocabularyOf& vocabulary_of, bool complete = true);
 // The table built into the program.
 const std::string& builtin_rule_text();

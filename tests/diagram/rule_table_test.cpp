@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "diagram/rules/paired_rules.h"
 #include "diagram/rules/single_rules.h"
 
 namespace {
@@ -71,6 +72,8 @@ TEST(RuleTable, PrintingToolShowsEveryExpandedRule) {
     while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
     std::string expected = "section single\n";
     for (const RuleRow& r : single_rule_table().rows) expected += r.text + "\n";
+    expected += "section pair\n";
+    for (const RuleRow& r : pair_rule_table().rows) expected += r.text + "\n";
     EXPECT_EQ(out, expected);
     EXPECT_EQ(pclose(pipe.release()), 0);
 }
