@@ -105,6 +105,13 @@ void ImageCanvas::polyline(const std::vector<Point>& points) {
         return;
     }
     PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, true);
+    // Round joins cost the stroker an arc (atan2, sincos) at every point of a freehand wire,
+    // most of a redraw's time; on its gentle bends a mitred join looks the same, and the
+    // miter limit bevels the rare sharp corner.
+    QPen pen = s.p.pen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setMiterLimit(2.0);
+    s.p.setPen(pen);
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
     s.p.drawPolyline(poly);

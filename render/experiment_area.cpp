@@ -11,6 +11,7 @@
 #include "render/pictures/apparatus_pictures.h"
 #include "render/solve.h"
 #include "render/status_text.h"
+#include "render/wire_layer_cache.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ void draw_labels(ImageCanvas& canvas) {
 }
 
 void draw_wires(ImageCanvas& canvas) {
+    begin_wire_layer_redraw();
     for (const Wire& w : model().wires)
-        if (w.points.size() >= 2) draw_wire_polyline(canvas, w.points, model().wire_pen_width, w.colour);
+        if (w.points.size() >= 2) draw_wire_from_cache(canvas, w.points, model().wire_pen_width, w.colour);
 }
 
 void draw_extras(ImageCanvas& canvas) {
