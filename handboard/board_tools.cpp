@@ -267,20 +267,24 @@ void undo_hand_board() {
     if (m.hand_selected > 0) fill_settings_panel(Surface::Board, m.hand_selected);
 }
 
-void reset_hand_board() {
-    if (QPlainTextEdit* box = note_box()) box->clear();
-    for (const char* name : {"名称编辑框", "类别编辑框"}) set_board_text(name, "");
+void clear_hand_drawing() {
     ModelState& m = model();
-    BoardState& b = board();
     m.hand_selected = 0;
     m.hand_wire_counter = 0;
-    show_tab(0);
     m.hand_type_counters.fill(0);
     m.hand_components.clear();
     m.hand_wires.clear();
     m.hand_junctions.clear();
     m.hand_annotations.clear();
     m.hand_arrows.clear();
+}
+
+void reset_hand_board() {
+    if (QPlainTextEdit* box = note_box()) box->clear();
+    for (const char* name : {"名称编辑框", "类别编辑框"}) set_board_text(name, "");
+    BoardState& b = board();
+    clear_hand_drawing();
+    show_tab(0);
     b.wire_being_drawn.points.clear();
     b.wire_in_progress = 0;
     b.gesture = gesture::None{};

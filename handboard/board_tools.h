@@ -24,6 +24,8 @@ void undo_hand_board();
 // Marks the drawing as saved (false) or changed since (true); the window title shows it.
 void set_hand_board_modified(bool modified);
 
+// Empties the hand drawing's lists and its counters, and selects nothing.
+void clear_hand_drawing();
 // Empties the drawing, the counters and the pointer state and redraws; the undo stack, tool,
 // settings and colour stay.
 void reset_hand_board();

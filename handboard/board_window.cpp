@@ -146,16 +146,8 @@ bool close_hand_board_window() {
 }
 
 void run_hand_board_closing_steps() {
-    ModelState& m = model();
-    m.hand_undo_stack.clear();
-    m.hand_selected = 0;
-    m.hand_wire_counter = 0;
-    m.hand_type_counters.fill(0);
-    m.hand_components.clear();
-    m.hand_wires.clear();
-    m.hand_junctions.clear();
-    m.hand_annotations.clear();
-    m.hand_arrows.clear();
+    model().hand_undo_stack.clear();
+    clear_hand_drawing();
     board().box_offset = 0;
     board().modified = false;
     set_hand_canvases(nullptr, nullptr);
