@@ -41,6 +41,17 @@ void drop_symbol(const gesture::SymbolDrag& drag, int x, int y) {
     if (drag.drag_x != drag.origin_x || drag.drag_y != drag.origin_y) push_hand_undo_snapshot();
 }
 
+// A dragged note or arrow is stored against the grid origin where it was let go; a drag that
+// came back to its start is no change to undo.
+template <class Record, class Drag>
+void drop_at(Record& r, const Drag& drag) {
+    const BoardState& b = board();
+    r.x = drag.drag_x - b.grid_left;
+    r.y = drag.drag_y - b.grid_top;
+    redraw_hand_board();
+    if (drag.drag_x != drag.origin_x || drag.drag_y != drag.origin_y) push_hand_undo_snapshot();
+}
+
 void end_pan(const gesture::Pan&, int x, int y) {
     ModelState& m = model();
     const BoardState& b = board();
@@ -66,17 +77,9 @@ void handle_hand_canvas_left_release(int x, int y) {
     if (std::holds_alternative<gesture::ArrowDrawing>(g)) {
         add_hand_arrow(x, y);
     } else if (const auto* move = std::get_if<gesture::ArrowMove>(&g)) {
-        Arrow& a = at1(m.hand_arrows, move->index);
-        a.x = move->drag_x - b.grid_left;
-        a.y = move->drag_y - b.grid_top;
-        redraw_hand_board();
-        if (move->drag_x != move->origin_x || move->drag_y != move->origin_y) push_hand_undo_snapshot();
+        drop_at(at1(m.hand_arrows, move->index), *move);
     } else if (const auto* note = std::get_if<gesture::NoteDrag>(&g)) {
-        Annotation& a = at1(m.hand_annotations, note->index);
-        a.x = note->drag_x - b.grid_left;
-        a.y = note->drag_y - b.grid_top;
-        redraw_hand_board();
-        if (note->drag_x != note->origin_x || note->drag_y != note->origin_y) push_hand_undo_snapshot();
+        drop_at(at1(m.hand_annotations, note->index), *note);
     } else if (const auto* drag = std::get_if<gesture::SymbolDrag>(&g)) {
         drop_symbol(*drag, x, y);
     } else if (const auto* pan = std::get_if<gesture::Pan>(&g)) {
