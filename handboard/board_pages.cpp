@@ -233,6 +233,24 @@ void build_note_page(QTabWidget* tabs) {
     for (QListWidget* list : {faces, sizes}) on_event(list, QEvent::FocusOut, [list](QEvent*) { list->hide(); });
 }
 
+struct ValueRowNames {
+    const char* label;
+    const char* caption;
+    const char* box;
+    const char* spinner;
+};
+// A caption, a read-only box showing a setting's value and the spinner that steps it.
+void value_row(QWidget* g, int y, const ValueRowNames& n, void (*step)(int)) {
+    make_label(g, n.label, QString::fromUtf8(n.caption), QRect(4, y, 50, 20));
+    auto* box = new QLineEdit(g);
+    box->setObjectName(QString::fromUtf8(n.box));
+    box->setGeometry(56, y, 40, 20);
+    box->setReadOnly(true);
+    auto* spin = new Spinner(QString::fromUtf8(n.spinner), g);
+    spin->setGeometry(98, y, 17, 20);
+    spin->on_step = step;
+}
+
 void build_arrow_page(QTabWidget* tabs) {
     QGroupBox* g = page_group(tabs, "手绘箭头分组框");
     auto* sample = new CanvasWidget(QStringLiteral("手绘箭头画板"), g);
@@ -242,22 +260,8 @@ void build_arrow_page(QTabWidget* tabs) {
     auto* type = new Spinner(QStringLiteral("手绘箭头调节器"), g);
     type->setGeometry(70, 30, 17, 32);
     type->on_step = [](int s) { step_hand_arrow_type(s); };
-    make_label(g, "手绘箭刃项标签", QStringLiteral("箭刃长："), QRect(4, 72, 50, 20));
-    auto* blade = new QLineEdit(g);
-    blade->setObjectName(QStringLiteral("手绘箭刃编辑框"));
-    blade->setGeometry(56, 72, 40, 20);
-    blade->setReadOnly(true);
-    auto* blade_spin = new Spinner(QStringLiteral("手绘箭刃调节器"), g);
-    blade_spin->setGeometry(98, 72, 17, 20);
-    blade_spin->on_step = [](int s) { step_hand_arrow_blade(s); };
-    make_label(g, "手绘箭柄项标签", QStringLiteral("箭柄粗："), QRect(4, 98, 50, 20));
-    auto* shaft = new QLineEdit(g);
-    shaft->setObjectName(QStringLiteral("手绘箭柄编辑框"));
-    shaft->setGeometry(56, 98, 40, 20);
-    shaft->setReadOnly(true);
-    auto* shaft_spin = new Spinner(QStringLiteral("手绘箭粗调节器"), g);
-    shaft_spin->setGeometry(98, 98, 17, 20);
-    shaft_spin->on_step = [](int s) { step_hand_arrow_shaft(s); };
+    value_row(g, 72, {"手绘箭刃项标签", "箭刃长：", "手绘箭刃编辑框", "手绘箭刃调节器"}, step_hand_arrow_blade);
+    value_row(g, 98, {"手绘箭柄项标签", "箭柄粗：", "手绘箭柄编辑框", "手绘箭粗调节器"}, step_hand_arrow_shaft);
     auto* help = make_label(g, "箭头说明标签",
                             QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。\n  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。\n"
                                            "  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。\n  "),
