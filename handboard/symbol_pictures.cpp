@@ -167,7 +167,7 @@ void draw_polarity(ImageCanvas& canvas, Polarity side) {
 QImage draw_symbol(int code) {
     ImageCanvas canvas(kSize, kSize);
     canvas.clear(0xFFFFFF);
-    const SymbolRow& spec = *symbol_row(code);
+    const SymbolRow& row = *symbol_row(code);
     {
         QPainter p(&canvas.image());
         p.setRenderHint(QPainter::Antialiasing);
@@ -175,11 +175,11 @@ QImage draw_symbol(int code) {
         p.setBrush(Qt::NoBrush);
         QTransform t;
         t.translate(kMid, kMid);
-        t.rotate(90.0 * spec.quarter_turns);
-        if (spec.mirror) t.scale(-1, 1);
+        t.rotate(90.0 * row.quarter_turns);
+        if (row.mirror) t.scale(-1, 1);
         t.translate(-kMid, -kMid);
         p.setTransform(t);
-        draw_figure(p, spec.figure);
+        draw_figure(p, row.figure);
         p.resetTransform();
         if (const char letter = own_letter_of(code)) {
             QFont f = qfont_from_font(Font{0, 1, 0, 0, 0, 13, "Arial"});
