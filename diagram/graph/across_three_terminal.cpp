@@ -104,8 +104,4 @@ bool fold_one(DiagramGraph& g) {
 
 }  // namespace
 
-int reduce_element_across_three_terminal(DiagramGraph& graph) {
-    int result = 0;
-    while (fold_one(graph)) result = 1;
-    return result;
-}
+int reduce_element_across_three_terminal(DiagramGraph& graph) { return reducer::repeat_step(graph, fold_one); }

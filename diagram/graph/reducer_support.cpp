@@ -72,4 +72,10 @@ void rewrite_nodes(NodeList& nodes, const Renames& renames) {
     for (Node& node : nodes) replace_node_terminals(node, renames);
 }
 
+int repeat_step(DiagramGraph& graph, bool (*step)(DiagramGraph&)) {
+    int result = 0;
+    while (step(graph)) result = 1;
+    return result;
+}
+
 }  // namespace reducer

@@ -27,6 +27,8 @@ VirtualComponent* derived_record(const std::string& element, std::vector<Virtual
 // Raises the counter, appends a record named "拟组件" + counter and returns its name.
 std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,
                            double width, double height, const std::vector<std::string>& orientations = {""});
+// Runs the step until it finds nothing more to fold: 1 when it changed the graph at all.
+int repeat_step(DiagramGraph& graph, bool (*step)(DiagramGraph&));
 // One pass of the renames (old → new, empty new drops the entry) over every node.
 void rewrite_nodes(NodeList& nodes, const Renames& renames);
 

@@ -136,14 +136,6 @@ bool extend_one(DiagramGraph& g) {
 
 }  // namespace
 
-int reduce_three_terminal_branch_patterns(DiagramGraph& graph) {
-    int result = 0;
-    while (fold_one(graph)) result = 1;
-    return result;
-}
+int reduce_three_terminal_branch_patterns(DiagramGraph& graph) { return reducer::repeat_step(graph, fold_one); }
 
-int extend_three_terminal_branch_patterns(DiagramGraph& graph) {
-    int result = 0;
-    while (extend_one(graph)) result = 1;
-    return result;
-}
+int extend_three_terminal_branch_patterns(DiagramGraph& graph) { return reducer::repeat_step(graph, extend_one); }
