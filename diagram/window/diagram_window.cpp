@@ -20,6 +20,14 @@ namespace {
 class DiagramWindow;
 QPointer<DiagramWindow> g_window;
 
+// Builds from the current source; the window counts as valid while its last build was drawn.
+int build_and_mark_valid() {
+    DiagramState& st = diagram_state();
+    const int refused = build_simplified_diagram(st.diagram_source);
+    st.diagram_window_valid = refused == 0 ? 1 : 0;
+    return refused;
+}
+
 // The designed form: the window 447 × 381; the bottom row follows the window's height.
 constexpr int kFormWidth = 447;
 constexpr int kFormHeight = 381;
@@ -114,9 +122,7 @@ protected:
     }
 
 private:
-    static void rebuild() {
-        diagram_state().diagram_window_valid = build_simplified_diagram(diagram_state().diagram_source) == 0 ? 1 : 0;
-    }
+    static void rebuild() { build_and_mark_valid(); }
 
     // The canvas shows the last build's picture again (after a restore or a resize wiped it).
     void put_back_picture() {
@@ -168,9 +174,7 @@ void create_diagram_window() {
     st.diagram_unit_width = 96;
     st.diagram_unit_height = 56;
     g_window->combo()->setCurrentIndex(st.power_direction);
-    const int refused = build_simplified_diagram(st.diagram_source);
-    st.diagram_window_valid = refused == 0 ? 1 : 0;
-    if (!refused) show_source_in_caption(st.diagram_source);
+    if (build_and_mark_valid() == 0) show_source_in_caption(st.diagram_source);
 }
 
 }  // namespace
