@@ -10,9 +10,10 @@ namespace {
 bool atom_holds(const RuleAtom& a, const RuleFacts& f) {
     switch (a.kind) {
     case RuleAtom::NodeHolds: return f.node && contains_text(f.node->terminals, f.texts[a.a]);
-    case RuleAtom::Fact: return f.facts[a.a] != 0;
+    case RuleAtom::Fact: return (f.facts[a.a] != 0) != a.negated;
     case RuleAtom::Present: return !f.texts[a.a].empty();
-    case RuleAtom::Equal: return f.texts[a.a] == f.texts[a.b];
+    case RuleAtom::Equal:
+        return (a.far ? get_opposite_terminal(f.texts[a.a]) : f.texts[a.a]) == f.texts[a.b];
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // Reads the rule table: rows split into fields, family rows expanded by binding s and t to
 // marks, every field parsed against the routine's vocabulary, and the whole table checked.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -101,7 +102,12 @@ public:
             expect(",");
             const std::string b = term_name();
             expect(")");
-            return "T(" + a + "," + b + ")";
+            std::string name = "T(" + a + "," + b + ")";
+            if (pos_ < s_.size() && s_[pos_] == '\'') {  // the far end of a third entry
+                name += "'";
+                ++pos_;
+            }
+            return name;
         }
         const size_t base_len = word.rfind("new", 0) == 0 ? 3 : 1;
         std::string name = word.substr(0, base_len);
@@ -125,9 +131,15 @@ public:
         }
         return name;
     }
-    int term() {
+    // With `far`, a text the routine defines only without its far-end mark is read as that text,
+    // its far end taken when the condition is tested (T(a,b)' = c).
+    int term(bool* far = nullptr) {
         const std::string name = term_name();
-        const int slot = vocab_.text_slot(name);
+        int slot = vocab_.text_slot(name);
+        if (slot < 0 && far && name.back() == '\'') {
+            slot = vocab_.text_slot(name.substr(0, name.size() - 1));
+            *far = slot >= 0;
+        }
         if (slot < 0) throw ParseError(name + " is not a text the routine defines");
         return slot;
     }
@@ -141,6 +153,8 @@ public:
             a.a = term();
             return a;
         }
+        a.negated = accept("¬");
+        if (a.negated && s_.compare(pos_, 1, "[") != 0) fail("¬ stands only before a fact");
         if (accept("[")) {
             a.kind = RuleAtom::Fact;
             a.left = term();
@@ -154,8 +168,9 @@ public:
             if (a.a < 0) throw ParseError(name + " is not a fact the routine defines");
             return a;
         }
-        const int left = term();
+        const int left = term(&a.far);
         if (accept("≠")) {
+            if (a.far) fail("≠ ∅ tests a text, not a far end");
             expect("∅");
             a.kind = RuleAtom::Present;
             a.a = left;
@@ -336,7 +351,10 @@ std::set<int> assured_partners(const RuleConjunction& c, const RuleVocabulary& v
     };
     for (const RuleAtom& a : c) {
         switch (a.kind) {
-        case RuleAtom::Present: out.insert(v.needs[a.a]); break;
+        case RuleAtom::Present:
+            out.insert(v.needs[a.a]);
+            if (size_t(a.a) < v.implies.size()) out.insert(v.implies[a.a].begin(), v.implies[a.a].end());
+            break;
         case RuleAtom::NodeHolds: through(a.a); break;
         case RuleAtom::Fact: through(a.left); through(a.right); break;
         case RuleAtom::Equal:
@@ -388,7 +406,50 @@ void check_row(const RuleRow& row, const RuleVocabulary& v) {
 struct Family {
     std::vector<int> numbers;
     std::vector<Binding> bindings;
+    // A swap family: per member, whether X's and Y's sides have ○ and ● exchanged.
+    std::vector<std::array<bool, 2>> swaps;
 };
+
+// "swap 左左,左右,右左,右右": the orientation pairs of the members, X's first; a side written 右 has
+// ○ and ● exchanged in its terms.
+void read_swaps(const std::string& list, Family& f) {
+    for (const std::string& pair : split(list, ",")) {
+        std::array<bool, 2> swap{};
+        size_t at = 0;
+        for (bool& side : swap) {
+            if (pair.compare(at, std::string("左").size(), "左") == 0) side = false;
+            else if (pair.compare(at, std::string("右").size(), "右") == 0) side = true;
+            else throw ParseError("an orientation pair is two of 左 and 右, not \"" + pair + "\"");
+            at += std::string("左").size();
+        }
+        if (at != pair.size()) throw ParseError("an orientation pair is two of 左 and 右, not \"" + pair + "\"");
+        f.swaps.push_back(swap);
+    }
+    f.bindings.assign(f.swaps.size(), Binding{});
+}
+
+// The text with ○ and ● exchanged in the terms of the swapped sides: X○ X● x○ x● (with far ends)
+// on X's side, Y○ Y● y○ y● on Y's; ◎ terms and new ends never change.
+std::string exchange(const std::string& text, const std::array<bool, 2>& swap) {
+    const std::string white = "○", black = "●";
+    std::string out;
+    for (size_t k = 0; k < text.size();) {
+        const char c = text[k];
+        const int side = (c == 'X' || c == 'x') ? 0 : (c == 'Y' || c == 'y') ? 1 : -1;
+        const bool term = side >= 0 && (k == 0 || !std::isalpha(static_cast<unsigned char>(text[k - 1])));
+        out += c;
+        ++k;
+        if (!term || !swap[side]) continue;
+        if (text.compare(k, white.size(), white) == 0) {
+            out += black;
+            k += white.size();
+        } else if (text.compare(k, black.size(), black) == 0) {
+            out += white;
+            k += black.size();
+        }
+    }
+    return out;
+}
 
 Family read_family(const std::string& numbers_field, const std::string& family_field) {
     Family f;
@@ -396,11 +457,15 @@ Family read_family(const std::string& numbers_field, const std::string& family_f
         if (!n.empty() && n[0] == '#') n.erase(0, 1);  // "#14" as the pair rules number theirs
         char* end = nullptr;
         const long v = std::strtol(n.c_str(), &end, 10);
-        if (n.empty() || *end != '\0' || v <= 0) throw ParseError("bad rule number \"" + n + "\"");
-        f.numbers.push_back(int(v));
+        long last = v;
+        if (*end == '-') last = std::strtol(end + 1, &end, 10);  // "378-381": a run of numbers
+        if (n.empty() || *end != '\0' || v <= 0 || last < v) throw ParseError("bad rule number \"" + n + "\"");
+        for (long k = v; k <= last; ++k) f.numbers.push_back(int(k));
     }
     f.bindings.push_back({});
-    if (!family_field.empty()) {
+    if (family_field.rfind("swap ", 0) == 0) {
+        read_swaps(trim(family_field.substr(5)), f);
+    } else if (!family_field.empty()) {
         std::istringstream in(family_field);
         std::string part;
         while (in >> part) {
@@ -430,6 +495,18 @@ std::string variant(const std::string& field, size_t k, size_t count) {
     if (parts.size() == 1) return parts[0];
     if (parts.size() != count) throw ParseError("a field gives " + std::to_string(parts.size()) +
                                                 " alternatives for " + std::to_string(count) + " family members");
+    return parts[k];
+}
+
+// The text of a field for member k: in a swap family the first (or only) text is the 左左 form,
+// exchanged for the member; a later text "〃" stands for that too, any other for itself.
+std::string member_field(const std::string& field, size_t k, const Family& f) {
+    if (f.swaps.empty()) return variant(field, k, f.numbers.size());
+    const std::vector<std::string> parts = split(field, " / ");
+    if (parts.size() != 1 && parts.size() != f.swaps.size())
+        throw ParseError("a field gives " + std::to_string(parts.size()) + " alternatives for " +
+                         std::to_string(f.swaps.size()) + " family members");
+    if (parts.size() == 1 || parts[k] == "〃") return exchange(parts[0], f.swaps[k]);
     return parts[k];
 }
 
@@ -481,12 +558,18 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     row.code = variant(f[1], k, n);
                     if (row.code.size() > 2 && row.code.front() == '"' && row.code.back() == '"')
                         row.code = row.code.substr(1, row.code.size() - 2);
-                    row.condition = read_field(variant(f[3], k, n), b, *v, [](Reader& r) { return r.condition(); });
+                    row.condition = read_field(member_field(f[3], k, family), b, *v, [](Reader& r) { return r.condition(); });
                     row.orientation = read_field(variant(f[4], k, n), b, *v, [](Reader& r) { return r.orientation(); });
-                    row.members = read_field(variant(f[5], k, n), b, *v, [](Reader& r) { return r.members(); });
-                    row.width = read_field(variant(f[6], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
-                    row.height = read_field(variant(f[7], k, n), b, *v, [](Reader& r) { return r.size_sum(); });
-                    row.passes = read_field(variant(f[8], k, n), b, *v, [](Reader& r) { return r.passes(); });
+                    if (!family.swaps.empty()) {
+                        if (row.orientation.first != std::vector<std::string>{"左", "左"} || !row.orientation.when.empty())
+                            throw ParseError("a swap family is written in its 左左 form");
+                        for (int side = 0; side < 2; ++side)
+                            row.orientation.first[side] = family.swaps[k][side] ? "右" : "左";
+                    }
+                    row.members = read_field(member_field(f[5], k, family), b, *v, [](Reader& r) { return r.members(); });
+                    row.width = read_field(member_field(f[6], k, family), b, *v, [](Reader& r) { return r.size_sum(); });
+                    row.height = read_field(member_field(f[7], k, family), b, *v, [](Reader& r) { return r.size_sum(); });
+                    row.passes = read_field(member_field(f[8], k, family), b, *v, [](Reader& r) { return r.passes(); });
                     for (const RuleAtom& a : row.condition.front())
                         if (a.kind == RuleAtom::Equal) {
                             row.between = a.a;

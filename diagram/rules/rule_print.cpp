@@ -13,9 +13,9 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 std::string atom_text(const RuleAtom& a, const RuleVocabulary& v) {
     switch (a.kind) {
     case RuleAtom::NodeHolds: return "N∋" + v.texts[a.a];
-    case RuleAtom::Fact: return v.facts[a.a];
+    case RuleAtom::Fact: return (a.negated ? "¬" : "") + v.facts[a.a];
     case RuleAtom::Present: return v.texts[a.a] + " ≠ ∅";
-    case RuleAtom::Equal: return v.texts[a.a] + " = " + v.texts[a.b];
+    case RuleAtom::Equal: return v.texts[a.a] + (a.far ? "'" : "") + " = " + v.texts[a.b];
     }
     return {};
 }

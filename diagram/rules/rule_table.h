@@ -18,6 +18,9 @@ struct RuleVocabulary {
     std::vector<int> needs;
     // Partner slots the group's entry test already assures.
     std::vector<int> assured;
+    // Per text slot (may be empty): partner slots that a non-empty value assures as well (a third
+    // entry found beside a partner's far end exists only when that partner does).
+    std::vector<std::vector<int>> implies;
     // Fact slots by name ("[P'~X○]"): booleans the routine computes.
     std::vector<std::string> facts;
     bool node_tests = false;       // N∋a allowed
@@ -32,6 +35,8 @@ struct RuleAtom {
     int a = -1, b = -1;  // text slots (NodeHolds a; Present a; Equal a = b) or fact slot (Fact a)
     int left = -1, right = -1;  // Fact: the text slots it names (for the checks and printing)
     char joint = '~';           // Fact: '~' some node holds both, '=' a two-entry node does
+    bool negated = false;       // Fact: written ¬[…], holds when the fact does not
+    bool far = false;           // Equal: the far end of a is compared (written a' = b)
 };
 // A condition: any of its conjunctions holds.
 using RuleConjunction = std::vector<RuleAtom>;
