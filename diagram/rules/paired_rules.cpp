@@ -44,6 +44,10 @@ RuleVocabulary make_vocabulary() {
             const int slot = ps::third + 12 * s + j;
             v.texts[slot] = "T(" + v.texts[e.a] + "," + v.texts[e.b] + ")";
             v.needs[slot] = slot;
+            // A third entry beside a partner's far end is only looked for when that partner exists.
+            v.implies.resize(ps::count);
+            for (int side : {e.a, e.b})
+                if (v.needs[side] >= 0) v.implies[slot].push_back(v.needs[side]);
         }
     const char* ends[] = {"E∧", "E∨", "new∧", "new∨", "new○", "new◎", "new●"};
     for (int k = 0; k < 7; ++k) v.texts[ps::E_and + k] = ends[k];
