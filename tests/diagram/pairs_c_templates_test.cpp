@@ -14,30 +14,9 @@
 
 namespace {
 
-constexpr double kUnitW = 96.0, kUnitH = 56.0;
-
 // One element of a code over stand-in members of the given sizes, in a box of its natural size at (0, 0).
-struct Pair {
-    Scene s;
-    std::vector<std::string> m;
-    std::string name;
-    double W = 0, H = 0;
-
-    Pair(const std::string& code, const std::vector<double>& w, const std::vector<double>& h) {
-        const TableTemplate* t = diagram_template_table().find(code);
-        if (!t) throw std::runtime_error("no template for " + code);
-        std::vector<double> env(tslot::first_let, 0.0);
-        for (size_t k = 0; k < t->three_terminal.size(); ++k) {
-            m.push_back(s.part(w[k], h[k]) + (t->three_terminal[k] ? "○" : "∧"));
-            env[tslot::w(static_cast<int>(k) + 1)] = w[k];
-            env[tslot::h(static_cast<int>(k) + 1)] = h[k];
-        }
-        double wu = eval_template_expr(*t->natural_width, env.data()), hu = eval_template_expr(*t->natural_height, env.data());
-        W = wu * kUnitW;
-        H = hu * kUnitH;
-        name = s.element(code, m, {"左", "左"}, wu, hu);
-    }
-    DiagramOps draw(const std::string& mark) const { return s.draw(name + mark, 0, 0, W, H); }
+struct Pair : NaturalElement {
+    using NaturalElement::NaturalElement;
 
     // "Mk" for a member terminal (either end), "" for none.
     std::string member(const std::string& terminal) const {

@@ -2,10 +2,12 @@
 // A build's element table with stand-in members for template tests, and the drawn operations as
 // text ("line 24,35 0,35", "dot …", "member …").
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "diagram/templates/draw_element.h"
+#include "diagram/templates/template_registry.h"
 
 // A build's element table with stand-in members ("?" has no template: only its box shows).
 struct Scene {
@@ -32,6 +34,33 @@ struct Scene {
         DiagramOps ops;
         draw_diagram_element(ops, in, terminal, x, y, W, H, lead, orientation);
         return ops;
+    }
+};
+
+// One element of a table code over stand-in members M1 … Mn of the given sizes (units), orientations
+// 左 左, in a box of its natural size (96 × 56 pixels a unit) at 0, 0.
+struct NaturalElement {
+    Scene s;
+    std::vector<std::string> m;  // the members' entry terminals: "○" for three-terminal, "∧" else
+    std::string name;
+    double W = 0, H = 0;
+
+    NaturalElement(const std::string& code, const std::vector<double>& w, const std::vector<double>& h) {
+        const TableTemplate* t = diagram_template_table().find(code);
+        if (!t) throw std::runtime_error("no template for " + code);
+        std::vector<double> env(tslot::first_let, 0.0);
+        for (size_t k = 0; k < t->three_terminal.size(); ++k) {
+            m.push_back(s.part(w[k], h[k]) + (t->three_terminal[k] ? "○" : "∧"));
+            env[tslot::w(static_cast<int>(k) + 1)] = w[k];
+            env[tslot::h(static_cast<int>(k) + 1)] = h[k];
+        }
+        double wu = eval_template_expr(*t->natural_width, env.data()), hu = eval_template_expr(*t->natural_height, env.data());
+        W = wu * 96.0;
+        H = hu * 56.0;
+        name = s.element(code, m, {"左", "左"}, wu, hu);
+    }
+    DiagramOps draw(const std::string& mark, int lead = 0, const std::string& orientation = {}) const {
+        return s.draw(name + mark, 0, 0, W, H, lead, orientation);
     }
 };
 

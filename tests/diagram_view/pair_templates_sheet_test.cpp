@@ -104,3 +104,39 @@ TEST(PairTemplateSheets, ColumnBranchAndCornerCodesDrawForBothEnds) {
     for (size_t f = 0; f < families.size(); ++f)
         EXPECT_EQ(draw_sheet(families[f], QString("pair_column_templates_sheet_%1.png").arg(f + 1)), 0);
 }
+
+TEST(PairTemplateSheets, StaircaseAndBridgedCodesDrawForBothEnds) {
+    ensure_app();
+    const std::vector<std::vector<std::string>> families = {
+        {"┤", "├", "┥", "┝", "┦", "┞", "┧", "┟", "┨", "┠", "┩"},
+        {"┡", "┪", "┢", "┫", "┣"},
+        {"┴", "┬", "┵", "┭", "┶", "┮", "┷", "┯", "┸", "┰"},
+        {"┹", "┱", "┺", "┲", "┻", "┳", "╄", "┼", "╅", "┽"}};
+    for (size_t f = 0; f < families.size(); ++f)
+        EXPECT_EQ(draw_sheet(families[f], QString("pair_staircase_templates_sheet_%1.png").arg(f + 1)), 0);
+}
+
+// The stacked pair is itself three-terminal: drawn for each third-lead side and orientation.
+TEST(PairTemplateSheets, StackedPairForEveryLeadAndOrientation) {
+    ensure_app();
+    Sheet s({"〓"});
+    ASSERT_EQ(s.placed.size(), 1u);
+    const auto& p = s.placed[0];
+    int cell_w = int(p.w * kUnitW) + 40, cell_h = int(p.h * kUnitH) + 50;
+    ImageCanvas canvas(4 * cell_w + 20, cell_h + 20);
+    canvas.clear(0xFFFFFF);
+    int i = 0;
+    for (int lead : {0, 1})
+        for (const char* orientation : {"左", "右"}) {
+            int x = 20 + i++ * cell_w, y = 30;
+            DiagramOps ops;
+            draw_diagram_element(ops, s.in(), p.name + "○", x, y, p.w * kUnitW, p.h * kUnitH, lead, orientation);
+            EXPECT_GE(ops.size(), 10u) << lead << orientation;
+            replay_diagram_ops(canvas, ops, s.in());
+            canvas.set_pen(0, 0x0000FF);
+            canvas.rectangle(x, y, x + int(p.w * kUnitW), y + int(p.h * kUnitH));
+            canvas.set_text_colour(0x0000FF);
+            canvas.text(x, y - 22, "〓 " + std::to_string(lead) + " " + orientation);
+        }
+    canvas.save(QDir::current().filePath("pair_stacked_template_sheet.png"));
+}
