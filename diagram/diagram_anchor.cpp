@@ -1,1 +1,0 @@
-// Keeps the diagram library non-empty until its window and driver exist.
