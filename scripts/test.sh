@@ -13,8 +13,9 @@ jobs=$(nproc)
 
 if [ "${EL_SKIP_SANITIZE:-}" != "1" ]; then
   echo "== sanitizer build (address, undefined) of the program and every test"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEL_SANITIZE=address,undefined \
-        -DEL_BUILD_APP=ON -DEL_BUILD_BENCH=OFF -DEL_UNIT_ONLY=OFF >/dev/null
+  # Line tables only (-g1): the reports still name files and lines, and it builds a fifth faster.
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+        -DEL_SANITIZE=address,undefined -DEL_BUILD_APP=ON -DEL_BUILD_BENCH=OFF -DEL_UNIT_ONLY=OFF >/dev/null
   cmake --build build-asan --parallel "$jobs"
   # Leaks are reported, except those inside the font and Qt GUI libraries (tests/sanitizer).
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
