@@ -1,0 +1,99 @@
+// Every pair rule against the template of its code: the template exists, takes the rule's members
+// (the first and the last three-terminal, the others not), and the size the rule stores is the
+// template's natural size for those members, for many member sizes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "diagram/graph/net_routines.h"
+#include "diagram/rules/paired_rules.h"
+#include "diagram/rules/rule_engine.h"
+#include "diagram/templates/template_registry.h"
+#include "model/names/terminal_name.h"
+
+namespace {
+
+namespace ps = pair_slot;
+
+// Codes whose templates other work is still adding; the list only shrinks.
+const std::set<std::string> kPendingTemplates = {};
+
+double natural(const Expr& e, const std::vector<double>& w, const std::vector<double>& h) {
+    std::vector<double> env(tslot::first_let, 0.0);
+    for (size_t k = 0; k < w.size(); ++k) {
+        env[tslot::w(int(k) + 1)] = w[k];
+        env[tslot::h(int(k) + 1)] = h[k];
+    }
+    return eval_template_expr(*e, env.data());
+}
+
+bool is_far(int slot) { return slot >= ps::xf && slot < ps::xf + 6; }
+
+// X is 拟组件2 and Y 拟组件3; the partners x◎ … y● are the "∧" ends of 拟组件4 … 9, except where
+// the row's condition says two of them are the ends of one element.
+RuleFacts stand_in_facts(const RuleRow& row) {
+    RuleFacts f(pair_rule_vocabulary());
+    f.texts[ps::X] = "拟组件2";
+    f.texts[ps::Y] = "拟组件3";
+    for (int k = 0; k < 3; ++k) {
+        f.texts[ps::Xm + k] = std::string("拟组件2") + kPairMarks[k];
+        f.texts[ps::Ym + k] = std::string("拟组件3") + kPairMarks[k];
+    }
+    for (int k = 0; k < 6; ++k) {
+        f.texts[ps::xp + k] = "拟组件" + std::to_string(4 + k) + "∧";
+        f.texts[ps::xf + k] = "拟组件" + std::to_string(4 + k) + "∨";
+    }
+    for (const RuleAtom& a : row.condition.front()) {
+        if (a.kind != RuleAtom::Equal) continue;
+        // a = b': b's partner is the other end of a; a' = b: b is the other end of a's partner.
+        const int far = is_far(a.b) ? a.b : a.a, near = is_far(a.b) ? a.a : a.b;
+        const int partner = far - ps::xf + ps::xp;
+        f.texts[partner] = get_opposite_terminal(f.texts[near]);
+        f.texts[far] = f.texts[near];
+    }
+    return f;
+}
+
+TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
+    std::mt19937 rng(16);
+    const double steps[] = {1.0, 1.25, 1.5, 2.0, 2.75, 3.25, 6.5};
+    std::uniform_int_distribution<int> pick(0, 6);
+    const RuleTable& table = pair_rule_table();
+    ASSERT_GE(table.rows.size(), 377u);
+    std::set<std::string> missing;
+    for (const RuleRow& row : table.rows) {
+        SCOPED_TRACE(row.text);
+        const TableTemplate* t = diagram_template_table().find(row.code);
+        if (!t) {
+            missing.insert(row.code);
+            continue;
+        }
+        for (int round = 0; round < 40; ++round) {
+            DiagramGraph g;
+            g.table.push_back({"拟电源1", "*", {}, {}, 0, 1, 1});
+            for (int k = 2; k <= 9; ++k)
+                g.table.push_back({"拟组件" + std::to_string(k), "?", {}, {}, 0, steps[pick(rng)], steps[pick(rng)]});
+            g.counter = 9;
+            RuleFacts f = stand_in_facts(row);
+            apply_rule_row(row, pair_rule_vocabulary(), f, g);
+            const VirtualComponent& made = g.table.back();
+            ASSERT_EQ(made.members.size(), size_t(t->member_count));
+            std::vector<double> w, h;
+            for (size_t k = 0; k < made.members.size(); ++k) {
+                const bool end = k == 0 || k + 1 == made.members.size();
+                EXPECT_EQ(has_three_terminal_mark(made.members[k]) != 0, end) << k + 1;
+                EXPECT_EQ(bool(t->three_terminal[k]), end) << k + 1;
+                w.push_back(get_block_width(strip_terminal_mark(made.members[k]), g.table));
+                h.push_back(get_block_height(strip_terminal_mark(made.members[k]), g.table));
+            }
+            EXPECT_NEAR(made.width, natural(t->natural_width, w, h), 1e-9);
+            EXPECT_NEAR(made.height, natural(t->natural_height, w, h), 1e-9);
+            ASSERT_EQ(made.orientations.size(), 2u);
+            EXPECT_EQ(made.resistance, 0.0);
+        }
+    }
+    EXPECT_EQ(missing, kPendingTemplates) << "codes without a template, or templates no longer pending";
+}
+
+}  // namespace
