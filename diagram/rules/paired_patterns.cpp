@@ -77,21 +77,6 @@ void scan_third_entries(const NodeList& nodes, RuleFacts& f) {
     }
 }
 
-// Every fact of the ordered pair (X, Y), from scratch.
-void compute_pair_facts(const NodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f) {
-    std::fill(f.texts.begin(), f.texts.end(), std::string());
-    std::fill(f.facts.begin(), f.facts.end(), 0);
-    f.texts[ps::X] = x;
-    f.texts[ps::Y] = y;
-    for (int k = 0; k < 3; ++k) {
-        f.texts[ps::Xm + k] = x + kPairMarks[k];
-        f.texts[ps::Ym + k] = y + kPairMarks[k];
-    }
-    scan_links_and_partners(nodes, f);
-    scan_partner_joins(nodes, f);
-    scan_third_entries(nodes, f);
-}
-
 // One sweep over the ordered pairs; true when a rule fired (the sweep then ends at once).
 bool sweep(DiagramGraph& graph, const RuleTable& table) {
     std::vector<std::string> elements;
@@ -113,6 +98,20 @@ bool sweep(DiagramGraph& graph, const RuleTable& table) {
 }
 
 }  // namespace
+
+void compute_pair_facts(const NodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f) {
+    std::fill(f.texts.begin(), f.texts.end(), std::string());
+    std::fill(f.facts.begin(), f.facts.end(), 0);
+    f.texts[ps::X] = x;
+    f.texts[ps::Y] = y;
+    for (int k = 0; k < 3; ++k) {
+        f.texts[ps::Xm + k] = x + kPairMarks[k];
+        f.texts[ps::Ym + k] = y + kPairMarks[k];
+    }
+    scan_links_and_partners(nodes, f);
+    scan_partner_joins(nodes, f);
+    scan_third_entries(nodes, f);
+}
 
 int reduce_paired_three_terminal_patterns(DiagramGraph& graph) {
     const RuleTable& table = pair_rule_table();

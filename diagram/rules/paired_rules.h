@@ -1,6 +1,7 @@
 #pragma once
 // The rules around a pair of three-terminal elements X and Y: the fact record of the pair (texts
 // and facts held by slot, indexed by mark) and the parsed table.
+#include "diagram/rules/rule_engine.h"
 #include "diagram/rules/rule_table.h"
 
 // Marks by index: 0 "◎", 1 "○", 2 "●".
@@ -35,6 +36,9 @@ struct PairThirdEntry {
 PairThirdEntry pair_third_entry(int s, int j);
 
 inline constexpr int kPairRuleCount = 561;
+
+// Every fact of the ordered pair (X, Y) from scratch, by the routine's three scans in order.
+void compute_pair_facts(const NodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f);
 
 const RuleVocabulary& pair_rule_vocabulary();
 // Parsed at first use; errors go to stderr and leave the table empty. The rows present run from
