@@ -29,9 +29,20 @@ double natural(const Expr& e, const std::vector<double>& w, const std::vector<do
 }
 
 bool is_far(int slot) { return slot >= ps::xf && slot < ps::xf + 6; }
+bool is_partner(int slot) { return slot >= ps::xp && slot < ps::xp + 6; }
 
-// X is 拟组件2 and Y 拟组件3; the partners x◎ … y● are the "∧" ends of 拟组件4 … 9, except where
-// the row's condition says two of them are the ends of one element.
+// Sets a text; a partner and its far end are set together.
+void set_text(RuleFacts& f, int slot, const std::string& value) {
+    f.texts[slot] = value;
+    if (is_far(slot)) f.texts[slot - ps::xf + ps::xp] = get_opposite_terminal(value);
+    if (is_partner(slot)) f.texts[slot - ps::xp + ps::xf] = get_opposite_terminal(value);
+}
+
+constexpr int kStandIns = 2 + 6 + 36;  // X, Y, the partners, the third entries
+
+// X is 拟组件2 and Y 拟组件3; the partners x◎ … y● are the "∧" ends of 拟组件4 … 9 and the third
+// entries those of 拟组件10 …, except where the row's condition says two texts are the ends of
+// one element.
 RuleFacts stand_in_facts(const RuleRow& row) {
     RuleFacts f(pair_rule_vocabulary());
     f.texts[ps::X] = "拟组件2";
@@ -40,18 +51,11 @@ RuleFacts stand_in_facts(const RuleRow& row) {
         f.texts[ps::Xm + k] = std::string("拟组件2") + kPairMarks[k];
         f.texts[ps::Ym + k] = std::string("拟组件3") + kPairMarks[k];
     }
-    for (int k = 0; k < 6; ++k) {
-        f.texts[ps::xp + k] = "拟组件" + std::to_string(4 + k) + "∧";
-        f.texts[ps::xf + k] = "拟组件" + std::to_string(4 + k) + "∨";
-    }
-    for (const RuleAtom& a : row.condition.front()) {
-        if (a.kind != RuleAtom::Equal) continue;
-        // a = b': b's partner is the other end of a; a' = b: b is the other end of a's partner.
-        const int far = is_far(a.b) ? a.b : a.a, near = is_far(a.b) ? a.a : a.b;
-        const int partner = far - ps::xf + ps::xp;
-        f.texts[partner] = get_opposite_terminal(f.texts[near]);
-        f.texts[far] = f.texts[near];
-    }
+    for (int k = 0; k < 6; ++k) set_text(f, ps::xp + k, "拟组件" + std::to_string(4 + k) + "∧");
+    for (int k = 0; k < 36; ++k) f.texts[ps::third + k] = "拟组件" + std::to_string(10 + k) + "∧";
+    for (const RuleAtom& a : row.condition.front())
+        if (a.kind == RuleAtom::Equal)
+            set_text(f, a.b, a.far ? get_opposite_terminal(f.texts[a.a]) : f.texts[a.a]);
     return f;
 }
 
@@ -72,9 +76,9 @@ TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
         for (int round = 0; round < 40; ++round) {
             DiagramGraph g;
             g.table.push_back({"拟电源1", "*", {}, {}, 0, 1, 1});
-            for (int k = 2; k <= 9; ++k)
+            for (int k = 2; k < 2 + kStandIns; ++k)
                 g.table.push_back({"拟组件" + std::to_string(k), "?", {}, {}, 0, steps[pick(rng)], steps[pick(rng)]});
-            g.counter = 9;
+            g.counter = 1 + kStandIns;
             RuleFacts f = stand_in_facts(row);
             apply_rule_row(row, pair_rule_vocabulary(), f, g);
             const VirtualComponent& made = g.table.back();
