@@ -5,6 +5,7 @@
 #include "diagram/templates/draw_primitives.h"
 #include "diagram/templates/template_call.h"
 #include "diagram/templates/template_registry.h"
+#include "model/names/utf8_chars.h"
 #include "model/terminal_names.h"
 
 namespace {
@@ -16,14 +17,6 @@ template <class T>
 const std::vector<T>& list_or_empty(const std::vector<T>* list) {
     static const std::vector<T> empty;
     return list ? *list : empty;
-}
-
-// The last character of a terminal name (its mark), as UTF-8.
-std::string last_character(const std::string& s) {
-    if (s.empty()) return {};
-    size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return s.substr(i);
 }
 
 void marker_two_terminal(DiagramOps& out, int style, bool left, int k, int cx, int cy, double W) {
@@ -106,7 +99,7 @@ void draw_leaf(DiagramOps& out, const DiagramDrawInputs& in, const std::string& 
         int k = static_cast<int>(n) + 1;
         for (const std::string& entry : nodes[n].terminals) {
             if (strip_terminal_mark(entry) != element) continue;
-            std::string e = last_character(entry);
+            std::string e = last_char(entry);
             if (!third_lead_flag) {
                 if (e != "∧" && e != "∨") continue;
                 marker_two_terminal(out, in.marker_style, e == mk, k, cx, cy, W);
@@ -128,7 +121,7 @@ void draw_diagram_element(DiagramOps& out, const DiagramDrawInputs& in, const st
     if (depth >= kMaxDepth) return;
     struct Nesting { Nesting() { ++depth; } ~Nesting() { --depth; } } nesting;
     std::string element = strip_terminal_mark(entry_terminal);
-    std::string mk = last_character(entry_terminal);
+    std::string mk = last_char(entry_terminal);
     for (const VirtualComponent& record : list_or_empty(in.element_table)) {
         if (record.name != element) continue;
         TemplateCall call{out, in, record, mk, x, y, width, height, width / record.width, height / record.height,

@@ -4,15 +4,9 @@
 
 #include "diagram/graph/net_routines.h"
 #include "diagram/templates/draw_primitives.h"
+#include "model/names/utf8_chars.h"
 
 namespace {
-
-std::string last_mark(const std::string& s) {
-    if (s.empty()) return {};
-    size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return s.substr(i);
-}
 
 void supply_group(const TemplateCall& c) {
     double a = 0.0;
@@ -87,7 +81,7 @@ std::vector<std::string> bank_orientations(const TemplateCall& c) {
     std::vector<std::string> out;
     std::string previous;
     for (int k = 1; k <= c.member_count(); ++k) {
-        std::string mark = last_mark(c.member(k));
+        std::string mark = last_char(c.member(k));
         if (applies && mark == "○") previous = for_first;
         else if (applies && mark == "●") previous = for_second;
         out.push_back(previous);
