@@ -23,6 +23,13 @@ DiagramOp op_of(DiagramOpKind kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 =
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     return op;
 }
+
+// A pen or text setting: the value alone.
+DiagramOp setting_op(DiagramOpKind kind, int value) {
+    DiagramOp op = op_of(kind);
+    op.value = value;
+    return op;
+}
 }  // namespace
 
 void draw_diagram_horizontal_line(DiagramOps& out, int x1, int x2, int y) {
@@ -42,21 +49,15 @@ std::string flip_orientation(const std::string& orientation) {
 }
 
 void set_diagram_pen_width(DiagramOps& out, int width) {
-    DiagramOp op = op_of(DiagramOpKind::PenWidth);
-    op.value = width;
-    out.push_back(op);
+    out.push_back(setting_op(DiagramOpKind::PenWidth, width));
 }
 
 void set_diagram_pen_colour(DiagramOps& out, int colour) {
-    DiagramOp op = op_of(DiagramOpKind::PenColour);
-    op.value = colour;
-    out.push_back(op);
+    out.push_back(setting_op(DiagramOpKind::PenColour, colour));
 }
 
 void set_diagram_text_colour(DiagramOps& out, int colour) {
-    DiagramOp op = op_of(DiagramOpKind::TextColour);
-    op.value = colour;
-    out.push_back(op);
+    out.push_back(setting_op(DiagramOpKind::TextColour, colour));
 }
 
 void draw_diagram_ellipse(DiagramOps& out, int left, int top, int right, int bottom) {
