@@ -81,8 +81,7 @@ const RuleTable& pair_rule_table() {
             builtin_rule_text(), "pair",
             [](int n) -> const RuleVocabulary* {
                 return n >= 1 && n <= kPairRuleCount ? &pair_rule_vocabulary() : nullptr;
-            },
-            false);
+            });
         for (const std::string& e : t.errors) std::cerr << "diagram rules: " << e << '\n';
         return t;
     }();

@@ -41,6 +41,6 @@ inline constexpr int kPairRuleCount = 561;
 void compute_pair_facts(const NodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f);
 
 const RuleVocabulary& pair_rule_vocabulary();
-// Parsed at first use; errors go to stderr and leave the table empty. The rows present run from
-// rule 1 without a gap.
+// Parsed at first use; errors go to stderr and leave the table empty. Every rule 1 … 561 has its
+// row, in order.
 const RuleTable& pair_rule_table();
