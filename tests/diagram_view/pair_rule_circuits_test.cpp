@@ -1,0 +1,77 @@
+// The rules around pairs of three-terminal elements through the real driver and window, on classic
+// two-switch circuits: the derived elements the build makes, and a picture of the window for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include "circuit_fixture.h"
+#include "diagram/builder/simplified_diagram.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/diagram_window.h"
+#include "platform/dialogs.h"
+#include "test_app.h"
+
+namespace {
+
+struct Case {
+    const char* circuit;
+    std::vector<std::string> codes;  // of the table, record 1 first
+    std::vector<std::string> pair_members;  // of record 2, the element the pair rule made
+    std::vector<std::string> pair_orientations;
+    double width, height;  // of record 2
+};
+
+const Case kCases[] = {
+    // Staircase switching: the outer terminals joined straight by two wires (η), the lamp in series.
+    {"staircase_lamp", {"*", "η", "-"}, {"双掷开关1◎", "双掷开关2◎"}, {"左", "右"}, 3, 1.25},
+    // Two switches choose L1 or L2 between them, L3 in series (ρ, outer terminals facing straight).
+    {"two_switches_three_lamps", {"*", "ρ", "-"}, {"双掷开关1◎", "电灯2∧", "电灯1∧", "双掷开关2◎"}, {"左", "右"}, 4, 2.125},
+    // A switch's outer terminals to the rheostat's ○ and slider: the rheostat's ● leads on (κ).
+    {"switch_and_rheostat", {"*", "κ", "-"}, {"双掷开关1◎", "变阻器1●"}, {"左", "左"}, 2.75, 2.125},
+};
+
+TEST(PairRuleCircuits, DerivedElementsOfTheBuild) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        load_experiment_circuit(c.circuit);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+        std::vector<std::string> codes;
+        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
+        ASSERT_EQ(codes, c.codes);
+        const VirtualComponent& pair = plan.table[1];
+        EXPECT_EQ(pair.members, c.pair_members);
+        EXPECT_EQ(pair.orientations, c.pair_orientations);
+        EXPECT_DOUBLE_EQ(pair.width, c.width);
+        EXPECT_DOUBLE_EQ(pair.height, c.height);
+        EXPECT_EQ(plan.sheet.steps.at(0).text, plan.table.back().name + "∧");
+    }
+}
+
+TEST(PairRuleCircuits, WindowPictures) {
+    ensure_app();
+    install_dialogs(std::make_unique<ScriptedDialogs>());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        reset_diagram_state();
+        load_experiment_circuit(c.circuit);
+        open_diagram_window(Surface::ExperimentArea);
+        QWidget* w = diagram_window();
+        ASSERT_NE(w, nullptr);
+        const QImage picture = diagram_state().diagram_picture;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 64) ++dark;
+        EXPECT_GT(dark, 400);
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    install_dialogs(nullptr);
+}
+
+}  // namespace
