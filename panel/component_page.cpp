@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QRect>
 #include <array>
 
@@ -55,7 +56,11 @@ QGroupBox* make_panel_group(const char* base, int large) {
 QLabel* panel_heading(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
     QLabel* heading = label(parent, base, large, text, r);
     heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;font-weight:bold;"));
+    heading->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;"));
+    // Bold in the panel's own face: a style-sheet weight would bring in another face.
+    QFont bold = parent->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     return heading;
 }
 
@@ -90,11 +95,21 @@ QWidget* build_component_page(int large) {
                   large ? QRect(2, 270, w - 4, 28) : QRect(2, 184, w - 4, 20));
 
     const QRect strip_place = large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24);
-    const QRect text_place = large ? QRect(6, 302, 186, 176) : QRect(6, 208, 120, 272);
-    auto* text = label(group, "说明标签", large, QString(), text_place);
+    // The description keeps the panel's type and scrolls when it is long, above the colour strip.
+    const QRect text_place = large ? QRect(4, 302, 190, strip_place.top() - 2 - 302) : QRect(4, 208, 124, 272);
+    auto* scroll = new QScrollArea(group);
+    scroll->setObjectName(named("说明滚动框", large));
+    scroll->setGeometry(text_place);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* text = label(nullptr, "说明标签", large, QString(), QRect(0, 0, text_place.width(), text_place.height()));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The large colour strip lies over the foot of the large description.
-    fit_text_to_label(text, group->font().pointSizeF(), strip_place.top() - text_place.top());
+    text->setWordWrap(true);
+    text->setContentsMargins(2, 0, 2, 0);
+    text->setAutoFillBackground(false);
+    scroll->setWidget(text);
 
     auto* strip = label(group, "实物元件彩条框", large, QString(), strip_place);
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));

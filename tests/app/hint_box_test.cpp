@@ -5,6 +5,7 @@
 
 #include "app/hint_box.h"
 #include "frame_fixture.h"
+#include "model/drawing_file.h"
 #include "platform/controls.h"
 #include "render/solve.h"
 
@@ -16,7 +17,7 @@ Component meter(const char* kind, const char* id, const char* label, double rang
     c.id_name = id;
     c.display_name = label;
     c.name_is_single_byte = 1;
-    c.state = 2;
+    c.state = std::string(kind) == "流计单" ? 0 : 2;
     c.emf_or_zero_angle = 230.8;
     c.resistance = std::string(kind) == "流计单" ? 100.0 : 0.0;
     c.rated_voltage_or_range = c.rated_current_or_range = range;
@@ -42,13 +43,13 @@ void wire_three_meters() {
     r.resistance = 1000.0;
     r.x = 300;
     r.y = 80;
-    Component a = meter("流表双", "流表双1", "A1", 3.0), v = meter("压表双", "压表双1", "V1", 15.0),
-              g = meter("流计单", "流计单1", "G1", 0.003);
+    Component a = meter("流表双", "电流表1", "A1", 3.0), v = meter("压表双", "电压表1", "V1", 15.0),
+              g = meter("流计单", "电流计1", "G1", 0.003);
     a.x = 200, a.y = 250, v.x = 400, v.y = 250, g.x = 600, g.y = 250;
     m.components = {cell, a, r, g, v};
     auto wire = [](const char* from, const char* to) { return Wire{0, {{0, 0}, {10, 10}}, 0x0000FF, from, to}; };
-    m.wires = {wire("电源1∧", "流表双1∧"), wire("流表双1∨", "电阻1∧"), wire("电阻1∨", "流计单1∧"),
-               wire("流计单1∨", "电源1∨"), wire("电阻1∧", "压表双1∧"), wire("电阻1∨", "压表双1∨")};
+    m.wires = {wire("电源1∧", "电流表1∧"), wire("电流表1∨", "电阻1∧"), wire("电阻1∨", "电流计1∧"),
+               wire("电流计1∨", "电源1∨"), wire("电阻1∧", "电压表1∧"), wire("电阻1∨", "电压表1∨")};
 }
 
 }  // namespace
@@ -70,6 +71,8 @@ TEST_F(FrameTest, HintBoxShowsEveryLineWithThreeMetersAndSelectsNothingOnDoubleC
         EXPECT_GE(rects[k].height(), fm.height()) << k;
     }
     window->grab().save(QDir::currentPath() + QStringLiteral("/hint_box_three_meters.png"));
+    std::string message;  // the experiment, to open in the real program and look at
+    EXPECT_TRUE(write_drawing_file((QDir::currentPath() + QStringLiteral("/three_meters.aie")).toStdString(), Surface::ExperimentArea, message));
 
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
     EXPECT_FALSE(box->textCursor().hasSelection());

@@ -4,6 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QApplication>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "panel/row_openers.h"
@@ -48,8 +51,9 @@ TEST_F(LayoutTest, PagesHoldTheirControlsWithoutOverlaps) {
     }
 }
 
-// Every description shows whole in both panel sizes: no line is lost below the label.
-TEST_F(LayoutTest, DescriptionsShowWholeAndReadable) {
+// Every description can be read whole in both panel sizes: it keeps the panel's type (never
+// shrunk) and scrolls where it is longer than its room above the colour strip.
+TEST_F(LayoutTest, DescriptionsKeepTheirTypeAndScrollWhole) {
     struct Case {
         const char* kind;
         int state;
@@ -58,30 +62,36 @@ TEST_F(LayoutTest, DescriptionsShowWholeAndReadable) {
                           {"温变电灯", 0}, {"电铃", 0}, {"电阻", 0}, {"电阻箱", 0}, {"变阻器", 50}, {"电动机", 0},
                           {"流表双", 0}, {"流表双", 1}, {"压表双", 2}, {"流计单", 0}, {"二极管", 0}, {"接线柱", 0},
                           {"多用表", 1}, {"电阻测试", 106}, {"电热烧瓶", 0}};
+    window->show();
+    for (const char* tabs_name : {"实物选择夹小", "实物选择夹大"}) {
+        auto* tabs = control<QTabWidget>(QString::fromUtf8(tabs_name));
+        tabs->show();
+        tabs->setCurrentIndex(0);
+    }
     for (const Case& k : cases) {
         Component c = new_component(k.kind);
         c.state = k.state;
         place_and_show(c);
+        QApplication::processEvents();
         for (int large = 0; large <= 1; ++large) {
-            auto* label = control<QLabel>(QStringLiteral("说明标签") + (large ? QStringLiteral("大") : QStringLiteral("小")));
-            ASSERT_NE(label, nullptr);
+            const QString size = large ? QStringLiteral("大") : QStringLiteral("小");
+            auto* label = control<QLabel>(QStringLiteral("说明标签") + size);
+            auto* scroll = control<QScrollArea>(QStringLiteral("说明滚动框") + size);
+            const QWidget* strip = control(QStringLiteral("实物元件彩条框") + size);
+            ASSERT_TRUE(label && scroll && strip);
             const std::string where = std::string(k.kind) + (large ? " large" : " small");
             EXPECT_FALSE(label->text().isEmpty()) << where;
-            // What shows of the label: the colour strip lies over its foot in the large panel.
-            const QWidget* strip = control(QStringLiteral("实物元件彩条框") + (large ? QStringLiteral("大") : QStringLiteral("小")));
-            ASSERT_NE(strip, nullptr);
-            QRect room = label->contentsRect();
-            room.setBottom(std::min(room.bottom(), strip->geometry().top() - label->geometry().top() - 1));
+            EXPECT_EQ(label->font().pointSizeF(), large ? 12.0 : 9.0) << where << ": never shrunk";
+            EXPECT_LE(scroll->geometry().bottom(), strip->geometry().top()) << where << ": the strip hides none of it";
+            // The label is as tall as its wrapped text, so scrolling reaches every line.
             const QRect need = QFontMetrics(label->font())
-                                   .boundingRect(QRect(room.x(), room.y(), room.width(), 100000),
+                                   .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
                                                  static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
-            EXPECT_LE(need.height(), room.height()) << where;
-            EXPECT_GE(label->font().pointSizeF(), 6.0) << where;
+            EXPECT_GE(label->height(), need.height()) << where;
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(0, label->height() - scroll->viewport()->height()))
+                << where;
         }
     }
-    // A short text keeps the panel's own size.
-    place_and_show(new_component("开关"));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("说明标签小"))->font().pointSizeF(), 9.0);
 }
 
 // Pictures of both panel sizes for a look, when a folder is named.
