@@ -1,0 +1,74 @@
+// Pairs of double-throw switches through the real driver and window: two switches bridged by a
+// lamp between the nodes where their sides meet, and two switches side by side between the same
+// three nodes; the derived elements the build makes, and a picture of the window to look at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include "circuit_fixture.h"
+#include "diagram/builder/simplified_diagram.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/diagram_window.h"
+#include "platform/dialogs.h"
+#include "test_app.h"
+
+namespace {
+
+struct Case {
+    const char* circuit;
+    std::vector<std::string> codes;  // of the table, record 1 first
+    std::vector<std::string> pair_members;  // of record 2, the pair's element
+    double width, height;                   // of record 2
+};
+
+const Case kCases[] = {
+    // S1○, S2○ and the lamp in one node, S1●, S2◎ and the lamp's other end in another (┤).
+    {"bridged_two_switches", {"*", "┤"}, {"双掷开关1○", "电灯1∧", "双掷开关2●"}, 2.75, 3.125},
+    // Each terminal of S1 meets one of S2 among other entries: one three-terminal element (〓),
+    // which the rule around one element folds with L1 (γ) before L2 joins it in series.
+    {"switches_side_by_side", {"*", "〓", "γ", "-"}, {"双掷开关1○", "双掷开关2●"}, 1.75, 2.375},
+};
+
+TEST(BridgedPairCircuits, DerivedElementsOfTheBuild) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        load_experiment_circuit(c.circuit);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+        std::vector<std::string> codes;
+        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
+        EXPECT_EQ(codes, c.codes);
+        ASSERT_GE(plan.table.size(), 2u);
+        EXPECT_EQ(plan.table[1].members, c.pair_members);
+        EXPECT_EQ(plan.table[1].orientations, (std::vector<std::string>{"左", "左"}));
+        EXPECT_DOUBLE_EQ(plan.table[1].width, c.width);
+        EXPECT_DOUBLE_EQ(plan.table[1].height, c.height);
+    }
+}
+
+TEST(BridgedPairCircuits, WindowPictures) {
+    ensure_app();
+    install_dialogs(std::make_unique<ScriptedDialogs>());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.circuit);
+        reset_diagram_state();
+        load_experiment_circuit(c.circuit);
+        open_diagram_window(Surface::ExperimentArea);
+        QWidget* w = diagram_window();
+        ASSERT_NE(w, nullptr);
+        const QImage picture = diagram_state().diagram_picture;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 64) ++dark;
+        EXPECT_GT(dark, 400);
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    install_dialogs(nullptr);
+}
+
+}  // namespace
