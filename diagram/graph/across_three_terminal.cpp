@@ -92,10 +92,7 @@ bool fold_one(DiagramGraph& g) {
         const std::string v = reducer::append_derived(g, code, members, width, height, {"左"});
         Renames renames = {{xo, v + kMarkOuterFirst}, {x + kMarkMiddle, v + kMarkMiddle},
                            {x + kMarkOuterSecond, v + kMarkOuterSecond}};
-        for (size_t k = 1; k < members.size(); ++k) {
-            renames.emplace_back(members[k], "");
-            renames.emplace_back(get_opposite_terminal(members[k]), "");
-        }
+        reducer::drop_later_members(renames, members);
         reducer::rewrite_nodes(g.nodes, renames);
         return true;
     }

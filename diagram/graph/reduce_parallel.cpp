@@ -53,10 +53,7 @@ int reduce_parallel_components(DiagramGraph& graph) {
         Renames renames;
         renames.emplace_back(members.front(), name + kMarkUp);
         renames.emplace_back(get_opposite_terminal(members.front()), name + kMarkDown);
-        for (size_t k = 1; k < members.size(); ++k) {
-            renames.emplace_back(members[k], "");
-            renames.emplace_back(get_opposite_terminal(members[k]), "");
-        }
+        reducer::drop_later_members(renames, members);
         reducer::rewrite_nodes(nodes, renames);
         result = 1;
     }

@@ -72,6 +72,13 @@ void rewrite_nodes(NodeList& nodes, const Renames& renames) {
     for (Node& node : nodes) replace_node_terminals(node, renames);
 }
 
+void drop_later_members(Renames& renames, const std::vector<std::string>& members) {
+    for (size_t k = 1; k < members.size(); ++k) {
+        renames.emplace_back(members[k], "");
+        renames.emplace_back(get_opposite_terminal(members[k]), "");
+    }
+}
+
 int repeat_step(DiagramGraph& graph, bool (*step)(DiagramGraph&)) {
     int result = 0;
     while (step(graph)) result = 1;

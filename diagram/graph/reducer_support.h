@@ -29,6 +29,8 @@ std::string append_derived(DiagramGraph& graph, const CompositionCode& code, con
                            double width, double height, const std::vector<std::string>& orientations = {""});
 // Runs the step until it finds nothing more to fold: 1 when it changed the graph at all.
 int repeat_step(DiagramGraph& graph, bool (*step)(DiagramGraph&));
+// Renames that drop both ends of every member after the first (they fold into the new element).
+void drop_later_members(Renames& renames, const std::vector<std::string>& members);
 // One pass of the renames (old → new, empty new drops the entry) over every node.
 void rewrite_nodes(NodeList& nodes, const Renames& renames);
 
