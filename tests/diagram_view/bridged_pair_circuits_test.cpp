@@ -3,16 +3,8 @@
 // three nodes; the derived elements the build makes, and a picture of the window to look at.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QWidget>
-
-#include "circuit_fixture.h"
+#include "circuit_window_pictures.h"
 #include "diagram/builder/simplified_diagram.h"
-#include "diagram/window/diagram_state.h"
-#include "diagram/window/diagram_window.h"
-#include "platform/dialogs.h"
-#include "test_app.h"
 
 namespace {
 
@@ -49,26 +41,9 @@ TEST(BridgedPairCircuits, DerivedElementsOfTheBuild) {
 }
 
 TEST(BridgedPairCircuits, WindowPictures) {
-    ensure_app();
-    install_dialogs(std::make_unique<ScriptedDialogs>());
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.circuit);
-        reset_diagram_state();
-        load_experiment_circuit(c.circuit);
-        open_diagram_window(Surface::ExperimentArea);
-        QWidget* w = diagram_window();
-        ASSERT_NE(w, nullptr);
-        const QImage picture = diagram_state().diagram_picture;
-        int dark = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qGray(picture.pixel(x, y)) < 64) ++dark;
-        EXPECT_GT(dark, 400);
-        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
-        w->close();
-        QCoreApplication::processEvents();
-    }
-    install_dialogs(nullptr);
+    std::vector<const char*> circuits;
+    for (const Case& c : kCases) circuits.push_back(c.circuit);
+    expect_window_pictures(circuits);
 }
 
 }  // namespace
