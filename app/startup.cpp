@@ -13,6 +13,7 @@
 #include "editor/instrument_links.h"
 #include "render/instruments/instrument_faces.h"
 #include "editor/tool_box.h"
+#include "model/component_box.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
 #include "panel/panel_hooks.h"

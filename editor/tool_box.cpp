@@ -12,6 +12,7 @@
 #include "editor/hint_texts.h"
 #include "editor/wiring_state.h"
 #include "model/canvas_state.h"
+#include "model/component_box.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"

@@ -7,6 +7,7 @@
 
 #include "editor/new_component.h"
 #include "model/apparatus_geometry.h"
+#include "model/component_box.h"
 #include "model/kinds.h"
 #include "panel/panel_view.h"
 #include "panel/param_modes.h"
@@ -99,4 +100,13 @@ TEST(KindConsistency, EveryBoardKindGetsOneOfItsSymbolCodes) {
         EXPECT_TRUE(k.holds_board_shape(fresh.frame_or_shape)) << fresh.frame_or_shape;
         EXPECT_TRUE(k.state.holds(fresh.state)) << fresh.state;
     }
+}
+
+TEST(KindConsistency, TheComponentBoxHoldsExactlyTheKindsPlacedOnTheArea) {
+    std::set<std::string> placed, boxed;
+    for (const KindInfo& k : all_kinds())
+        if (k.placed_on & kOnArea) placed.insert(k.kind);
+    for (const char* entry : component_box_types)
+        if (std::string(entry) != "注释" && std::string(entry) != "箭头") boxed.insert(entry);
+    EXPECT_EQ(boxed, placed);
 }
