@@ -16,16 +16,14 @@ export EL_SETTINGS_DIR="$work/settings"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# A display number of our own: the first free one from 171 on.
-display=""
-for n in $(seq 171 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "skipped: no free X display number"; exit 77; }
-
+# Xvfb picks a free display itself (-displayfd): a number that merely looks free in /tmp may
+# still be taken through the abstract socket namespace, which chroots and containers share.
 app=""
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; kill "$xvfb" 2>/dev/null; exit 77; }
+display=":$(head -n 1 "$work/display")"
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     kill "$xvfb" 2>/dev/null
