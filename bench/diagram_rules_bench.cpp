@@ -51,7 +51,7 @@ void BM_ReadPairRuleTable(benchmark::State& state) {
     for (auto _ : state) {
         RuleTable t = parse_rule_table(
             builtin_rule_text(), "pair",
-            [](int n) { return n >= 1 && n <= kPairRuleCount ? &pair_rule_vocabulary() : nullptr; }, false);
+            [](int n) { return n >= 1 && n <= kPairRuleCount ? &pair_rule_vocabulary() : nullptr; });
         benchmark::DoNotOptimize(t.rows.data());
     }
 }

@@ -133,3 +133,27 @@ TEST(RuleTable, FaultyRowsAreRefusedNamingTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table still being written (the pair rules) may stop at its last row, but not skip one.
+TEST(RuleTable, AnUnfinishedTableRunsWithoutGapToItsLastRow) {
+    auto pair_rows = [](const std::vector<int>& numbers) {
+        std::string text = "section pair\n";
+        for (int n : numbers)
+            text += std::to_string(n) + " | η | | [X○=Y○] ∧ [X●=Y●] | 左 右 | [X◎, Y◎] | W(X) + W(Y) + 1 | " +
+                    "max(H(X), H(Y)) + 0.25 | {X◎→new∧, Y◎→new∨, X○→∅, Y○→∅}; {X●→∅, Y●→∅}\n";
+        return parse_rule_table(
+            text, "pair", [](int n) { return n >= 1 && n <= kPairRuleCount ? &pair_rule_vocabulary() : nullptr; },
+            false);
+    };
+    const RuleTable stopping = pair_rows({1, 2, 3});
+    EXPECT_TRUE(stopping.errors.empty());
+    EXPECT_EQ(stopping.rows.size(), 3u);
+    const RuleTable gap = pair_rows({1, 3});
+    ASSERT_EQ(gap.errors.size(), 1u);
+    EXPECT_EQ(gap.errors[0], "rule 2: missing");
+    EXPECT_TRUE(gap.rows.empty());
+}
+
+}  // namespace
