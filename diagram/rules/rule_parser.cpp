@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "diagram/rules/rule_print.h"
 #include "diagram/rules/rule_table.h"
@@ -57,11 +58,25 @@ std::string other_outer(const std::string& mark) {
     throw ParseError("s̄ or t̄ needs an outer mark, not " + mark);
 }
 
+// The slots of a vocabulary by name, built once per table read: a table names a text several
+// hundred times per family, and a linear search over the slots dominated the reading.
+struct SlotIndex {
+    std::unordered_map<std::string, int> texts, facts;
+    explicit SlotIndex(const RuleVocabulary& v) {
+        for (size_t k = 0; k < v.texts.size(); ++k) texts.emplace(v.texts[k], int(k));
+        for (size_t k = 0; k < v.facts.size(); ++k) facts.emplace(v.facts[k], int(k));
+    }
+    static int find(const std::unordered_map<std::string, int>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? -1 : it->second;
+    }
+};
+
 // A cursor over one field of one family member.
 class Reader {
 public:
-    Reader(const std::string& text, const Binding& binding, const RuleVocabulary& vocab)
-        : s_(text), binding_(binding), vocab_(vocab) {}
+    Reader(const std::string& text, const Binding& binding, const RuleVocabulary& vocab, const SlotIndex& index)
+        : s_(text), binding_(binding), vocab_(vocab), index_(index) {}
 
     void skip() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
@@ -135,9 +150,9 @@ public:
     // its far end taken when the condition is tested (T(a,b)' = c).
     int term(bool* far = nullptr) {
         const std::string name = term_name();
-        int slot = vocab_.text_slot(name);
+        int slot = SlotIndex::find(index_.texts, name);
         if (slot < 0 && far && name.back() == '\'') {
-            slot = vocab_.text_slot(name.substr(0, name.size() - 1));
+            slot = SlotIndex::find(index_.texts, name.substr(0, name.size() - 1));
             *far = slot >= 0;
         }
         if (slot < 0) throw ParseError(name + " is not a text the routine defines");
@@ -164,7 +179,7 @@ public:
             a.right = term();
             expect("]");
             const std::string name = "[" + vocab_.texts[a.left] + a.joint + vocab_.texts[a.right] + "]";
-            a.a = vocab_.fact_slot(name);
+            a.a = SlotIndex::find(index_.facts, name);
             if (a.a < 0) throw ParseError(name + " is not a fact the routine defines");
             return a;
         }
@@ -321,12 +336,13 @@ private:
     const std::string& s_;
     const Binding& binding_;
     const RuleVocabulary& vocab_;
+    const SlotIndex& index_;
     size_t pos_ = 0;
 };
 
 template <typename F>
-auto read_field(const std::string& text, const Binding& b, const RuleVocabulary& v, F f) {
-    Reader r(text, b, v);
+auto read_field(const std::string& text, const Binding& b, const RuleVocabulary& v, const SlotIndex& index, F f) {
+    Reader r(text, b, v, index);
     auto value = f(r);
     if (!r.at_end()) r.fail("unexpected text");
     return value;
@@ -491,6 +507,7 @@ Family read_family(const std::string& numbers_field, const std::string& family_f
 
 // A field may give one text per family member, split by " / ".
 std::string variant(const std::string& field, size_t k, size_t count) {
+    if (field.find('/') == std::string::npos) return field;  // the common case, without a split
     const std::vector<std::string> parts = split(field, " / ");
     if (parts.size() == 1) return parts[0];
     if (parts.size() != count) throw ParseError("a field gives " + std::to_string(parts.size()) +
@@ -502,6 +519,7 @@ std::string variant(const std::string& field, size_t k, size_t count) {
 // exchanged for the member; a later text "〃" stands for that too, any other for itself.
 std::string member_field(const std::string& field, size_t k, const Family& f) {
     if (f.swaps.empty()) return variant(field, k, f.numbers.size());
+    if (field.find('/') == std::string::npos) return exchange(field, f.swaps[k]);
     const std::vector<std::string> parts = split(field, " / ");
     if (parts.size() != 1 && parts.size() != f.swaps.size())
         throw ParseError("a field gives " + std::to_string(parts.size()) + " alternatives for " +
@@ -521,6 +539,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
     int line_no = 0;
     bool inside = false;
     int last_first_number = 0;
+    std::map<const RuleVocabulary*, SlotIndex> indexes;  // the vocabularies live through the call
     while (std::getline(in, raw)) {
         ++line_no;
         const std::string line = trim(raw);
@@ -550,6 +569,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                 try {
                     const RuleVocabulary* v = vocabulary_of(number);
                     if (!v) throw ParseError("the routine has no rule of this number");
+                    const SlotIndex& index = indexes.try_emplace(v, *v).first->second;
                     const Binding& b = family.bindings[k];
                     const size_t n = family.numbers.size();
                     RuleRow row;
@@ -558,18 +578,18 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     row.code = variant(f[1], k, n);
                     if (row.code.size() > 2 && row.code.front() == '"' && row.code.back() == '"')
                         row.code = row.code.substr(1, row.code.size() - 2);
-                    row.condition = read_field(member_field(f[3], k, family), b, *v, [](Reader& r) { return r.condition(); });
-                    row.orientation = read_field(variant(f[4], k, n), b, *v, [](Reader& r) { return r.orientation(); });
+                    row.condition = read_field(member_field(f[3], k, family), b, *v, index, [](Reader& r) { return r.condition(); });
+                    row.orientation = read_field(variant(f[4], k, n), b, *v, index, [](Reader& r) { return r.orientation(); });
                     if (!family.swaps.empty()) {
                         if (row.orientation.first != std::vector<std::string>{"左", "左"} || !row.orientation.when.empty())
                             throw ParseError("a swap family is written in its 左左 form");
                         for (int side = 0; side < 2; ++side)
                             row.orientation.first[side] = family.swaps[k][side] ? "右" : "左";
                     }
-                    row.members = read_field(member_field(f[5], k, family), b, *v, [](Reader& r) { return r.members(); });
-                    row.width = read_field(member_field(f[6], k, family), b, *v, [](Reader& r) { return r.size_sum(); });
-                    row.height = read_field(member_field(f[7], k, family), b, *v, [](Reader& r) { return r.size_sum(); });
-                    row.passes = read_field(member_field(f[8], k, family), b, *v, [](Reader& r) { return r.passes(); });
+                    row.members = read_field(member_field(f[5], k, family), b, *v, index, [](Reader& r) { return r.members(); });
+                    row.width = read_field(member_field(f[6], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
+                    row.height = read_field(member_field(f[7], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
+                    row.passes = read_field(member_field(f[8], k, family), b, *v, index, [](Reader& r) { return r.passes(); });
                     for (const RuleAtom& a : row.condition.front())
                         if (a.kind == RuleAtom::Equal) {
                             row.between = a.a;
