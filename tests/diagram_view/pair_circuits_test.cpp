@@ -1,0 +1,181 @@
+// Classic circuits with two or three three-terminal elements (double-throw switches, a rheostat)
+// as a pupil wires them on the experiment area: the analysis shows each is wired as meant, and the
+// real driver either draws it as one element above the supply or, where no rule covers it yet,
+// refuses it. Pictures of the drawn ones go into the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "circuit_fixture.h"
+#include "diagram/builder/simplified_diagram.h"
+#include "diagram/window/diagram_state.h"
+#include "diagram/window/diagram_window.h"
+#include "platform/dialogs.h"
+#include "solver/analyse.h"
+#include "test_app.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Component& part_named(const std::string& id) {
+    for (Component& c : model().components)
+        if (c.id_name == id) return c;
+    throw std::out_of_range(id);
+}
+
+Texts lit_lamps() {
+    Texts lit;
+    for (const Component& c : model().components)
+        if (c.kind == "电灯" && c.result_flag == 1) lit.push_back(c.display_name);
+    return lit;
+}
+
+// Double-throw states: 1 joins the middle to the left contact, 3 to the right one.
+constexpr int L = 1, R = 3;
+
+TEST(PairCircuits, WiredAsMeant) {
+    struct Case {
+        const char* circuit;
+        std::vector<int> switches;  // states of 双掷开关1, 2, …
+        Texts lit;
+    } cases[] = {
+        // Either switch toggles the lamp.
+        {"pair_staircase_lamp", {L, L}, {"L1"}},
+        {"pair_staircase_lamp", {L, R}, {}},
+        {"pair_staircase_lamp", {R, L}, {}},
+        {"pair_staircase_lamp", {R, R}, {"L1"}},
+        // S1 picks L1 or hands over to S2, which picks L2 or L3.
+        {"pair_three_lamp_selector", {L, L}, {"L1"}},
+        {"pair_three_lamp_selector", {L, R}, {"L1"}},
+        {"pair_three_lamp_selector", {R, L}, {"L2"}},
+        {"pair_three_lamp_selector", {R, R}, {"L3"}},
+        // The rheostat in the left path, a bare wire in the right one: the lamp lights either way.
+        {"pair_rheostat_bypass", {L}, {"L1"}},
+        {"pair_rheostat_bypass", {R}, {"L1"}},
+        // The slider feeds the switch, which picks a lamp.
+        {"pair_rheostat_divider_selector", {L}, {"L1"}},
+        {"pair_rheostat_divider_selector", {R}, {"L2"}},
+        // The bridge lamp L2 lights (with L1, in series) only when the switches disagree.
+        {"pair_staircase_bridged_travellers", {L, L}, {"L1"}},
+        {"pair_staircase_bridged_travellers", {L, R}, {"L1", "L2"}},
+        {"pair_staircase_bridged_travellers", {R, L}, {"L1", "L2"}},
+        {"pair_staircase_bridged_travellers", {R, R}, {"L1"}},
+        // S1's right contact feeds S2's common; its left contact reaches it only through L2.
+        {"pair_bridged_common_to_contact", {R, R}, {"L1"}},
+        {"pair_bridged_common_to_contact", {L, R}, {"L1", "L2"}},
+        {"pair_bridged_common_to_contact", {R, L}, {}},
+        {"pair_bridged_common_to_contact", {L, L}, {}},
+        // The left traveller passes L3 before the bridge lamp L2 meets it.
+        {"pair_bridged_traveller_lamp", {L, L}, {"L1", "L3"}},
+        {"pair_bridged_traveller_lamp", {L, R}, {"L1", "L2", "L3"}},
+        {"pair_bridged_traveller_lamp", {R, L}, {"L1", "L2"}},
+        {"pair_bridged_traveller_lamp", {R, R}, {"L1"}},
+        // S1's common at the supply, S2's and S3's at L2: L1 lights when S1 goes left, L2 when any
+        // switch joins the supply post to L2's post.
+        {"pair_three_switch_chain", {L, 0, 0}, {"L1"}},
+        {"pair_three_switch_chain", {R, 0, 0}, {"L2"}},
+        {"pair_three_switch_chain", {0, R, 0}, {"L2"}},
+        {"pair_three_switch_chain", {0, 0, R}, {"L2"}},
+        {"pair_three_switch_chain", {0, L, 0}, {}},
+        // S3 joins its common (L1's post) to the supply post or to L2's post.
+        {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
+        {"pair_three_switch_commons_apart", {0, 0, R}, {}},
+        {"pair_three_switch_commons_apart", {0, R, 0}, {"L2"}},
+        {"pair_three_switch_commons_apart", {R, 0, 0}, {"L2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.circuit << " " << testing::PrintToString(c.switches));
+        load_experiment_circuit(c.circuit);
+        for (size_t k = 0; k < c.switches.size(); ++k)
+            part_named("双掷开关" + std::to_string(k + 1)).state = c.switches[k];
+        analyse_circuit();
+        EXPECT_EQ(lit_lamps(), c.lit);
+    }
+}
+
+// Drawn: one element above the supply, no node left over, and the codes of the derived elements.
+// Pending: refused today because no rule takes the group yet; the row fails once it draws, to be
+// moved to the drawn rows.
+enum class Outcome { Drawn, Pending };
+
+struct DiagramCase {
+    const char* circuit;
+    Outcome outcome;
+    Texts codes;  // of the table, record 1 first, the element above the supply last (drawn rows)
+};
+
+const DiagramCase kDiagramCases[] = {
+    {"pair_staircase_lamp", Outcome::Drawn, {"*", "η", "-"}},
+    {"pair_three_lamp_selector", Outcome::Drawn, {"*", "β", "β"}},
+    {"pair_rheostat_bypass", Outcome::Drawn, {"*", "α", "-"}},
+    {"pair_rheostat_divider_selector", Outcome::Drawn, {"*", "β", "ε"}},
+    {"pair_staircase_bridged_travellers", Outcome::Drawn, {"*", "┐", "-"}},
+    {"pair_bridged_common_to_contact", Outcome::Drawn, {"*", "┤", "-"}},
+    {"pair_bridged_traveller_lamp", Outcome::Drawn, {"*", "┙", "-"}},
+    {"pair_three_switch_chain", Outcome::Drawn, {"*", "≡", "〓", "β"}},
+    {"pair_three_switch_commons_apart", Outcome::Drawn, {"*", "〓", "〓", "β"}},
+};
+
+Texts codes_of(const DiagramPlan& plan) {
+    Texts codes;
+    for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
+    return codes;
+}
+
+TEST(PairCircuits, DiagramsOfTheBuild) {
+    Texts pending;
+    for (const DiagramCase& c : kDiagramCases) {
+        SCOPED_TRACE(c.circuit);
+        load_experiment_circuit(c.circuit);
+        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        if (c.outcome == Outcome::Pending) {
+            pending.push_back(c.circuit);
+            EXPECT_EQ(plan.refusal, DiagramRefusal::TooComplex) << "draws now ("
+                                                                << testing::PrintToString(codes_of(plan))
+                                                                << "): move it to the drawn rows";
+            continue;
+        }
+        ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+        EXPECT_EQ(plan.reduced.size(), 2u);  // the supply's two nodes and nothing else
+        EXPECT_TRUE(plan.floating.empty());
+        EXPECT_EQ(codes_of(plan), c.codes);
+    }
+    if (!pending.empty()) {
+        std::cout << "Pair circuits still refused (pending rules):";
+        for (const std::string& p : pending) std::cout << " " << p;
+        std::cout << "\n";
+    }
+}
+
+TEST(PairCircuits, WindowPicturesOfTheDrawnOnes) {
+    ensure_app();
+    install_dialogs(std::make_unique<ScriptedDialogs>());
+    for (const DiagramCase& c : kDiagramCases) {
+        if (c.outcome != Outcome::Drawn) continue;
+        SCOPED_TRACE(c.circuit);
+        reset_diagram_state();
+        load_experiment_circuit(c.circuit);
+        open_diagram_window(Surface::ExperimentArea);
+        QWidget* w = diagram_window();
+        ASSERT_NE(w, nullptr);
+        const QImage picture = diagram_state().diagram_picture;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 64) ++dark;
+        EXPECT_GT(dark, 400);
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    install_dialogs(nullptr);
+}
+
+}  // namespace
