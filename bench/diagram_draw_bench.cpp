@@ -83,7 +83,7 @@ struct FortyParts {
 
 void BM_DrawFortyComponentDiagram(benchmark::State& state) {
     FortyParts d;
-    DiagramDrawInputs in;
+    DiagramReplayInputs in;
     in.junction_nodes = &d.junctions;
     in.component_list = &d.parts;
     in.element_table = &d.table;

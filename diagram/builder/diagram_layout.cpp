@@ -7,7 +7,8 @@
 #include "diagram/builder/floating_branches.h"
 #include "diagram/builder/supply_group.h"
 #include "diagram/graph/net_routines.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 
 int floor_size(double value) {
     double whole = std::floor(value);

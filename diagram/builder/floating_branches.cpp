@@ -4,7 +4,7 @@
 
 #include "diagram/graph/rules.h"
 #include "diagram/builder/supply_group.h"
-#include "model/terminal_names.h"
+#include "model/names/text_lists.h"
 
 void reverse_record_list(const std::vector<FloatingBranch>& records, std::vector<FloatingBranch>& out) {
     out.insert(out.end(), records.rbegin(), records.rend());

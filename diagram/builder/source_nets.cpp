@@ -4,7 +4,8 @@
 #include <string>
 
 #include "diagram/graph/net_routines.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
+#include "model/names/text_lists.h"
 
 namespace {
 

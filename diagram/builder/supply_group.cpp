@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diagram/graph/net_routines.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 

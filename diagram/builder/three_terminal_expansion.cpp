@@ -4,7 +4,7 @@
 
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/rule_helpers.h"
-#include "model/terminal_names.h"
+#include "model/names/text_lists.h"
 
 namespace {
 

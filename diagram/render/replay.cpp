@@ -4,7 +4,7 @@
 
 #include "diagram/symbols/component_symbol.h"
 
-void replay_diagram_ops(Canvas& canvas, const DiagramOps& ops, const DiagramDrawInputs& in) {
+void replay_diagram_ops(Canvas& canvas, const DiagramOps& ops, const DiagramReplayInputs& in) {
     static const std::vector<Component> no_components;
     // The canvas keeps its pen width and colour between calls; the list sets them one at a time.
     int pen_width = 0, pen_colour = 0;

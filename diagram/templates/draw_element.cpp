@@ -5,8 +5,8 @@
 #include "diagram/templates/draw_primitives.h"
 #include "diagram/templates/template_call.h"
 #include "diagram/templates/template_registry.h"
+#include "model/names/terminal_name.h"
 #include "model/names/utf8_chars.h"
-#include "model/terminal_names.h"
 
 namespace {
 

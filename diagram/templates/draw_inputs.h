@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
-#include "model/records.h"
 
 struct TemplateTrace;
 
 struct DiagramDrawInputs {
     const NodeList* junction_nodes = nullptr;                     // junction node k is numbered k
-    const std::vector<Component>* component_list = nullptr;       // labels are read from it
     const std::vector<VirtualComponent>* element_table = nullptr;  // derived elements of the build
     int marker_style = 0;                                         // 0 grey stubs, 1 black rings
     const std::vector<ThreeTerminalCase>* three_terminal_cases = nullptr;

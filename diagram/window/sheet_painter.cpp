@@ -17,7 +17,7 @@ int multimeter_state(const std::vector<Component>& components) {
 }  // namespace
 
 void paint_diagram_sheet(Canvas& canvas, const DiagramPlan& plan, const DiagramPaintChoices& choices) {
-    DiagramDrawInputs in;
+    DiagramReplayInputs in;
     in.junction_nodes = &plan.junction_nodes;
     in.component_list = &plan.components;
     in.element_table = &plan.table;

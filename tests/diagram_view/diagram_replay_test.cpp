@@ -25,8 +25,8 @@ struct SmallDiagram {
     };
     std::vector<ThreeTerminalCase> cases = {{"双掷1", 0}, {"双掷2", 0}};
     NodeList junctions = {{{"电灯1∨", "拟组件2∧"}}, {{"双掷1◎", "电灯2∨"}}};
-    DiagramDrawInputs in() const {
-        DiagramDrawInputs i;
+    DiagramReplayInputs in() const {
+        DiagramReplayInputs i;
         i.junction_nodes = &junctions;
         i.component_list = &parts;
         i.element_table = &table;
@@ -50,7 +50,7 @@ TEST(DiagramReplay, DotsGetTheWidePenAndSymbolsTheSymbolRoutine) {
     ensure_app();
     SmallDiagram d;
     DiagramOps ops;
-    DiagramDrawInputs in = d.in();
+    DiagramReplayInputs in = d.in();
     draw_diagram_element(ops, in, "拟组件2∧", 0, 0, 144, 112);
     RecordingCanvas canvas;
     replay_diagram_ops(canvas, ops, in);
@@ -73,7 +73,7 @@ TEST(DiagramReplay, MarkerCircleGivenBottomFirstIsDrawnInItsBox) {
     circle.x1 = 110, circle.y1 = 91, circle.x2 = 115, circle.y2 = 86;
     ops.push_back(circle);
     RecordingCanvas canvas;
-    replay_diagram_ops(canvas, ops, DiagramDrawInputs{});
+    replay_diagram_ops(canvas, ops, DiagramReplayInputs{});
     EXPECT_EQ(canvas.calls.back(), "ellipse 110,86 115,91");
 }
 

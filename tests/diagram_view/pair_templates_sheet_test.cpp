@@ -37,8 +37,8 @@ struct Sheet {
             placed.push_back({name, code, wu, hu});
         }
     }
-    DiagramDrawInputs in() const {
-        DiagramDrawInputs i;
+    DiagramReplayInputs in() const {
+        DiagramReplayInputs i;
         i.component_list = &parts;
         i.element_table = &table;
         i.three_terminal_cases = &cases;

@@ -31,7 +31,7 @@ TEST(SingleTemplatesSheet, EveryCodeForBothEnds) {
     std::vector<VirtualComponent> table = {{"拟电源1", "*", {}, {}, 0, 1, 1}};
     std::vector<ThreeTerminalCase> cases = {{"双掷1", 0}};
     NodeList junctions;
-    DiagramDrawInputs in;
+    DiagramReplayInputs in;
     in.junction_nodes = &junctions;
     in.component_list = &parts;
     in.element_table = &table;

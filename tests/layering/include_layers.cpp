@@ -39,15 +39,6 @@ const std::map<std::string, std::set<std::string>>& may_use() {
     return table;
 }
 
-// Includes still waiting for their owners to move to the terminal-name module (module, included file).
-const std::set<std::pair<std::string, std::string>>& pending() {
-    static const std::set<std::pair<std::string, std::string>> list = {
-        {"diagram_templates", "model/records.h"},
-        {"diagram_templates", "model/terminal_names.h"},
-    };
-    return list;
-}
-
 const std::set<std::string> kQtFree = {"names", "diagram_graph", "diagram_rules", "diagram_templates"};
 const char* const kFolders[] = {"model", "platform", "solver", "render", "panel", "editor", "handboard", "diagram", "app"};
 
@@ -106,8 +97,7 @@ std::vector<std::string> layer_violations(const fs::path& root) {
                     continue;
                 }
                 const std::string to = module_of(included, widgets);
-                if (to.empty() || to == from || may_use().at(from).count(to) || pending().count({from, included}))
-                    continue;
+                if (to.empty() || to == from || may_use().at(from).count(to)) continue;
                 found.push_back(file + ": " + included + " (" + from + " may not use " + to + ")");
             }
         }
