@@ -38,6 +38,7 @@ RuleVocabulary make_vocabulary() {
         v.needs[ps::xp + k] = v.needs[ps::xf + k] = ps::xp + k;
         v.needs[ps::yp + k] = v.needs[ps::yf + k] = ps::yp + k;
     }
+    v.implies.resize(ps::count);
     for (int s = 0; s < 3; ++s)
         for (int j = 0; j < 12; ++j) {
             const PairThirdEntry e = pair_third_entry(s, j);
@@ -45,7 +46,6 @@ RuleVocabulary make_vocabulary() {
             v.texts[slot] = "T(" + v.texts[e.a] + "," + v.texts[e.b] + ")";
             v.needs[slot] = slot;
             // A third entry beside a partner's far end is only looked for when that partner exists.
-            v.implies.resize(ps::count);
             for (int side : {e.a, e.b})
                 if (v.needs[side] >= 0) v.implies[slot].push_back(v.needs[side]);
         }
