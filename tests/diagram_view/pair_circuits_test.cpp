@@ -84,6 +84,11 @@ TEST(PairCircuits, WiredAsMeant) {
         {"pair_three_switch_chain", {0, R, 0}, {"L2"}},
         {"pair_three_switch_chain", {0, 0, R}, {"L2"}},
         {"pair_three_switch_chain", {0, L, 0}, {}},
+        // L1 on the left traveller: both lamps light (in series) only when both switches go left.
+        {"pair_lamp_on_traveller", {L, L}, {"L1", "L2"}},
+        {"pair_lamp_on_traveller", {L, R}, {}},
+        {"pair_lamp_on_traveller", {R, L}, {}},
+        {"pair_lamp_on_traveller", {R, R}, {"L2"}},
         // S3 joins its common (L1's post) to the supply post or to L2's post.
         {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
         {"pair_three_switch_commons_apart", {0, 0, R}, {}},
@@ -97,6 +102,23 @@ TEST(PairCircuits, WiredAsMeant) {
             part_named("双掷开关" + std::to_string(k + 1)).state = c.switches[k];
         analyse_circuit();
         EXPECT_EQ(lit_lamps(), c.lit);
+    }
+}
+
+// The motor between the commons turns one way or the other when the switches disagree, and stands
+// when they agree.
+TEST(PairCircuits, ReversingSwitchesTurnTheMotorBothWays) {
+    struct Case {
+        int first, second;
+        int direction;  // 1: current in at the motor's ∧ end
+    } cases[] = {{L, R, 1}, {R, L, -1}, {L, L, 0}, {R, R, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        load_experiment_circuit("pair_motor_reversing");
+        part_named("双掷开关1").state = c.first;
+        part_named("双掷开关2").state = c.second;
+        analyse_circuit();
+        EXPECT_EQ(part_named("电动机1").motor_direction, c.direction);
     }
 }
 
@@ -121,6 +143,8 @@ const DiagramCase kDiagramCases[] = {
     {"pair_bridged_traveller_lamp", Outcome::Drawn, {"*", "┙", "-"}},
     {"pair_three_switch_chain", Outcome::Drawn, {"*", "≡", "〓", "β"}},
     {"pair_three_switch_commons_apart", Outcome::Drawn, {"*", "〓", "〓", "β"}},
+    {"pair_motor_reversing", Outcome::Drawn, {"*", "ё"}},
+    {"pair_lamp_on_traveller", Outcome::Drawn, {"*", "λ", "-"}},
 };
 
 Texts codes_of(const DiagramPlan& plan) {
