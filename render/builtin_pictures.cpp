@@ -171,16 +171,27 @@ QImage box_button(const BoxEntry& e) {
     g.setColorAt(1, QColor(232, 240, 236));
     p.fillRect(img.rect(), g);
     p.setRenderHint(QPainter::Antialiasing);
-    icon_for(p, e, QRectF(1, 1, 26, 21));
-    QFont f(substitute_font_family(QStringLiteral("宋体")));
-    f.setPixelSize(QString::fromUtf8(e.caption).size() > 3 ? 10 : 12);
-    p.setFont(f);
-    p.setPen(QColor(30, 40, 36));
-    p.drawText(QRectF(27, 0, 44, 23), Qt::AlignCenter, QString::fromUtf8(e.caption));
+    icon_for(p, e, QRectF(1, 1, 25, 21));
+    p.setFont(box_caption_font());
+    p.setPen(kBoxCaptionColour);
+    p.drawText(kBoxCaptionPlace, Qt::AlignCenter, QString::fromUtf8(e.caption));
     return img;
 }
 
 }  // namespace
+
+QFont box_caption_font() {
+    // The sans face: a thin Song face at this size reads grey on the button's light ground.
+    QFont f(substitute_font_family(QStringLiteral("黑体")));
+    f.setPixelSize(11);
+    return f;
+}
+
+QStringList box_captions() {
+    QStringList out;
+    for (const BoxEntry& e : kBoxEntries) out << QString::fromUtf8(e.caption);
+    return out;
+}
 
 void load_builtin_pictures() {
     for (const BoxEntry& e : kBoxEntries)

@@ -4,9 +4,20 @@
 // load_builtin_pictures() draws them all once at start-up and registers them by name
 // (platform/pictures.h); readers look them up by the names below.
 #include <QString>
+#include <QStringList>
+#include <QRectF>
+#include <QColor>
+#include <QFont>
 
 // "元件箱按钮" + entry text: 71 × 23, one per entry of the component box.
 inline const QString kBoxButtonPicturePrefix = QStringLiteral("元件箱按钮");
+// Every component-box button's caption: one face, size and near-black colour, in the place
+// right of its picture.
+QFont box_caption_font();
+inline const QColor kBoxCaptionColour(16, 20, 18);
+inline const QRectF kBoxCaptionPlace(26, 0, 45, 23);
+// The captions in box order.
+QStringList box_captions();
 // Colour strips whose pixels are read: 130 × 24 and 195 × 36.
 inline const QString kColourStripSmall = QStringLiteral("colour_strip_small");
 inline const QString kColourStripLarge = QStringLiteral("colour_strip_large");

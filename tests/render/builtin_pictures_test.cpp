@@ -76,3 +76,28 @@ TEST(BuiltinPictures, SheetForLooking) {
 }
 
 }  // namespace
+
+// Every component-box caption is shown whole in one size and a dark colour, the four-character
+// ones included.
+TEST(BuiltinPictures, BoxCaptionsAreWholeAndDark) {
+    ensure_app();
+    load_builtin_pictures();
+    const QFontMetrics fm(box_caption_font());
+    EXPECT_GE(box_caption_font().pixelSize(), 11);
+    EXPECT_LT(qGray(kBoxCaptionColour.rgb()), 40);
+    const QStringList captions = box_captions();
+    ASSERT_EQ(captions.size(), 20);
+    for (int k = 0; k < captions.size(); ++k) {
+        const QString& caption = captions[k];
+        EXPECT_LE(fm.horizontalAdvance(caption), kBoxCaptionPlace.width()) << caption.toStdString();
+        // The drawn caption reaches near-black somewhere: it is not a light grey smear.
+        const QImage& button =
+            builtin_picture(kBoxButtonPicturePrefix + QString::fromUtf8(component_box_types[static_cast<size_t>(k)]));
+        ASSERT_FALSE(button.isNull()) << caption.toStdString();
+        int darkest = 255;
+        for (int y = 0; y < button.height(); ++y)
+            for (int x = static_cast<int>(kBoxCaptionPlace.left()); x < button.width(); ++x)
+                darkest = std::min(darkest, qGray(button.pixel(x, y)));
+        EXPECT_LT(darkest, 90) << caption.toStdString();
+    }
+}
