@@ -89,6 +89,20 @@ TEST(PairCircuits, WiredAsMeant) {
         {"pair_lamp_on_traveller", {L, R}, {}},
         {"pair_lamp_on_traveller", {R, L}, {}},
         {"pair_lamp_on_traveller", {R, R}, {"L2"}},
+        // Agreeing switches light the lamp of their side.
+        {"pair_lamps_on_both_travellers", {L, L}, {"L1"}},
+        {"pair_lamps_on_both_travellers", {L, R}, {}},
+        {"pair_lamps_on_both_travellers", {R, L}, {}},
+        {"pair_lamps_on_both_travellers", {R, R}, {"L2"}},
+        // The switch feeds either coil end; the slider's lamp lights either way.
+        {"pair_switch_picks_rheostat_end", {L}, {"L1"}},
+        {"pair_switch_picks_rheostat_end", {R}, {"L1"}},
+        // A common's lamp lights when its switch goes right to the −; L3 only ever closes a loop
+        // that holds no supply (both switches left), so it never lights.
+        {"pair_spine_between_left_contacts", {L, L}, {}},
+        {"pair_spine_between_left_contacts", {L, R}, {"L2"}},
+        {"pair_spine_between_left_contacts", {R, L}, {"L1"}},
+        {"pair_spine_between_left_contacts", {R, R}, {"L1", "L2"}},
         // S3 joins its common (L1's post) to the supply post or to L2's post.
         {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
         {"pair_three_switch_commons_apart", {0, 0, R}, {}},
@@ -145,6 +159,9 @@ const DiagramCase kDiagramCases[] = {
     {"pair_three_switch_commons_apart", Outcome::Drawn, {"*", "〓", "〓", "β"}},
     {"pair_motor_reversing", Outcome::Drawn, {"*", "ё"}},
     {"pair_lamp_on_traveller", Outcome::Drawn, {"*", "λ", "-"}},
+    {"pair_lamps_on_both_travellers", Outcome::Drawn, {"*", "ρ"}},
+    {"pair_switch_picks_rheostat_end", Outcome::Drawn, {"*", "η", "-"}},
+    {"pair_spine_between_left_contacts", Outcome::Drawn, {"*", "┍"}},
 };
 
 Texts codes_of(const DiagramPlan& plan) {
