@@ -103,6 +103,20 @@ TEST(PairCircuits, WiredAsMeant) {
         {"pair_spine_between_left_contacts", {L, R}, {"L2"}},
         {"pair_spine_between_left_contacts", {R, L}, {"L1"}},
         {"pair_spine_between_left_contacts", {R, R}, {"L1", "L2"}},
+        // The common on a coil end or on the slider: the lamp lights either way.
+        {"pair_switch_shorts_part_of_rheostat", {L}, {"L1"}},
+        {"pair_switch_shorts_part_of_rheostat", {R}, {"L1"}},
+        // Only S1 left (the supply on the commons) and S2 right (the commons on L1) light L1; S2 left
+        // closes L2's loop without the supply, S1 right shorts L2 and leaves the supply open.
+        {"pair_bridged_commons_together", {L, L}, {}},
+        {"pair_bridged_commons_together", {L, R}, {"L1"}},
+        {"pair_bridged_commons_together", {R, L}, {}},
+        {"pair_bridged_commons_together", {R, R}, {}},
+        // S1 left puts the supply on L2, S2 right takes L2's other end to L1: both in series.
+        {"pair_bridged_common_to_common_contact", {L, L}, {}},
+        {"pair_bridged_common_to_common_contact", {L, R}, {"L1", "L2"}},
+        {"pair_bridged_common_to_common_contact", {R, L}, {}},
+        {"pair_bridged_common_to_common_contact", {R, R}, {}},
         // S3 joins its common (L1's post) to the supply post or to L2's post.
         {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
         {"pair_three_switch_commons_apart", {0, 0, R}, {}},
@@ -162,6 +176,9 @@ const DiagramCase kDiagramCases[] = {
     {"pair_lamps_on_both_travellers", Outcome::Drawn, {"*", "ρ"}},
     {"pair_switch_picks_rheostat_end", Outcome::Drawn, {"*", "η", "-"}},
     {"pair_spine_between_left_contacts", Outcome::Drawn, {"*", "┍"}},
+    {"pair_switch_shorts_part_of_rheostat", Outcome::Drawn, {"*", "κ", "-"}},
+    {"pair_bridged_commons_together", Outcome::Drawn, {"*", "┴", "-"}},
+    {"pair_bridged_common_to_common_contact", Outcome::Drawn, {"*", "┹", "-"}},
 };
 
 Texts codes_of(const DiagramPlan& plan) {
