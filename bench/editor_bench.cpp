@@ -82,6 +82,22 @@ void BM_ComponentDragMoveWithSolve(benchmark::State& state) {
     handle_canvas_left_release(x0, y0, 0);
 }
 BENCHMARK(BM_ComponentDragMoveWithSolve)->Unit(benchmark::kMillisecond);
+
+// The same move and solve as one pointer event does them: one redraw for both.
+void BM_ComponentDragMoveWithSolveInOneEvent(benchmark::State& state) {
+    build_experiment();
+    grab_resistor_one();
+    const int x0 = canvas_state().arrow_start_x, y0 = canvas_state().arrow_start_y;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const CoalescedRedraws one_redraw;
+        handle_canvas_mouse_move(x0 + step % 40, y0 + step % 25, 0);
+        solve_circuit();
+    }
+    handle_canvas_left_release(x0, y0, 0);
+}
+BENCHMARK(BM_ComponentDragMoveWithSolveInOneEvent)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

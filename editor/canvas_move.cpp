@@ -232,6 +232,7 @@ void pan(int dx, int dy) {
 }  // namespace
 
 void handle_canvas_mouse_move(int x, int y, int) {
+    const CoalescedRedraws one_redraw;
     ModelState& m = model();
     EditorState& e = editor();
     CanvasState& cs = canvas_state();

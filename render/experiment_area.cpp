@@ -84,9 +84,17 @@ void draw_gestures(ImageCanvas& canvas) {
                    g.arrow_start_y, g.arrow_end_x - g.arrow_start_x, g.arrow_end_y - g.arrow_start_y);
 }
 
-}  // namespace
+struct Held {
+    int depth = 0;
+    bool pending = false;
+};
 
-void render_experiment_area(int compose, int) {
+Held& held() {
+    static Held h;
+    return h;
+}
+
+void draw_experiment_area() {
     ImageCanvas& canvas = experiment_back_canvas();
     canvas.clear(kBackground);
     draw_pictures(canvas);
@@ -98,6 +106,22 @@ void render_experiment_area(int compose, int) {
     draw_arrows(canvas, area.arrows);
     draw_gestures(canvas);
     show_back_canvas();
+}
+
+}  // namespace
+
+CoalescedRedraws::CoalescedRedraws() { ++held().depth; }
+
+CoalescedRedraws::~CoalescedRedraws() {
+    Held& h = held();
+    if (--h.depth > 0 || !h.pending) return;
+    h.pending = false;
+    draw_experiment_area();
+}
+
+void render_experiment_area(int compose, int) {
+    if (held().depth > 0) held().pending = true;
+    else draw_experiment_area();
     if (compose == 1) {
         model().status_message = compose_status_message();
         show_circuit_hint(model().status_message);

@@ -114,3 +114,26 @@ TEST_F(WindowCanvas, AGalvanometerReadsInTheUnitOfItsDialAndWarnsWhenWiredBackwa
 }
 
 }  // namespace
+
+TEST(CoalescedRedraws, AnEventDrawsOnceAndKeepsTheHintCurrent) {
+    ensure_app();
+    reset_model_state();
+    ImageCanvas& canvas = experiment_back_canvas();
+    canvas.resize(60, 40);
+    canvas.clear(0x000000);
+    {
+        const CoalescedRedraws outer;
+        {
+            const CoalescedRedraws inner;
+            model().solver_status_text = "提示：电路畅通。";
+            render_experiment_area(1);
+            EXPECT_EQ(model().status_message, "提示：电路畅通。") << "the hint follows at once";
+            render_experiment_area(0);
+        }
+        EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(Qt::black)) << "held while an outer one lives";
+    }
+    EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(Qt::white)) << "drawn as the last one ends";
+    canvas.clear(0x000000);
+    { const CoalescedRedraws nothing_asked; }
+    EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(Qt::black)) << "no redraw asked, none done";
+}
