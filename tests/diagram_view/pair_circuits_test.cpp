@@ -45,6 +45,7 @@ TEST(PairCircuits, WiredAsMeant) {
         const char* circuit;
         std::vector<int> switches;  // states of 双掷开关1, 2, …
         Texts lit;
+        std::vector<int> sliders = {};  // slider positions (percent) of 变阻器1, 2, …
     } cases[] = {
         // Either switch toggles the lamp.
         {"pair_staircase_lamp", {L, L}, {"L1"}},
@@ -117,6 +118,19 @@ TEST(PairCircuits, WiredAsMeant) {
         {"pair_bridged_common_to_common_contact", {L, R}, {"L1", "L2"}},
         {"pair_bridged_common_to_common_contact", {R, L}, {}},
         {"pair_bridged_common_to_common_contact", {R, R}, {}},
+        // Crossed travellers: the lamp lights when the switches disagree.
+        {"pair_staircase_crossed_travellers", {L, L}, {}},
+        {"pair_staircase_crossed_travellers", {L, R}, {"L1"}},
+        {"pair_staircase_crossed_travellers", {R, L}, {"L1"}},
+        {"pair_staircase_crossed_travellers", {R, R}, {}},
+        // Sliders at one height leave the lamp dark (a balanced bridge); apart, it lights.
+        {"pair_lamp_between_two_sliders", {}, {}, {50, 50}},
+        {"pair_lamp_between_two_sliders", {}, {"L1"}, {20, 80}},
+        // Only both switches left put the lamp across the supply.
+        {"pair_supply_between_left_contacts", {L, L}, {"L1"}},
+        {"pair_supply_between_left_contacts", {L, R}, {}},
+        {"pair_supply_between_left_contacts", {R, L}, {}},
+        {"pair_supply_between_left_contacts", {R, R}, {}},
         // S3 joins its common (L1's post) to the supply post or to L2's post.
         {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
         {"pair_three_switch_commons_apart", {0, 0, R}, {}},
@@ -128,6 +142,8 @@ TEST(PairCircuits, WiredAsMeant) {
         load_experiment_circuit(c.circuit);
         for (size_t k = 0; k < c.switches.size(); ++k)
             part_named("双掷开关" + std::to_string(k + 1)).state = c.switches[k];
+        for (size_t k = 0; k < c.sliders.size(); ++k)
+            part_named("变阻器" + std::to_string(k + 1)).state = c.sliders[k];
         analyse_circuit();
         EXPECT_EQ(lit_lamps(), c.lit);
     }
@@ -179,6 +195,9 @@ const DiagramCase kDiagramCases[] = {
     {"pair_switch_shorts_part_of_rheostat", Outcome::Drawn, {"*", "κ", "-"}},
     {"pair_bridged_commons_together", Outcome::Drawn, {"*", "┴", "-"}},
     {"pair_bridged_common_to_common_contact", Outcome::Drawn, {"*", "┹", "-"}},
+    {"pair_staircase_crossed_travellers", Outcome::Drawn, {"*", "η", "-"}},
+    {"pair_lamp_between_two_sliders", Outcome::Drawn, {"*", "ё"}},
+    {"pair_supply_between_left_contacts", Outcome::Drawn, {"*", "ν"}},
 };
 
 Texts codes_of(const DiagramPlan& plan) {
