@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <optional>
 
 #include "editor/canvas_handlers.h"
 #include "editor/editor_state.h"
@@ -69,34 +70,26 @@ void BM_ComponentDragMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ComponentDragMove)->Unit(benchmark::kMillisecond);
 
-void BM_ComponentDragMoveWithSolve(benchmark::State& state) {
+// A move and a solve; in one event they share one redraw, as a pointer event does them.
+void drag_move_with_solve(benchmark::State& state, bool one_event) {
     build_experiment();
     grab_resistor_one();
     const int x0 = canvas_state().arrow_start_x, y0 = canvas_state().arrow_start_y;
     int step = 0;
     for (auto _ : state) {
         ++step;
+        std::optional<CoalescedRedraws> event;
+        if (one_event) event.emplace();
         handle_canvas_mouse_move(x0 + step % 40, y0 + step % 25, 0);
         solve_circuit();
     }
     handle_canvas_left_release(x0, y0, 0);
 }
+
+void BM_ComponentDragMoveWithSolve(benchmark::State& state) { drag_move_with_solve(state, false); }
 BENCHMARK(BM_ComponentDragMoveWithSolve)->Unit(benchmark::kMillisecond);
 
-// The same move and solve as one pointer event does them: one redraw for both.
-void BM_ComponentDragMoveWithSolveInOneEvent(benchmark::State& state) {
-    build_experiment();
-    grab_resistor_one();
-    const int x0 = canvas_state().arrow_start_x, y0 = canvas_state().arrow_start_y;
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        const CoalescedRedraws one_redraw;
-        handle_canvas_mouse_move(x0 + step % 40, y0 + step % 25, 0);
-        solve_circuit();
-    }
-    handle_canvas_left_release(x0, y0, 0);
-}
+void BM_ComponentDragMoveWithSolveInOneEvent(benchmark::State& state) { drag_move_with_solve(state, true); }
 BENCHMARK(BM_ComponentDragMoveWithSolveInOneEvent)->Unit(benchmark::kMillisecond);
 }  // namespace
 
