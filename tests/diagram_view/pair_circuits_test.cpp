@@ -131,6 +131,11 @@ TEST(PairCircuits, WiredAsMeant) {
         {"pair_supply_between_left_contacts", {L, R}, {}},
         {"pair_supply_between_left_contacts", {R, L}, {}},
         {"pair_supply_between_left_contacts", {R, R}, {}},
+        // The staircase pair gives the supply to S3's common when S1 and S2 agree; S3 picks the lamp.
+        {"pair_staircase_feeding_selector", {L, L, L}, {"L1"}},
+        {"pair_staircase_feeding_selector", {R, R, R}, {"L2"}},
+        {"pair_staircase_feeding_selector", {L, R, L}, {}},
+        {"pair_staircase_feeding_selector", {R, L, R}, {}},
         // S3 joins its common (L1's post) to the supply post or to L2's post.
         {"pair_three_switch_commons_apart", {0, 0, L}, {"L1"}},
         {"pair_three_switch_commons_apart", {0, 0, R}, {}},
@@ -198,6 +203,7 @@ const DiagramCase kDiagramCases[] = {
     {"pair_staircase_crossed_travellers", Outcome::Drawn, {"*", "η", "-"}},
     {"pair_lamp_between_two_sliders", Outcome::Drawn, {"*", "ё"}},
     {"pair_supply_between_left_contacts", Outcome::Drawn, {"*", "ν"}},
+    {"pair_staircase_feeding_selector", Outcome::Drawn, {"*", "β", "η", "-"}},
 };
 
 Texts codes_of(const DiagramPlan& plan) {
