@@ -56,7 +56,7 @@ void clear_with_delete_tool() {
 }  // namespace
 
 void handle_hand_canvas_double_click(int x, int y) {
-    if (auto* tabs = board_control<QTabWidget>(QStringLiteral("手绘选择夹"))) tabs->setCurrentIndex(0);
+    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(0);
     const BoardState& b = board();
     if (b.current_tool == "删除元件及导线") {
         clear_with_delete_tool();

@@ -11,6 +11,6 @@ QPointer<QWidget> g_window;
 QWidget* hand_board_window() { return g_window.data(); }
 void set_hand_board_window(QWidget* window) { g_window = window; }
 
-void set_board_text(const char* name, const std::string& utf8) {
-    set_widget_text(board_control(QString::fromUtf8(name)), utf8);
+void set_board_text(ControlName name, const std::string& utf8) {
+    set_widget_text(board_control(name), utf8);
 }

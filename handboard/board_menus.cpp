@@ -149,13 +149,13 @@ void open_drawing() {
 
 void build_hand_board_menus(QWidget* window) {
     auto* menus = new QToolBar(window);
-    menus->setObjectName(QStringLiteral("菜单工具条"));
+    menus->setObjectName(ctl::board::菜单工具条.q());
     menus->setGeometry(0, 0, 784, 24);
     add_menu_button(menus, file_menu(window));
     add_menu_button(menus, help_menu(window));
 
     auto* bar = new QToolBar(window);
-    bar->setObjectName(QStringLiteral("手绘工具条"));
+    bar->setObjectName(ctl::board::手绘工具条.q());
     bar->setGeometry(0, 24, 556, 40);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setIconSize(QSize(16, 16));
@@ -180,8 +180,8 @@ void read_hand_board_settings() {
     b.arrow_type = static_cast<int>(SettingsStore::read(QStringLiteral("SHJLX"), QStringLiteral("0")).toDouble());
     b.arrow_blade = static_cast<int>(SettingsStore::read(QStringLiteral("SHJRC"), QStringLiteral("15")).toDouble());
     b.arrow_shaft = static_cast<int>(SettingsStore::read(QStringLiteral("SHJBC"), QStringLiteral("3")).toDouble());
-    set_board_text("手绘箭刃编辑框", std::to_string(b.arrow_blade));
-    set_board_text("手绘箭柄编辑框", std::to_string(b.arrow_shaft));
+    set_board_text(ctl::board::手绘箭刃编辑框, std::to_string(b.arrow_blade));
+    set_board_text(ctl::board::手绘箭柄编辑框, std::to_string(b.arrow_shaft));
 }
 
 void set_hand_flag(HandFlag flag, int on) {

@@ -83,7 +83,7 @@ QGroupBox* page_group(QTabWidget* tabs, const char* name) {
 
 void remeasure_note_box() {
     BoardState& b = board();
-    auto* box = board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"));
+    auto* box = board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框);
     const std::string text = box ? box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString() : "";
     measure_annotation_box(text, hand_back_canvas(), b.note_font, b.note_box_width, b.note_box_height, b.note_padding,
                            b.note_line_height);
@@ -100,9 +100,9 @@ void remeasure_note_box() {
     box->setTextCursor(typing);
 }
 
-void toggle_list(const char* list_name, const char* label_name) {
-    auto* list = board_control<QListWidget>(QString::fromUtf8(list_name));
-    QWidget* label = board_control(QString::fromUtf8(label_name));
+void toggle_list(ControlName list_name, ControlName label_name) {
+    auto* list = board_control<QListWidget>(list_name);
+    QWidget* label = board_control(label_name);
     if (!list || !label) return;
     list->setFocus();
     if (list->isHidden()) {
@@ -112,8 +112,8 @@ void toggle_list(const char* list_name, const char* label_name) {
     } else list->hide();
 }
 
-void toggle_style(const char* caption_name, int Font::*style) {
-    auto* caption = board_control<QLabel>(QString::fromUtf8(caption_name));
+void toggle_style(ControlName caption_name, int Font::*style) {
+    auto* caption = board_control<QLabel>(caption_name);
     if (!caption) return;
     const bool on = caption->text() == QStringLiteral("否");
     caption->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
@@ -122,16 +122,16 @@ void toggle_style(const char* caption_name, int Font::*style) {
 }
 
 void build_symbol_page(QTabWidget* tabs) {
-    QGroupBox* g = page_group(tabs, "手绘元件分组框");
+    QGroupBox* g = page_group(tabs, ctl::board::手绘元件分组框.text);
     make_label(g, "名称标签", QStringLiteral("名称："), QRect(4, 34, 36, 16));
     auto* name = new QLineEdit(g);
-    name->setObjectName(QStringLiteral("名称编辑框"));
+    name->setObjectName(ctl::board::名称编辑框.q());
     name->setGeometry(40, 32, 88, 20);
     name->setReadOnly(true);
     name->setCursor(Qt::PointingHandCursor);
     make_label(g, "类别标签", QStringLiteral("类别："), QRect(4, 54, 36, 16));
     auto* kind = new QLineEdit(g);
-    kind->setObjectName(QStringLiteral("类别编辑框"));
+    kind->setObjectName(ctl::board::类别编辑框.q());
     kind->setGeometry(40, 52, 88, 20);
     kind->setReadOnly(true);
     on_left_press(name, [](int, int) { open_hand_rename_dialog(); });
@@ -148,12 +148,12 @@ void build_symbol_page(QTabWidget* tabs) {
         const HandTransform which = t.which;
         on_left_press(l, [which](int, int) { transform_selected_hand_symbol(which); });
     }
-    auto* help = make_label(g, "手绘元说明标签", QString(), QRect(6, 182, 120, 287));
+    auto* help = make_label(g, ctl::board::手绘元说明标签.text, QString(), QRect(6, 182, 120, 287));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     // The long usage text shows whole above the colour strip, in a smaller face if it must.
     fit_text_to_label(help, 9, 278);
-    auto* grid = make_label(g, "手绘问对框", QString(), QRect(113, 8, 14, 14));
+    auto* grid = make_label(g, ctl::board::手绘问对框.text, QString(), QRect(113, 8, 14, 14));
     grid->setPixmap(QPixmap::fromImage(builtin_picture(kTickPicture)));
     on_event(grid, QEvent::MouseButtonDblClick, [grid](QEvent*) {
         BoardState& b = board();
@@ -162,13 +162,13 @@ void build_symbol_page(QTabWidget* tabs) {
         redraw_hand_board();
     });
     on_event(grid, QEvent::MouseMove, [](QEvent*) {
-        set_board_text("手绘提示超级编辑框",
+        set_board_text(ctl::board::手绘提示超级编辑框,
                        "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
     });
-    QLabel* strip = colour_strip(g, "手绘元件彩条框");
+    QLabel* strip = colour_strip(g, ctl::board::手绘元件彩条框.text);
     on_event(strip, QEvent::MouseMove, [](QEvent*) {
         const std::string& tool = board().current_tool;
-        set_board_text("手绘提示超级编辑框",
+        set_board_text(ctl::board::手绘提示超级编辑框,
                        tool == "箭头"   ? "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"
                        : tool == "注释" ? "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"
                        : tool == "导线" ? "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"
@@ -177,24 +177,24 @@ void build_symbol_page(QTabWidget* tabs) {
 }
 
 void build_note_page(QTabWidget* tabs) {
-    QGroupBox* g = page_group(tabs, "手绘注释分组框");
+    QGroupBox* g = page_group(tabs, ctl::board::手绘注释分组框.text);
     BoardState& b = board();
     make_label(g, "手绘字体项标签", QStringLiteral("字体："), QRect(4, 32, 33, 20));
-    auto* face = clickable(make_label(g, "手绘字体名标签", QString::fromStdString(b.note_font.face_name), QRect(37, 32, 72, 20)));
+    auto* face = clickable(make_label(g, ctl::board::手绘字体名标签.text, QString::fromStdString(b.note_font.face_name), QRect(37, 32, 72, 20)));
     face->setFrameShape(QFrame::StyledPanel);
     auto* face_drop = clickable(make_label(g, "手绘字体名下拉标签", QStringLiteral("▼"), QRect(110, 34, 17, 16)));
     make_label(g, "手绘字号项标签", QStringLiteral("字号："), QRect(4, 56, 33, 20));
-    auto* size = clickable(make_label(g, "手绘字体大小标签", QString::number(b.note_font.size), QRect(37, 56, 72, 20)));
+    auto* size = clickable(make_label(g, ctl::board::手绘字体大小标签.text, QString::number(b.note_font.size), QRect(37, 56, 72, 20)));
     size->setFrameShape(QFrame::StyledPanel);
     auto* size_drop = clickable(make_label(g, "手绘字大小下拉标签", QStringLiteral("▼"), QRect(110, 58, 17, 16)));
-    struct Style { const char* item; const char* item_text; const char* caption; int Font::*style; int y; };
-    static const Style kStyles[] = {{"粗体项标签", "是否粗体：", "粗体标签", &Font::bold, 84},
-                                    {"倾斜项标签", "是否倾斜：", "倾斜标签", &Font::italic, 106},
-                                    {"下划线项标签", "下划线：", "下划线标签", &Font::underline, 128}};
+    struct Style { const char* item; const char* item_text; ControlName caption; int Font::*style; int y; };
+    static const Style kStyles[] = {{"粗体项标签", "是否粗体：", ctl::board::粗体标签, &Font::bold, 84},
+                                    {"倾斜项标签", "是否倾斜：", ctl::board::倾斜标签, &Font::italic, 106},
+                                    {"下划线项标签", "下划线：", ctl::board::下划线标签, &Font::underline, 128}};
     for (const Style& s : kStyles) {
         QLabel* item = clickable(make_label(g, s.item, QString::fromUtf8(s.item_text), QRect(4, s.y, 70, 20)));
-        QLabel* caption = clickable(make_label(g, s.caption, QStringLiteral("否"), QRect(80, s.y, 30, 20)));
-        const char* name = s.caption;
+        QLabel* caption = clickable(make_label(g, s.caption.text, QStringLiteral("否"), QRect(80, s.y, 30, 20)));
+        const ControlName name = s.caption;
         int Font::*style = s.style;
         for (QLabel* l : {item, caption}) on_left_press(l, [name, style](int, int) { toggle_style(name, style); });
     }
@@ -204,20 +204,20 @@ void build_note_page(QTabWidget* tabs) {
                             QRect(6, 160, 120, 230));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    colour_strip(g, "手绘注释彩条框");
+    colour_strip(g, ctl::board::手绘注释彩条框.text);
 
     auto* faces = new QListWidget(g);
-    faces->setObjectName(QStringLiteral("手绘字体名列表框"));
+    faces->setObjectName(ctl::board::手绘字体名列表框.q());
     faces->addItems(installed_font_families());
     faces->resize(120, 150);
     faces->hide();
     auto* sizes = new QListWidget(g);
-    sizes->setObjectName(QStringLiteral("手绘字体大小列表框"));
+    sizes->setObjectName(ctl::board::手绘字体大小列表框.q());
     sizes->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")});
     sizes->resize(72, 80);
     sizes->hide();
-    for (QLabel* l : {face, face_drop}) on_left_press(l, [](int, int) { toggle_list("手绘字体名列表框", "手绘字体名标签"); });
-    for (QLabel* l : {size, size_drop}) on_left_press(l, [](int, int) { toggle_list("手绘字体大小列表框", "手绘字体大小标签"); });
+    for (QLabel* l : {face, face_drop}) on_left_press(l, [](int, int) { toggle_list(ctl::board::手绘字体名列表框, ctl::board::手绘字体名标签); });
+    for (QLabel* l : {size, size_drop}) on_left_press(l, [](int, int) { toggle_list(ctl::board::手绘字体大小列表框, ctl::board::手绘字体大小标签); });
     QObject::connect(faces, &QListWidget::itemClicked, faces, [faces, face](QListWidgetItem* item) {
         board().note_font.face_name = item->text().toStdString();
         face->setText(item->text());
@@ -252,31 +252,31 @@ void value_row(QWidget* g, int y, const ValueRowNames& n, void (*step)(int)) {
 }
 
 void build_arrow_page(QTabWidget* tabs) {
-    QGroupBox* g = page_group(tabs, "手绘箭头分组框");
-    auto* sample = new CanvasWidget(QStringLiteral("手绘箭头画板"), g);
+    QGroupBox* g = page_group(tabs, ctl::board::手绘箭头分组框.text);
+    auto* sample = new CanvasWidget(ctl::board::手绘箭头画板.q(), g);
     sample->setGeometry(8, 30, 57, 32);
     sample->sync_canvas_size();
     sample->canvas().clear(0xFFFFFF);
     auto* type = new Spinner(QStringLiteral("手绘箭头调节器"), g);
     type->setGeometry(70, 30, 17, 32);
     type->on_step = [](int s) { step_hand_arrow_type(s); };
-    value_row(g, 72, {"手绘箭刃项标签", "箭刃长：", "手绘箭刃编辑框", "手绘箭刃调节器"}, step_hand_arrow_blade);
-    value_row(g, 98, {"手绘箭柄项标签", "箭柄粗：", "手绘箭柄编辑框", "手绘箭粗调节器"}, step_hand_arrow_shaft);
+    value_row(g, 72, {"手绘箭刃项标签", "箭刃长：", ctl::board::手绘箭刃编辑框.text, "手绘箭刃调节器"}, step_hand_arrow_blade);
+    value_row(g, 98, {"手绘箭柄项标签", "箭柄粗：", ctl::board::手绘箭柄编辑框.text, "手绘箭粗调节器"}, step_hand_arrow_shaft);
     auto* help = make_label(g, "箭头说明标签",
                             QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。\n  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。\n"
                                            "  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。\n  "),
                             QRect(6, 130, 120, 240));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    colour_strip(g, "手绘箭头彩条框");
+    colour_strip(g, ctl::board::手绘箭头彩条框.text);
 }
 
 void build_canvases(QWidget* w) {
-    auto* back = new CanvasWidget(QStringLiteral("后绘画板"), w);
+    auto* back = new CanvasWidget(ctl::board::后绘画板.q(), w);
     back->setGeometry(84, 68, 621, 502);
     back->sync_canvas_size();
     back->hide();
-    auto* front = new CanvasWidget(QStringLiteral("前绘画板"), w);
+    auto* front = new CanvasWidget(ctl::board::前绘画板.q(), w);
     front->setGeometry(84, 68, 621, 502);
     front->sync_canvas_size();
     front->setFocusPolicy(Qt::StrongFocus);
@@ -296,7 +296,7 @@ void build_canvases(QWidget* w) {
     front->on_resized = [] {};
 
     auto* note = new QPlainTextEdit(front);
-    note->setObjectName(QStringLiteral("手绘注释编辑框"));
+    note->setObjectName(ctl::board::手绘注释编辑框.q());
     note->setFrameShape(QFrame::NoFrame);
     note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -324,31 +324,31 @@ void build_hand_board_controls(QWidget* w) {
     auto* tools_head = make_label(w, "工具箱顶标签", QStringLiteral("工具箱"), QRect(4, 74, 79, 20));
     tools_head->setAlignment(Qt::AlignCenter);
     make_label(w, "工具箱底标签", QString(), QRect(0, 72, 86, 104))->lower();
-    tool_radio(w, "手绘_选择", QStringLiteral("选择"), 98, "");
+    tool_radio(w, ctl::board::手绘_选择.text, QStringLiteral("选择"), 98, "");
     tool_radio(w, "手绘_删除", QStringLiteral("删除"), 122, "删除元件及导线");
-    tool_radio(w, "手绘_导线", QStringLiteral("导线"), 146, "导线");
-    auto* wire_line = make_label(w, "手绘导线标签", QString(), QRect(44, 156, 30, 2));
+    tool_radio(w, ctl::board::手绘_导线.text, QStringLiteral("导线"), 146, "导线");
+    auto* wire_line = make_label(w, ctl::board::手绘导线标签.text, QString(), QRect(44, 156, 30, 2));
     wire_line->setStyleSheet(QStringLiteral("background-color: #000000;"));
     on_left_press(wire_line, [](int, int) {
         board().current_tool = "导线";
         switch_hand_tool("导线");
-        if (auto* r = board_control<QRadioButton>(QStringLiteral("手绘_导线"))) r->setChecked(true);
+        if (auto* r = board_control<QRadioButton>(ctl::board::手绘_导线)) r->setChecked(true);
         refresh_hand_box_buttons();
     });
     const QString blue = QStringLiteral("background-color: %1; color: white;").arg(colour_from_bgr(kBoxBlue).name());
-    auto* box_frame = make_label(w, "元件箱底标签", QString(), QRect(0, 192, 86, 24 * 14 + 36));
+    auto* box_frame = make_label(w, ctl::board::元件箱底标签.text, QString(), QRect(0, 192, 86, 24 * 14 + 36));
     box_frame->setStyleSheet(blue);
     box_frame->lower();
     auto* box_head = make_label(w, "元件箱顶标签", QStringLiteral("\n元件箱"), QRect(4, 193, 56, 26));
     box_head->setStyleSheet(blue);
     tools_head->setStyleSheet(blue);
-    auto* paging = make_label(w, "手绘上下标签", QString(), QRect(62, 194, 23, 24));
+    auto* paging = make_label(w, ctl::board::手绘上下标签.text, QString(), QRect(62, 194, 23, 24));
     on_left_press(paging, [](int, int) { page_hand_component_box(); });
 
     build_canvases(w);
 
     auto* hint = new QTextEdit(w);
-    hint->setObjectName(QStringLiteral("手绘提示超级编辑框"));
+    hint->setObjectName(ctl::board::手绘提示超级编辑框.q());
     hint->setGeometry(4, 576, 825, 40);
     hint->setReadOnly(true);
     on_left_press(hint->viewport(), [](int, int) {
@@ -357,7 +357,7 @@ void build_hand_board_controls(QWidget* w) {
     });
 
     auto* tabs = new QTabWidget(w);
-    tabs->setObjectName(QStringLiteral("手绘选择夹"));
+    tabs->setObjectName(ctl::board::手绘选择夹.q());
     tabs->setGeometry(710, 62, 135, 528);
     build_symbol_page(tabs);
     build_note_page(tabs);
@@ -365,7 +365,7 @@ void build_hand_board_controls(QWidget* w) {
 
     // The note font starts as the hint box's, 9-point song face; padding and line height are measured.
     BoardState& b = board();
-    set_board_text("手绘字体名标签", b.note_font.face_name);
-    set_board_text("手绘字体大小标签", std::to_string(b.note_font.size));
+    set_board_text(ctl::board::手绘字体名标签, b.note_font.face_name);
+    set_board_text(ctl::board::手绘字体大小标签, std::to_string(b.note_font.size));
     remeasure_note_box();
 }

@@ -17,7 +17,7 @@
 namespace {
 
 void show_tab(int index) {
-    if (auto* tabs = board_control<QTabWidget>(QStringLiteral("手绘选择夹"))) tabs->setCurrentIndex(index);
+    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(index);
 }
 
 void select_symbol(int index) {
@@ -140,8 +140,8 @@ bool delete_under_pointer(int x, int y) {
     m.hand_components.erase(m.hand_components.begin() + (s - 1));
     if (was_selected) {
         m.hand_selected = 0;
-        set_board_text("名称编辑框", "");
-        set_board_text("类别编辑框", "");
+        set_board_text(ctl::board::名称编辑框, "");
+        set_board_text(ctl::board::类别编辑框, "");
     } else {
         m.hand_selected = find_hand_symbol_by_name(selected_name);
     }
@@ -184,7 +184,7 @@ void press_with_note_tool(int x, int y) {
     b.note_box_width = b.note_padding;
     b.note_box_height = b.note_line_height + 8;
     show_tab(1);
-    auto* box = board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"));
+    auto* box = board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框);
     if (!box) return;
     box->clear();
     box->setGeometry(x, static_cast<int>(y - b.note_line_height / 2.0), b.note_box_width, b.note_box_height);

@@ -44,14 +44,14 @@ QCursor brush_cursor() { return picture_cursor(builtin_picture(kBrushCursor), kB
 QCursor eraser_cursor() { return picture_cursor(builtin_picture(kEraserCursor), kEraserHotX, kEraserHotY, 0xFFFFFF); }
 
 void show_tab(int index) {
-    if (auto* tabs = board_control<QTabWidget>(QStringLiteral("手绘选择夹"))) tabs->setCurrentIndex(index);
+    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(index);
 }
 
-void set_cursor(const char* name, const QCursor& cursor) {
-    if (QWidget* w = board_control(QString::fromUtf8(name))) w->setCursor(cursor);
+void set_cursor(ControlName name, const QCursor& cursor) {
+    if (QWidget* w = board_control(name)) w->setCursor(cursor);
 }
 
-void set_hint(const std::string& text) { set_board_text("手绘提示超级编辑框", text); }
+void set_hint(const std::string& text) { set_board_text(ctl::board::手绘提示超级编辑框, text); }
 
 // Unchecks the tool radios and the box buttons (they share one exclusive group).
 void uncheck_tool_buttons() {
@@ -66,18 +66,18 @@ void uncheck_tool_buttons() {
     }
 }
 
-void check_button(const char* name) {
-    if (auto* b = board_control<QAbstractButton>(QString::fromUtf8(name))) b->setChecked(true);
+void check_button(ControlName name) {
+    if (auto* b = board_control<QAbstractButton>(name)) b->setChecked(true);
 }
 
-QPlainTextEdit* note_box() { return board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框")); }
+QPlainTextEdit* note_box() { return board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框); }
 
 void store_int(const char* key, int value) {
     SettingsStore::write(QString::fromLatin1(key), QString::number(value));
 }
 
-int box_number(const char* name, int fallback) {
-    QWidget* w = board_control(QString::fromUtf8(name));
+int box_number(ControlName name, int fallback) {
+    QWidget* w = board_control(name);
     if (auto* l = qobject_cast<QLabel*>(w)) return static_cast<int>(l->text().toDouble());
     if (auto* e = qobject_cast<QLineEdit*>(w)) return static_cast<int>(e->text().toDouble());
     return fallback;
@@ -98,24 +98,24 @@ void switch_hand_tool(const std::string& tool) {
     b.note_typing = tool == "注释" ? 1 : 0;
     if (tool == "箭头") {
         show_tab(2);
-        set_cursor("前绘画板", standard_cursor(StandardCursor::Arrow));
-        set_cursor("手绘箭头彩条框", standard_cursor(StandardCursor::Arrow));
+        set_cursor(ctl::board::前绘画板, standard_cursor(StandardCursor::Arrow));
+        set_cursor(ctl::board::手绘箭头彩条框, standard_cursor(StandardCursor::Arrow));
         set_hint("");
         draw_hand_arrow_sample(false);
     } else if (tool == "注释") {
         show_tab(1);
-        set_cursor("前绘画板", standard_cursor(StandardCursor::Text));
-        set_cursor("手绘注释彩条框", standard_cursor(StandardCursor::Arrow));
+        set_cursor(ctl::board::前绘画板, standard_cursor(StandardCursor::Text));
+        set_cursor(ctl::board::手绘注释彩条框, standard_cursor(StandardCursor::Arrow));
         set_hint("");
     } else {
         show_tab(0);
         const bool select = tool.empty();
         const bool wire = tool == "导线";
         const bool erase = tool == "删除元件及导线";
-        set_cursor("前绘画板", select  ? standard_cursor(StandardCursor::Hand)
+        set_cursor(ctl::board::前绘画板, select  ? standard_cursor(StandardCursor::Hand)
                                : erase ? eraser_cursor()
                                        : standard_cursor(StandardCursor::Arrow));
-        set_cursor("手绘元件彩条框", wire ? standard_cursor(StandardCursor::Arrow) : brush_cursor());
+        set_cursor(ctl::board::手绘元件彩条框, wire ? standard_cursor(StandardCursor::Arrow) : brush_cursor());
         set_hint(select ? kSelectHint : wire ? kWireHint : erase ? kDeleteHint : kPlaceHint);
     }
 }
@@ -123,7 +123,7 @@ void switch_hand_tool(const std::string& tool) {
 void select_hand_pointer_tool() {
     board().current_tool.clear();
     uncheck_tool_buttons();
-    check_button("手绘_选择");
+    check_button(ctl::board::手绘_选择);
     commit_hand_note_edit();
     switch_hand_tool("");
 }
@@ -157,7 +157,7 @@ void pick_hand_colour_from_strip(int x, int y) {
     BoardState& b = board();
     const QImage& strip = builtin_picture(kColourStripSmall);
     if (!strip.isNull() && strip.valid(x, y)) b.current_colour = bgr_from_colour(strip.pixelColor(x, y));
-    if (QWidget* line = board_control(QStringLiteral("手绘导线标签")))
+    if (QWidget* line = board_control(ctl::board::手绘导线标签))
         line->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour_from_bgr(b.current_colour).name()));
     if (QPlainTextEdit* box = note_box()) {
         QPalette pal = box->palette();
@@ -166,14 +166,14 @@ void pick_hand_colour_from_strip(int x, int y) {
     }
     if (b.current_tool != "导线" && b.current_tool != "注释" && b.current_tool != "箭头") {
         b.current_tool = "染色";
-        set_cursor("前绘画板", brush_cursor());
+        set_cursor(ctl::board::前绘画板, brush_cursor());
         uncheck_tool_buttons();
     }
     draw_hand_arrow_sample(false);
 }
 
 void draw_hand_arrow_sample(bool clear) {
-    auto* sample = board_control<CanvasWidget>(QStringLiteral("手绘箭头画板"));
+    auto* sample = board_control<CanvasWidget>(ctl::board::手绘箭头画板);
     if (!sample) return;
     const BoardState& b = board();
     if (clear) sample->canvas().clear(0xFFFFFF);
@@ -192,13 +192,13 @@ void step_hand_arrow_type(int step) {
 
 void step_hand_arrow_blade(int step) {
     BoardState& b = board();
-    const int v = std::clamp(box_number("手绘箭刃编辑框", b.arrow_blade) + step, 10, 30);
+    const int v = std::clamp(box_number(ctl::board::手绘箭刃编辑框, b.arrow_blade) + step, 10, 30);
     b.arrow_blade = v;
-    set_board_text("手绘箭刃编辑框", std::to_string(v));
+    set_board_text(ctl::board::手绘箭刃编辑框, std::to_string(v));
     store_int("SHJRC", v);
     const int limit = shaft_width_limit(v);
-    if (box_number("手绘箭柄编辑框", b.arrow_shaft) > limit) {
-        set_board_text("手绘箭柄编辑框", std::to_string(limit));
+    if (box_number(ctl::board::手绘箭柄编辑框, b.arrow_shaft) > limit) {
+        set_board_text(ctl::board::手绘箭柄编辑框, std::to_string(limit));
         b.arrow_shaft = limit;
     }
     draw_hand_arrow_sample(true);
@@ -208,11 +208,11 @@ void step_hand_arrow_blade(int step) {
 void step_hand_arrow_shaft(int step) {
     BoardState& b = board();
     const int limit = shaft_width_limit(b.arrow_blade);
-    int v = box_number("手绘箭柄编辑框", b.arrow_shaft) + step;
+    int v = box_number(ctl::board::手绘箭柄编辑框, b.arrow_shaft) + step;
     if (v <= 0) v = 1;
     if (v > limit) v = limit;
     b.arrow_shaft = v;
-    set_board_text("手绘箭柄编辑框", std::to_string(v));
+    set_board_text(ctl::board::手绘箭柄编辑框, std::to_string(v));
     store_int("SHJBC", v);
     draw_hand_arrow_sample(true);
     show_shaft_limit(limit);
@@ -281,7 +281,7 @@ void clear_hand_drawing() {
 
 void reset_hand_board() {
     if (QPlainTextEdit* box = note_box()) box->clear();
-    for (const char* name : {"名称编辑框", "类别编辑框"}) set_board_text(name, "");
+    for (ControlName name : {ctl::board::名称编辑框, ctl::board::类别编辑框}) set_board_text(name, "");
     BoardState& b = board();
     clear_hand_drawing();
     show_tab(0);

@@ -80,12 +80,12 @@ std::vector<QToolButton*> box_buttons() {
 }
 
 void show_paging_picture(bool up) {
-    set_label_picture(board_control(QStringLiteral("手绘上下标签")), builtin_picture(up ? kScrollUp : kScrollDown));
-    if (QWidget* label = board_control(QStringLiteral("手绘上下标签"))) label->setProperty("paged_down", up);
+    set_label_picture(board_control(ctl::board::手绘上下标签), builtin_picture(up ? kScrollUp : kScrollDown));
+    if (QWidget* label = board_control(ctl::board::手绘上下标签)) label->setProperty("paged_down", up);
 }
 
 bool paged_down() {
-    QWidget* label = board_control(QStringLiteral("手绘上下标签"));
+    QWidget* label = board_control(ctl::board::手绘上下标签);
     return label && label->property("paged_down").toBool();
 }
 
@@ -167,20 +167,20 @@ void handle_hand_window_resized() {
         w->resize(840, height);
         return;
     }
-    if (auto* t = board_control(QStringLiteral("菜单工具条"))) t->resize(width, t->height());
-    if (auto* t = board_control(QStringLiteral("手绘工具条"))) t->resize(width, t->height());
-    if (auto* tabs = board_control(QStringLiteral("手绘选择夹")))
+    if (auto* t = board_control(ctl::board::菜单工具条)) t->resize(width, t->height());
+    if (auto* t = board_control(ctl::board::手绘工具条)) t->resize(width, t->height());
+    if (auto* tabs = board_control(ctl::board::手绘选择夹))
         place(tabs, width - 140 - b, tabs->y(), tabs->width(), height - 143 - c);
-    for (const char* name : {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"})
-        if (QWidget* g = board_control(QString::fromUtf8(name))) g->resize(g->width(), height - 143 - c - 24);
-    for (const char* name : {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"})
-        if (QWidget* s = board_control(QString::fromUtf8(name))) s->move(s->x(), height - 143 - c - 24 - 24);
-    for (const char* name : {"后绘画板", "前绘画板"})
-        if (auto* canvas = board_control<CanvasWidget>(QString::fromUtf8(name))) {
+    for (ControlName name : {ctl::board::手绘元件分组框, ctl::board::手绘注释分组框, ctl::board::手绘箭头分组框})
+        if (QWidget* g = board_control(name)) g->resize(g->width(), height - 143 - c - 24);
+    for (ControlName name : {ctl::board::手绘元件彩条框, ctl::board::手绘注释彩条框, ctl::board::手绘箭头彩条框})
+        if (QWidget* s = board_control(name)) s->move(s->x(), height - 143 - c - 24 - 24);
+    for (ControlName name : {ctl::board::后绘画板, ctl::board::前绘画板})
+        if (auto* canvas = board_control<CanvasWidget>(name)) {
             canvas->setGeometry(84, 68, width - 226 - b, height - 148 - c);
             canvas->sync_canvas_size();
         }
-    if (QWidget* hint = board_control(QStringLiteral("手绘提示超级编辑框")))
+    if (QWidget* hint = board_control(ctl::board::手绘提示超级编辑框))
         place(hint, 4, height - 77 - c, width - 15 - b, 40);
     layout_hand_component_box();
     redraw_hand_board();
@@ -188,16 +188,16 @@ void handle_hand_window_resized() {
 
 void layout_hand_component_box() {
     QWidget* w = hand_board_window();
-    auto* front = board_control(QStringLiteral("前绘画板"));
+    auto* front = board_control(ctl::board::前绘画板);
     if (!w || !front) return;
     std::vector<QToolButton*> buttons = box_buttons();
     const int n = static_cast<int>(buttons.size());
     const int d = std::clamp((front->height() - 160) / 24, 1, kHandBoxTotal);
-    if (QWidget* frame = board_control(QStringLiteral("元件箱底标签"))) frame->resize(frame->width(), 24 * d + 36);
+    if (QWidget* frame = board_control(ctl::board::元件箱底标签)) frame->resize(frame->width(), 24 * d + 36);
     for (int k = n; k > d; --k) delete buttons[static_cast<size_t>(k - 1)];
     for (int k = n + 1; k <= d; ++k) make_box_button(w, k);
     const int count = d;
-    QWidget* arrow = board_control(QStringLiteral("手绘上下标签"));
+    QWidget* arrow = board_control(ctl::board::手绘上下标签);
     if (count < kHandBoxTotal) {
         if (arrow) arrow->show();
         board().box_offset = paged_down() ? kHandBoxTotal - count : 0;
@@ -225,7 +225,7 @@ void refresh_hand_box_buttons() {
 }
 
 void page_hand_component_box() {
-    if (QWidget* front = board_control(QStringLiteral("前绘画板"))) front->setFocus();
+    if (QWidget* front = board_control(ctl::board::前绘画板)) front->setFocus();
     const int count = static_cast<int>(box_buttons().size());
     if (board().box_offset != 0) {
         board().box_offset = 0;
@@ -253,14 +253,14 @@ bool confirm_discard_hand_drawing() {
 void install_board_panel_hooks() {
     BoardPanelHooks& h = board_panel_hooks();
     h.show_symbol = [](const std::string& category, const std::string& name, const std::string& description) {
-        set_board_text("类别编辑框", category);
-        set_board_text("名称编辑框", name);
-        set_board_text("手绘元说明标签", description);
+        set_board_text(ctl::board::类别编辑框, category);
+        set_board_text(ctl::board::名称编辑框, name);
+        set_board_text(ctl::board::手绘元说明标签, description);
     };
-    h.show_symbol_name = [](const std::string& name) { set_board_text("名称编辑框", name); };
+    h.show_symbol_name = [](const std::string& name) { set_board_text(ctl::board::名称编辑框, name); };
     h.push_hand_undo_snapshot = [] { push_hand_undo_snapshot(); };
     h.redraw_hand_board = [] { redraw_hand_board(); };
     h.focus_board_canvas = [] {
-        if (QWidget* canvas = board_control(QStringLiteral("前绘画板"))) canvas->setFocus();
+        if (QWidget* canvas = board_control(ctl::board::前绘画板)) canvas->setFocus();
     };
 }

@@ -13,6 +13,7 @@
 #include "diagram/window/sheet_painter.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
+#include "platform/control_names.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -38,20 +39,20 @@ public:
         setObjectName(QStringLiteral("diagram_window"));
         setWindowTitle(QStringLiteral("简化电路图"));
         setAttribute(Qt::WA_DeleteOnClose);
-        canvas_ = new CanvasWidget(QStringLiteral("电路图画板"), this);
+        canvas_ = new CanvasWidget(ctl::diagram::电路图画板.q(), this);
         canvas_->setGeometry(4, 4, 432, 304);
         label_ = new QLabel(QStringLiteral("电源正极指向："), this);
-        label_->setObjectName(QStringLiteral("电源方向标签"));
+        label_->setObjectName(ctl::diagram::电源方向标签.q());
         label_->setGeometry(8, 318, 80, 24);
         combo_ = new QComboBox(this);
-        combo_->setObjectName(QStringLiteral("电源方向组合框"));
+        combo_->setObjectName(ctl::diagram::电源方向组合框.q());
         combo_->addItems({QStringLiteral("左侧"), QStringLiteral("右侧")});
         combo_->setGeometry(88, 320, 56, 20);
         refresh_ = new QPushButton(QStringLiteral("刷 新"), this);
-        refresh_->setObjectName(QStringLiteral("刷新按钮"));
+        refresh_->setObjectName(ctl::diagram::刷新按钮.q());
         refresh_->setGeometry(268, 316, 64, 27);
         save_ = new QPushButton(QStringLiteral("保 存"), this);
-        save_->setObjectName(QStringLiteral("保存按钮"));
+        save_->setObjectName(ctl::diagram::保存按钮.q());
         save_->setGeometry(350, 316, 64, 27);
         setGeometry(50, 50, kFormWidth, kFormHeight);
         connect(refresh_, &QPushButton::clicked, this, [] { rebuild(); });
@@ -133,7 +134,7 @@ private:
     }
 
     static void focus_source_canvas(Surface source) {
-        const QString name = source == Surface::Board ? QStringLiteral("前绘画板") : QStringLiteral("显示画板");
+        const QString name = (source == Surface::Board ? ctl::board::前绘画板 : ctl::显示画板).q();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top == g_window) continue;
             if (auto* w = top->findChild<QWidget*>(name)) {

@@ -22,7 +22,7 @@ protected:
         QApplication::processEvents();
         FrameTest::TearDown();
     }
-    CanvasWidget* front() { return board_control<CanvasWidget>(QStringLiteral("前绘画板")); }
+    CanvasWidget* front() { return board_control<CanvasWidget>(ctl::board::前绘画板); }
     void click(int col, int row) { QTest::mouseClick(front(), Qt::LeftButton, {}, QPoint(grid_px(col), grid_py(row))); }
     void wire(std::initializer_list<std::pair<int, int>> points) {
         board().current_tool = "导线";

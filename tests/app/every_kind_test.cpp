@@ -207,7 +207,7 @@ TEST_F(FrameTest, EveryKindPlacedOnTheBoardUndoesSavesAndReopens) {
     ASSERT_NE(board_window, nullptr);
     board_window->resize(850, 655);
     QApplication::processEvents();
-    auto* front = board_control<CanvasWidget>(QStringLiteral("前绘画板"));
+    auto* front = board_control<CanvasWidget>(ctl::board::前绘画板);
     ASSERT_NE(front, nullptr);
     compute_hand_grid(front->canvas().width(), front->canvas().height());
     auto place_on_board = [&](const std::string& kind, int col, int row) {

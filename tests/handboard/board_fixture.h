@@ -55,7 +55,7 @@ protected:
 
 public:
     QWidget* window() { return hand_board_window(); }
-    CanvasWidget* front() { return board_control<CanvasWidget>(QStringLiteral("前绘画板")); }
+    CanvasWidget* front() { return board_control<CanvasWidget>(ctl::board::前绘画板); }
 
     // Pixel of a grid point on the visible canvas.
     static QPoint at(int col, int row) { return {grid_px(col), grid_py(row)}; }

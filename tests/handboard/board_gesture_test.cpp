@@ -227,7 +227,7 @@ TEST_F(BoardTest, ArrowDrawnAndNoteCommitted) {
 
     choose_tool("注释");
     click(QPoint(150, 120));
-    auto* box = board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"));
+    auto* box = board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框);
     ASSERT_TRUE(box && box->isVisible());
     box->setPlainText(QStringLiteral("串联"));
     right_click();
@@ -366,12 +366,12 @@ TEST_F(BoardTest, ScreenshotOfASmallCircuit) {
     set_hand_flag(HandFlag::NamesInCircle, 0);
     choose_tool("注释");
     click(QPoint(130, 420));
-    board_control<QPlainTextEdit>(QStringLiteral("手绘注释编辑框"))->setPlainText(QStringLiteral("串联电路"));
+    board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框)->setPlainText(QStringLiteral("串联电路"));
     choose_tool("");
     click(QPoint(5, 5));
-    board_control<QTabWidget>(QStringLiteral("手绘选择夹"))->setCurrentIndex(1);
+    board_control<QTabWidget>(ctl::board::手绘选择夹)->setCurrentIndex(1);
     if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board_settings.png"));
-    board_control<QTabWidget>(QStringLiteral("手绘选择夹"))->setCurrentIndex(2);
+    board_control<QTabWidget>(ctl::board::手绘选择夹)->setCurrentIndex(2);
     if (!dir.isEmpty()) window()->grab().save(dir + QStringLiteral("/board_arrows.png"));
     EXPECT_EQ(model().hand_annotations.size(), 1u);
 }
@@ -395,8 +395,8 @@ TEST_F(BoardTest, ArrowSpinnersKeepBladeAndShaftInRange) {
     for (const SpinCase& c : cases) {
         board().arrow_blade = c.blade;
         board().arrow_shaft = c.shaft;
-        set_board_text("手绘箭刃编辑框", std::to_string(c.blade));
-        set_board_text("手绘箭柄编辑框", std::to_string(c.shaft));
+        set_board_text(ctl::board::手绘箭刃编辑框, std::to_string(c.blade));
+        set_board_text(ctl::board::手绘箭柄编辑框, std::to_string(c.shaft));
         if (std::string(c.what) == "blade") step_hand_arrow_blade(c.step);
         else step_hand_arrow_shaft(c.step);
         EXPECT_EQ(board().arrow_blade, c.blade_after) << c.what << " " << c.blade << " " << c.step;
@@ -483,7 +483,7 @@ std::vector<QToolButton*> box_buttons(QWidget* w) {
 TEST_F(BoardTest, ComponentBoxPagesWhenItsButtonsDoNotAllFit) {
     ASSERT_EQ(front()->height(), 655 - 148);
     EXPECT_EQ(box_buttons(window()).size(), 14u);
-    QWidget* arrow = board_control(QStringLiteral("手绘上下标签"));
+    QWidget* arrow = board_control(ctl::board::手绘上下标签);
     EXPECT_TRUE(arrow->isVisible());
     page_hand_component_box();
     EXPECT_EQ(board().box_offset, 1);
@@ -526,8 +526,8 @@ namespace {
 
 TEST_F(BoardTest, RenamingASymbolShowsOnTheBoardAndIsOneUndoStep) {
     place("电阻", 8, 4);
-    auto* name = board_control<QLineEdit>(QStringLiteral("名称编辑框"));
-    auto* category = board_control<QLineEdit>(QStringLiteral("类别编辑框"));
+    auto* name = board_control<QLineEdit>(ctl::board::名称编辑框);
+    auto* category = board_control<QLineEdit>(ctl::board::类别编辑框);
     EXPECT_EQ(name->text(), QStringLiteral("R1"));
     EXPECT_EQ(category->text(), QStringLiteral("电阻"));
     const size_t before = model().hand_undo_stack.size();
@@ -552,7 +552,7 @@ namespace {
 TEST_F(BoardTest, ColourFromTheStripPaintsWhatIsClickedNext) {
     draw_series_circuit(*this);
     choose_tool("");
-    QWidget* strip = board_control(QStringLiteral("手绘元件彩条框"));
+    QWidget* strip = board_control(ctl::board::手绘元件彩条框);
     const QImage& colours = builtin_picture(kColourStripSmall);
     const QPoint red(12, 3);
     QTest::mouseClick(strip, Qt::LeftButton, {}, red);
@@ -569,7 +569,7 @@ TEST_F(BoardTest, ColourFromTheStripPaintsWhatIsClickedNext) {
 }
 
 TEST_F(BoardTest, DoubleClickOnTheTickHidesAndShowsTheGrid) {
-    QWidget* tick = board_control(QStringLiteral("手绘问对框"));
+    QWidget* tick = board_control(ctl::board::手绘问对框);
     const QPoint on_grid_line(grid_px(1) + 5, grid_py(0));
     QTest::mouseDClick(tick, Qt::LeftButton);
     EXPECT_EQ(board().grid_shown, 0);
