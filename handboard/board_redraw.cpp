@@ -96,13 +96,6 @@ void draw_hand_wire_segment(Canvas& canvas, Point a, Point b) {
     canvas.line(x1, y1, x2, y2);
 }
 
-void draw_hand_note(Canvas& canvas, const Annotation& note, int at_drag_point, int x, int y) {
-    const PanOffset pan = pan_offset();
-    const int left = at_drag_point == 1 ? x : board().grid_left + note.x + pan.dx;
-    const int top = at_drag_point == 1 ? y : board().grid_top + note.y + pan.dy;
-    draw_note_lines(canvas, note, left, top);
-}
-
 void draw_hand_symbol_label(Canvas& canvas, int index, int x, int y) {
     const Component& c = at1(model().hand_components, index);
     const BoardState& b = board();
@@ -235,7 +228,7 @@ void redraw_hand_board() {
         draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, arrow_move->drag_x,
                    arrow_move->drag_y, a.dx, a.dy);
     } else if (note_drag && note_drag->index >= 1 && note_drag->index <= static_cast<int>(m.hand_annotations.size())) {
-        draw_hand_note(canvas, at1(m.hand_annotations, note_drag->index), 1, note_drag->drag_x, note_drag->drag_y);
+        draw_note_lines(canvas, at1(m.hand_annotations, note_drag->index), note_drag->drag_x, note_drag->drag_y);
     } else if (symbol_drag && m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size())) {
         draw_hand_symbol(canvas, m.hand_selected, symbol_drag->drag_x, symbol_drag->drag_y);
     }

@@ -27,4 +27,3 @@ void draw_hand_symbol(Canvas& canvas, int index, int x, int y);
 void draw_hand_symbol_label(Canvas& canvas, int index, int x, int y);
 void draw_hand_symbol_leads(Canvas& canvas, int index, int x, int y);
 void draw_hand_wire_segment(Canvas& canvas, Point a, Point b);
-void draw_hand_note(Canvas& canvas, const Annotation& note, int at_drag_point, int x, int y);
