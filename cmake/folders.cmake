@@ -21,7 +21,8 @@ function(el_folder_tests name)
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/common/test_settings_dir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Qt6::Test)
-  target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+                             EL_TEST_PROGRAM="${name}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -1,11 +1,12 @@
-// Every test here may draw or touch widgets: one QApplication for the whole program.
+// For test programs whose every test may draw or touch widgets: one QApplication for the whole
+// program, named after the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 namespace {
 int argc = 1;
-char arg0[] = "test_kinds";
+char arg0[] = EL_TEST_PROGRAM;
 char* argv[] = {arg0, nullptr};
 
 class QtApplication : public ::testing::Environment {
