@@ -133,6 +133,8 @@ void commit_hand_note_edit() {
     if (!box || !box->isVisible()) return;
     box->hide();
     const std::string text = box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+    // Read before the clear, which shrinks the box to an empty note's size.
+    const QSize size = box->size();
     box->clear();
     std::string bare = text;
     std::erase(bare, ' ');
@@ -141,8 +143,8 @@ void commit_hand_note_edit() {
     Annotation a;
     a.x = box->x() - b.grid_left + b.caret_point.x;
     a.y = box->y() - b.grid_top + b.caret_point.y;
-    a.width = box->width() - b.note_padding + b.caret_point.x;
-    a.height = box->height() - 8;
+    a.width = size.width() - b.note_padding + b.caret_point.x;
+    a.height = size.height() - 8;
     a.text = text;
     a.font = b.note_font;
     a.text_padding = b.note_padding;

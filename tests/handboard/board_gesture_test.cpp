@@ -613,4 +613,42 @@ TEST_F(BoardTest, IdsThatJunctionsOfAFileStillNameAreNotHandedOutAgain) {
     EXPECT_EQ(board().wire_being_drawn.wire_id, 8) << "a new wire 7 would be joined at the other terminal";
 }
 
+// Dark pixels of the drawn board inside a box (the grid's dashes are light).
+int dark_pixels_in(const QRect& box) {
+    const QImage& img = hand_back_canvas().image();
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
+TEST_F(BoardTest, DraggedNoteAndArrowAreDrawnAtThePointerOnly) {
+    choose_tool("箭头");
+    drag(QPoint(420, 100), QPoint(480, 60));
+    choose_tool("注释");
+    click(QPoint(150, 120));
+    board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框)->setPlainText(QStringLiteral("串联电路"));
+    right_click();
+    ASSERT_EQ(model().hand_annotations.size(), 1u);
+    ASSERT_EQ(model().hand_arrows.size(), 1u);
+    choose_tool("");
+    const Annotation& n = model().hand_annotations[0];
+    struct Case { const char* what; QRect box; };
+    const Case cases[] = {{"note", QRect(board().grid_left + n.x, board().grid_top + n.y, n.width, n.height)},
+                          {"arrow", QRect(QPoint(420, 60), QPoint(480, 100)).adjusted(-4, -4, 4, 4)}};
+    const QPoint shift(0, 200);
+    for (const Case& c : cases) {
+        ASSERT_GT(dark_pixels_in(c.box), 0) << c.what;
+        QTest::mousePress(front(), Qt::LeftButton, {}, c.box.center());
+        QTest::mouseMove(front(), c.box.center() + shift / 2);
+        QTest::mouseMove(front(), c.box.center() + shift);
+        EXPECT_EQ(dark_pixels_in(c.box), 0) << c.what << " is not left behind while dragged";
+        EXPECT_GT(dark_pixels_in(c.box.translated(shift)), 0) << c.what << " follows the pointer";
+        QTest::mouseRelease(front(), Qt::LeftButton, {}, c.box.center() + shift);
+        EXPECT_EQ(dark_pixels_in(c.box), 0) << c.what;
+        EXPECT_GT(dark_pixels_in(c.box.translated(shift)), 0) << c.what << " stays where it was dropped";
+    }
+}
+
 }  // namespace
