@@ -54,7 +54,7 @@ public:
             dialogs_.files << QStringLiteral("%1/m%2.%3").arg(folder_).arg(pick(0, 3)).arg(chance(0.7) ? "aie" : "aip");
         dialogs_.answers.clear();
         for (int k = 0; k < 3; ++k) dialogs_.answers.push_back(chance(0.5) ? MsgAnswer::Yes : chance(0.5) ? MsgAnswer::No : MsgAnswer::Cancel);
-        switch (pick(0, 10)) {
+        switch (pick(0, 12)) {
             case 0: case 1: case 2: gesture(); break;
             case 3: double_click(); break;
             case 4: wheel(); break;
@@ -62,7 +62,8 @@ public:
             case 7: key(); break;
             case 8: command(); break;
             case 9: type_text(); break;
-            default: chance(0.5) ? choose_radio() : draw_wire(); break;
+            case 10: chance(0.5) ? choose_radio() : draw_wire(); break;
+            default: place_part(); break;
         }
         QApplication::processEvents();
         most_parts = std::max(most_parts, model().components.size());
@@ -155,6 +156,19 @@ private:
         for (int k = 1; k <= 8; ++k) QTest::mouseMove(c, from + (to - from) * k / 8 + QPoint(pick(-3, 3), pick(-3, 3)));
         QTest::mouseMove(c, to);
         QTest::mouseRelease(c, Qt::LeftButton, {}, to);
+    }
+    // A component-box button, then a click on the experiment area: a new part to wire.
+    void place_part() {
+        QList<QWidget*> buttons;
+        for (const QPointer<QToolButton>& b : frame().component_box_buttons)
+            if (b && b->isVisible() && b->isEnabled()) buttons << b.data();
+        QWidget* b = pick_from(buttons);
+        QWidget* c = nullptr;
+        for (QWidget* w : visible_widgets())
+            if (w->objectName() == QStringLiteral("显示画板")) c = w;
+        if (!b || !c) return;
+        QTest::mouseClick(b, Qt::LeftButton, {}, random_point(b));
+        QTest::mouseClick(c, Qt::LeftButton, {}, random_point(c));
     }
     void double_click() {
         if (QWidget* c = canvas()) QTest::mouseDClick(c, Qt::LeftButton, {}, random_point(c));
