@@ -12,6 +12,7 @@
 #include "handboard/board_state.h"
 #include "handboard/board_window.h"
 #include "model/model_state.h"
+#include "qt_bench_main.h"
 #include "render/builtin_pictures.h"
 
 namespace {
@@ -71,10 +72,4 @@ BENCHMARK(BM_BoardSymbolDragMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_in_qt_app(argc, argv, BenchDisplay::Default); }

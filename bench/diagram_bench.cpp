@@ -3,8 +3,6 @@
 // same circuit. Target: build and draw under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -12,6 +10,7 @@
 #include "diagram/builder/simplified_diagram.h"
 #include "diagram/window/sheet_painter.h"
 #include "model/model_state.h"
+#include "qt_bench_main.h"
 #include "solver/analyse.h"
 
 namespace {
@@ -102,11 +101,4 @@ BENCHMARK(BM_DiagramBuildOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_in_qt_app(argc, argv, BenchDisplay::Offscreen); }

@@ -3,12 +3,12 @@
 // Targets: the table under 20 ms once every template is in it; the drawing under 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "diagram/render/replay.h"
 #include "diagram/templates/draw_element.h"
 #include "diagram/templates/template_table.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -100,10 +100,4 @@ BENCHMARK(BM_DrawFortyComponentDiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_in_qt_app(argc, argv, BenchDisplay::Offscreen); }

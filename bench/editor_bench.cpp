@@ -2,7 +2,6 @@
 // as it runs during the drag (stretch the wires, redraw), and its first move, which also solves.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <optional>
 
 #include "editor/canvas_handlers.h"
@@ -10,6 +9,7 @@
 #include "editor/new_component.h"
 #include "model/canvas_state.h"
 #include "model/model_state.h"
+#include "qt_bench_main.h"
 #include "render/solve.h"
 
 namespace {
@@ -93,10 +93,4 @@ void BM_ComponentDragMoveWithSolveInOneEvent(benchmark::State& state) { drag_mov
 BENCHMARK(BM_ComponentDragMoveWithSolveInOneEvent)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_in_qt_app(argc, argv, BenchDisplay::Default); }

@@ -2,10 +2,9 @@
 // slider solves and redraws on every pointer move, so a redraw must stay well under 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "model/apparatus_geometry.h"
 #include "model/model_state.h"
+#include "qt_bench_main.h"
 #include "render/drawing_primitives.h"
 #include "render/solve.h"
 
@@ -78,11 +77,4 @@ BENCHMARK(BM_RenderWithAMovingNeedle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_in_qt_app(argc, argv, BenchDisplay::Offscreen); }
