@@ -3,9 +3,9 @@
 #include <QTest>
 #include <algorithm>
 
+#include "board_frame_fixture.h"
 #include "diagram/builder/simplified_diagram.h"
 #include "editor/new_component.h"
-#include "frame_fixture.h"
 #include "handboard/board_controls.h"
 #include "handboard/board_grid.h"
 #include "handboard/board_state.h"
@@ -14,14 +14,8 @@
 
 namespace {
 
-class BoardDiagramTest : public FrameTest {
+class BoardDiagramTest : public BoardFrameTest {
 protected:
-    void TearDown() override {
-        board().modified = false;
-        delete hand_board_window();
-        QApplication::processEvents();
-        FrameTest::TearDown();
-    }
     CanvasWidget* front() { return board_control<CanvasWidget>(ctl::board::前绘画板); }
     void click(int col, int row) { QTest::mouseClick(front(), Qt::LeftButton, {}, QPoint(grid_px(col), grid_py(row))); }
     void wire(std::initializer_list<std::pair<int, int>> points) {

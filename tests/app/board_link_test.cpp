@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "app/experiment_files.h"
-#include "frame_fixture.h"
+#include "board_frame_fixture.h"
 #include "handboard/board_controls.h"
 #include "handboard/board_menus.h"
 #include "handboard/board_state.h"
@@ -14,14 +14,8 @@
 
 namespace {
 
-class BoardLinkTest : public FrameTest {
+class BoardLinkTest : public BoardFrameTest {
 protected:
-    void TearDown() override {
-        board().modified = false;
-        delete hand_board_window();
-        QApplication::processEvents();
-        FrameTest::TearDown();
-    }
     // A supply and a lamp joined at their touching terminals.
     static void two_symbols() {
         Component supply;

@@ -11,6 +11,7 @@
 #include "diagram/rules/rule_engine.h"
 #include "diagram/templates/template_registry.h"
 #include "model/names/terminal_name.h"
+#include "rule_size_checks.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ namespace ps = pair_slot;
 
 // Codes whose templates other work is still adding; the list only shrinks.
 const std::set<std::string> kPendingTemplates = {};
-
-double natural(const Expr& e, const std::vector<double>& w, const std::vector<double>& h) {
-    std::vector<double> env(tslot::first_let, 0.0);
-    for (size_t k = 0; k < w.size(); ++k) {
-        env[tslot::w(int(k) + 1)] = w[k];
-        env[tslot::h(int(k) + 1)] = h[k];
-    }
-    return eval_template_expr(*e, env.data());
-}
 
 bool is_far(int slot) { return slot >= ps::xf && slot < ps::xf + 6; }
 bool is_partner(int slot) { return slot >= ps::xp && slot < ps::xp + 6; }
@@ -61,8 +53,6 @@ RuleFacts stand_in_facts(const RuleRow& row) {
 
 TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
     std::mt19937 rng(16);
-    const double steps[] = {1.0, 1.25, 1.5, 2.0, 2.75, 3.25, 6.5};
-    std::uniform_int_distribution<int> pick(0, 6);
     const RuleTable& table = pair_rule_table();
     ASSERT_GE(table.rows.size(), 377u);
     std::set<std::string> missing;
@@ -74,11 +64,7 @@ TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
             continue;
         }
         for (int round = 0; round < 40; ++round) {
-            DiagramGraph g;
-            g.table.push_back({"拟电源1", "*", {}, {}, 0, 1, 1});
-            for (int k = 2; k < 2 + kStandIns; ++k)
-                g.table.push_back({"拟组件" + std::to_string(k), "?", {}, {}, 0, steps[pick(rng)], steps[pick(rng)]});
-            g.counter = 1 + kStandIns;
+            DiagramGraph g = stand_in_graph(1 + kStandIns, rng);
             RuleFacts f = stand_in_facts(row);
             apply_rule_row(row, pair_rule_vocabulary(), f, g);
             const VirtualComponent& made = g.table.back();
@@ -91,8 +77,8 @@ TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
                 w.push_back(get_block_width(strip_terminal_mark(made.members[k]), g.table));
                 h.push_back(get_block_height(strip_terminal_mark(made.members[k]), g.table));
             }
-            EXPECT_NEAR(made.width, natural(t->natural_width, w, h), 1e-9);
-            EXPECT_NEAR(made.height, natural(t->natural_height, w, h), 1e-9);
+            EXPECT_NEAR(made.width, natural_size(t->natural_width, w, h), 1e-9);
+            EXPECT_NEAR(made.height, natural_size(t->natural_height, w, h), 1e-9);
             ASSERT_EQ(made.orientations.size(), 2u);
             EXPECT_EQ(made.resistance, 0.0);
         }

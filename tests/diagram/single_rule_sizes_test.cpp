@@ -10,19 +10,11 @@
 #include "diagram/rules/single_rules.h"
 #include "diagram/templates/template_registry.h"
 #include "model/names/terminal_name.h"
+#include "rule_size_checks.h"
 
 namespace {
 
 namespace s = single_slot;
-
-double natural(const Expr& e, const std::vector<double>& w, const std::vector<double>& h) {
-    std::vector<double> env(tslot::first_let, 0.0);
-    for (size_t k = 0; k < w.size(); ++k) {
-        env[tslot::w(int(k) + 1)] = w[k];
-        env[tslot::h(int(k) + 1)] = h[k];
-    }
-    return eval_template_expr(*e, env.data());
-}
 
 // X is 拟组件2, the partners of X◎, X○, X● are 拟组件3 … 5, P and Q are 拟组件6 and 7.
 RuleFacts stand_in_facts(const RuleVocabulary& v) {
@@ -43,8 +35,6 @@ RuleFacts stand_in_facts(const RuleVocabulary& v) {
 
 TEST(SingleElementRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
     std::mt19937 rng(15);
-    const double steps[] = {1.0, 1.25, 1.5, 2.0, 2.75, 3.25, 6.5};
-    std::uniform_int_distribution<int> pick(0, 6);
     const RuleTable& table = single_rule_table();
     ASSERT_EQ(table.rows.size(), size_t(kSingleRuleCount));
     for (const RuleRow& row : table.rows) {
@@ -52,11 +42,7 @@ TEST(SingleElementRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
         const TableTemplate* t = diagram_template_table().find(row.code);
         ASSERT_NE(t, nullptr) << "no template for " << row.code;
         for (int round = 0; round < 40; ++round) {
-            DiagramGraph g;
-            g.table.push_back({"拟电源1", "*", {}, {}, 0, 1, 1});
-            for (int k = 2; k <= 7; ++k)
-                g.table.push_back({"拟组件" + std::to_string(k), "?", {}, {}, 0, steps[pick(rng)], steps[pick(rng)]});
-            g.counter = 7;
+            DiagramGraph g = stand_in_graph(7, rng);
             const RuleVocabulary& v = single_rule_vocabulary(single_rule_group(row.number));
             RuleFacts f = stand_in_facts(v);
             apply_rule_row(row, v, f, g);
@@ -68,8 +54,8 @@ TEST(SingleElementRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
                 w.push_back(get_block_width(strip_terminal_mark(made.members[k]), g.table));
                 h.push_back(get_block_height(strip_terminal_mark(made.members[k]), g.table));
             }
-            EXPECT_NEAR(made.width, natural(t->natural_width, w, h), 1e-9);
-            EXPECT_NEAR(made.height, natural(t->natural_height, w, h), 1e-9);
+            EXPECT_NEAR(made.width, natural_size(t->natural_width, w, h), 1e-9);
+            EXPECT_NEAR(made.height, natural_size(t->natural_height, w, h), 1e-9);
             EXPECT_EQ(made.orientations.size(), 1u);
             EXPECT_EQ(made.resistance, 0.0);
         }

@@ -26,12 +26,9 @@ const Case kCases[] = {
 TEST(BridgedPairCircuits, DerivedElementsOfTheBuild) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.circuit);
-        load_experiment_circuit(c.circuit);
-        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        const DiagramPlan plan = plan_of_circuit(c.circuit);
         ASSERT_EQ(plan.refusal, DiagramRefusal::None);
-        std::vector<std::string> codes;
-        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
-        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(table_codes(plan), c.codes);
         ASSERT_GE(plan.table.size(), 2u);
         EXPECT_EQ(plan.table[1].members, c.pair_members);
         EXPECT_EQ(plan.table[1].orientations, (std::vector<std::string>{"左", "左"}));

@@ -23,13 +23,10 @@ TEST(DiagramRuleCircuits, DerivedElementsOfTheBuild) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.circuit);
-        load_experiment_circuit(c.circuit);
-        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        const DiagramPlan plan = plan_of_circuit(c.circuit);
         EXPECT_EQ(plan.refusal, DiagramRefusal::None);
         EXPECT_EQ(plan.reduced.size(), 2u);
-        Texts codes;
-        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
-        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(table_codes(plan), c.codes);
         ASSERT_GE(plan.table.size(), 2u);
         EXPECT_EQ(plan.table[1].members, c.second_members);
         Texts floating;

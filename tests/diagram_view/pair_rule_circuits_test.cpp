@@ -28,12 +28,9 @@ const Case kCases[] = {
 TEST(PairRuleCircuits, DerivedElementsOfTheBuild) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.circuit);
-        load_experiment_circuit(c.circuit);
-        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        const DiagramPlan plan = plan_of_circuit(c.circuit);
         ASSERT_EQ(plan.refusal, DiagramRefusal::None);
-        std::vector<std::string> codes;
-        for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
-        ASSERT_EQ(codes, c.codes);
+        ASSERT_EQ(table_codes(plan), c.codes);
         const VirtualComponent& pair = plan.table[1];
         EXPECT_EQ(pair.members, c.pair_members);
         EXPECT_EQ(pair.orientations, c.pair_orientations);
