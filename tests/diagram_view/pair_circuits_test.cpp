@@ -4,21 +4,13 @@
 // refuses it. Pictures of the drawn ones go into the build folder for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QWidget>
-
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "circuit_fixture.h"
-#include "diagram/builder/simplified_diagram.h"
-#include "diagram/window/diagram_state.h"
-#include "diagram/window/diagram_window.h"
-#include "platform/dialogs.h"
+#include "circuit_window_pictures.h"
 #include "solver/analyse.h"
-#include "test_app.h"
 
 namespace {
 
@@ -206,29 +198,22 @@ const DiagramCase kDiagramCases[] = {
     {"pair_staircase_feeding_selector", Outcome::Drawn, {"*", "β", "η", "-"}},
 };
 
-Texts codes_of(const DiagramPlan& plan) {
-    Texts codes;
-    for (const VirtualComponent& r : plan.table) codes.push_back(r.code);
-    return codes;
-}
-
 TEST(PairCircuits, DiagramsOfTheBuild) {
     Texts pending;
     for (const DiagramCase& c : kDiagramCases) {
         SCOPED_TRACE(c.circuit);
-        load_experiment_circuit(c.circuit);
-        const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
+        const DiagramPlan plan = plan_of_circuit(c.circuit);
         if (c.outcome == Outcome::Pending) {
             pending.push_back(c.circuit);
             EXPECT_EQ(plan.refusal, DiagramRefusal::TooComplex) << "draws now ("
-                                                                << testing::PrintToString(codes_of(plan))
+                                                                << testing::PrintToString(table_codes(plan))
                                                                 << "): move it to the drawn rows";
             continue;
         }
         ASSERT_EQ(plan.refusal, DiagramRefusal::None);
         EXPECT_EQ(plan.reduced.size(), 2u);  // the supply's two nodes and nothing else
         EXPECT_TRUE(plan.floating.empty());
-        EXPECT_EQ(codes_of(plan), c.codes);
+        EXPECT_EQ(table_codes(plan), c.codes);
     }
     if (!pending.empty()) {
         std::cout << "Pair circuits still refused (pending rules):";
@@ -238,27 +223,10 @@ TEST(PairCircuits, DiagramsOfTheBuild) {
 }
 
 TEST(PairCircuits, WindowPicturesOfTheDrawnOnes) {
-    ensure_app();
-    install_dialogs(std::make_unique<ScriptedDialogs>());
-    for (const DiagramCase& c : kDiagramCases) {
-        if (c.outcome != Outcome::Drawn) continue;
-        SCOPED_TRACE(c.circuit);
-        reset_diagram_state();
-        load_experiment_circuit(c.circuit);
-        open_diagram_window(Surface::ExperimentArea);
-        QWidget* w = diagram_window();
-        ASSERT_NE(w, nullptr);
-        const QImage picture = diagram_state().diagram_picture;
-        int dark = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qGray(picture.pixel(x, y)) < 64) ++dark;
-        EXPECT_GT(dark, 400);
-        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("diagram_%1.png").arg(c.circuit)));
-        w->close();
-        QCoreApplication::processEvents();
-    }
-    install_dialogs(nullptr);
+    std::vector<const char*> drawn;
+    for (const DiagramCase& c : kDiagramCases)
+        if (c.outcome == Outcome::Drawn) drawn.push_back(c.circuit);
+    expect_window_pictures(drawn);
 }
 
 }  // namespace
