@@ -1,5 +1,6 @@
 #include "diagram/symbols/component_symbol.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "diagram/symbols/symbol_pictures.h"
@@ -89,8 +90,10 @@ void draw_diagram_label_with_subscript(Canvas& canvas, const std::string& label,
         if (!main_text.empty()) canvas.text(x, y, main_text);
         if (!has_digits) return;
         const int g = !main_text.empty() && main_text.back() == 'L' ? 0 : 2;
+        // The fixed step suits narrow capitals; a wide one (M, W) would run into its digits.
+        const int clear_of_text = main_text.empty() ? 0 : canvas.text_width(main_text) + 1;
         set_font_size(canvas, 8);
-        canvas.text(x + 8 * (p - 1) + g, y + 3, digits);
+        canvas.text(x + std::max(8 * (p - 1) + g, clear_of_text), y + 3, digits);
         return;
     }
     if (!main_text.empty()) canvas.text(x, y, main_text);

@@ -145,6 +145,16 @@ TEST(ComponentSymbol, SubscriptFollowsTheMainTextBySizeAndWidth) {
     }
 }
 
+// "M1" on a motor: at the fixed step the digit ran into the wide capital.
+TEST(ComponentSymbol, SubscriptStaysClearOfAWideCapital) {
+    ensure_app();
+    struct WideM : RecordingCanvas {
+        int text_width(const std::string& s) override { return s == "M" ? 13 : RecordingCanvas::text_width(s); }
+    } canvas;
+    draw_diagram_label_with_subscript(canvas, "M1", 1, 10, 20);
+    EXPECT_EQ(canvas.calls.back(), "text 24,23 1");
+}
+
 TEST(ComponentSymbol, LeavesABlackThinPenAndBlackText) {
     ensure_app();
     ImageCanvas canvas(120, 120);
