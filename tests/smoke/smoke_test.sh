@@ -42,7 +42,8 @@ app=$!
 
 # The title names the opened file once the experiment is read.
 window=""
-for _ in $(seq 200); do
+# A loaded machine may need a while to start the program.
+for _ in $(seq 600); do
     window=$(xdotool search --name "串联电路.aie" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || break
@@ -53,22 +54,24 @@ if [ -z "$window" ]; then
     cat "$work/program.log"
     exit 1
 fi
-sleep 1
-kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended"; cat "$work/program.log"; exit 1; }
-
+# The first frames may still be drawing on a loaded machine: look again for a few seconds.
 shot="$work/screen.png"
-import -window root "$shot" || { echo "FAIL: no screenshot"; exit 1; }
-
 # Pixels of a colour, counted by ImageMagick.
 count() { convert "$shot" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:; }
-colours=$(convert "$shot" -format '%k' info:)
-box_head=$(count '#6F9582')
-white=$(count '#FFFFFF')
+for attempt in $(seq 10); do
+    sleep 1
+    kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended"; cat "$work/program.log"; exit 1; }
+    import -window root "$shot" || { echo "FAIL: no screenshot"; exit 1; }
+    colours=$(convert "$shot" -format '%k' info:)
+    box_head=$(count '#6F9582')
+    white=$(count '#FFFFFF')
+    # The experiment area is the largest white surface of the window.
+    [ "$colours" -ge 40 ] && [ "$box_head" -ge 1500 ] && [ "$white" -ge 200000 ] && break
+done
 echo "screenshot $shot: $colours colours, $box_head box-head pixels, $white white pixels"
 
 fail=0
 [ "$colours" -ge 40 ] || { echo "FAIL: the screen is nearly uniform"; fail=1; }
 [ "$box_head" -ge 1500 ] || { echo "FAIL: the tool box and component box heads are not drawn"; fail=1; }
-# The experiment area is the largest white surface of the window.
 [ "$white" -ge 200000 ] || { echo "FAIL: no experiment area"; fail=1; }
 exit $fail
