@@ -39,6 +39,14 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
     return l;
 }
 
+// A page's usage text: wrapped, read from the top left.
+QLabel* help_label(QWidget* parent, const char* name, const QString& text, QRect r) {
+    QLabel* l = make_label(parent, name, text, r);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return l;
+}
+
 QLabel* clickable(QLabel* l) {
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -148,9 +156,7 @@ void build_symbol_page(QTabWidget* tabs) {
         const HandTransform which = t.which;
         on_left_press(l, [which](int, int) { transform_selected_hand_symbol(which); });
     }
-    auto* help = make_label(g, ctl::board::手绘元说明标签.text, QString(), QRect(6, 182, 120, 287));
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* help = help_label(g, ctl::board::手绘元说明标签.text, QString(), QRect(6, 182, 120, 287));
     // The long usage text shows whole above the colour strip, in a smaller face if it must.
     fit_text_to_label(help, 9, 278);
     auto* grid = make_label(g, ctl::board::手绘问对框.text, QString(), QRect(113, 8, 14, 14));
@@ -198,12 +204,10 @@ void build_note_page(QTabWidget* tabs) {
         int Font::*style = s.style;
         for (QLabel* l : {item, caption}) on_left_press(l, [name, style](int, int) { toggle_style(name, style); });
     }
-    auto* help = make_label(g, "注释说明标签",
+    help_label(g, "注释说明标签",
                             QStringLiteral("  单击绘图区可在相应位置输入注释文字。\n  注释文字字体可在注释字体设置面板中可预先设置或在输入过程中设置。\n"
                                            "  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。\n  右击绘图区可停止文字输入，再次右击绘图区可结束注释并切换到选择工具。"),
                             QRect(6, 160, 120, 230));
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     colour_strip(g, ctl::board::手绘注释彩条框.text);
 
     auto* faces = new QListWidget(g);
@@ -262,12 +266,10 @@ void build_arrow_page(QTabWidget* tabs) {
     type->on_step = [](int s) { step_hand_arrow_type(s); };
     value_row(g, 72, {"手绘箭刃项标签", "箭刃长：", ctl::board::手绘箭刃编辑框.text, "手绘箭刃调节器"}, step_hand_arrow_blade);
     value_row(g, 98, {"手绘箭柄项标签", "箭柄粗：", ctl::board::手绘箭柄编辑框.text, "手绘箭粗调节器"}, step_hand_arrow_shaft);
-    auto* help = make_label(g, "箭头说明标签",
+    help_label(g, "箭头说明标签",
                             QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。\n  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。\n"
                                            "  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。\n  "),
                             QRect(6, 130, 120, 240));
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     colour_strip(g, ctl::board::手绘箭头彩条框.text);
 }
 
