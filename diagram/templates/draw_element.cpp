@@ -77,15 +77,15 @@ bool marker_three_terminal(DiagramOps& out, const std::string& mark, int side, c
 }
 
 void draw_leaf(DiagramOps& out, const DiagramDrawInputs& in, const std::string& terminal, const std::string& element,
-               const std::string& mk, bool third_lead_flag, int x, int y, double W, double H, int side,
+               const std::string& mk, bool third_lead_flag, double x, double y, double W, double H, int side,
                const std::string& orientation) {
     int cx = floor_pixel(x + W / 2), cy = floor_pixel(y + H / 2);
     set_diagram_pen_colour(out, 0);
     set_diagram_pen_width(out, 0);
-    draw_diagram_horizontal_line(out, x, cx - 15, cy);
+    draw_diagram_horizontal_line(out, to_pixel(x), cx - 15, cy);
     draw_diagram_horizontal_line(out, cx + 15, to_pixel(x + W + 1), cy);
     if (third_lead_flag) {
-        if (side == 0) draw_diagram_vertical_line(out, cx, y, cy - 10);
+        if (side == 0) draw_diagram_vertical_line(out, cx, to_pixel(y), cy - 10);
         else draw_diagram_vertical_line(out, cx, to_pixel(y + H), cy + 10);
     }
     DiagramOp symbol;
@@ -114,7 +114,7 @@ void draw_leaf(DiagramOps& out, const DiagramDrawInputs& in, const std::string& 
 }  // namespace
 
 void draw_diagram_element(DiagramOps& out, const DiagramDrawInputs& in, const std::string& entry_terminal,
-                          int x, int y, double width, double height, int third_lead,
+                          double x, double y, double width, double height, int third_lead,
                           const std::string& orientation) {
     // A table whose element holds itself (never built by the rules) must not recurse for ever.
     static int depth = 0;
@@ -154,12 +154,12 @@ double TemplateCall::member_height(int k) const {
     return get_block_height(strip_terminal_mark(member(k)), list_or_empty(in.element_table));
 }
 
-void draw_member(const TemplateCall& call, const std::string& terminal, int x, int y, double width, double height,
+void draw_member(const TemplateCall& call, const std::string& terminal, double x, double y, double width, double height,
                  int third_lead, const std::string& orientation) {
     if (terminal.empty()) return;
     DiagramOp box;
     box.kind = DiagramOpKind::Member;
-    box.x1 = x, box.y1 = y, box.width = width, box.height = height, box.value = third_lead;
+    box.x1 = to_pixel(x), box.y1 = to_pixel(y), box.width = width, box.height = height, box.value = third_lead;
     box.terminal = terminal, box.orientation = orientation;
     call.out.push_back(box);
     draw_diagram_element(call.out, call.in, terminal, x, y, width, height, third_lead, orientation);

@@ -1,19 +1,31 @@
 #include "diagram/templates/draw_primitives.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
-int to_pixel(double v) {
-    if (std::isnan(v)) return 0;
+namespace {
+// A coordinate this close below a whole pixel is that pixel: two sums that are equal on paper
+// (a member's far edge, its parent's rail) may differ in their last bits.
+constexpr double kPixelTolerance = 1e-7;
+
+int held(double v) {
     if (v > 1e9) return 1000000000;
     if (v < -1e9) return -1000000000;
     return static_cast<int>(v);
+}
+}  // namespace
+
+int to_pixel(double v) {
+    if (std::isnan(v)) return 0;
+    return v < 0 ? -floor_pixel(-v) : floor_pixel(v);
 }
 
 int floor_pixel(double v) {
     if (std::isnan(v)) return 0;
     double f = std::floor(v);
-    if (v - f > 0.999999999999) f += 1.0;
-    return to_pixel(f);
+    if (v - f > 1.0 - kPixelTolerance) f += 1.0;
+    return held(f);
 }
 
 namespace {
@@ -40,12 +52,35 @@ void draw_diagram_vertical_line(DiagramOps& out, int x, int y1, int y2) {
     out.push_back(op_of(DiagramOpKind::Line, x, y1, x, y2));
 }
 
+void draw_diagram_line(DiagramOps& out, int x1, int y1, int x2, int y2) {
+    out.push_back(op_of(DiagramOpKind::Line, x1, y1, x2, y2));
+}
+
 void draw_diagram_dot(DiagramOps& out, int x, int y) { out.push_back(op_of(DiagramOpKind::Dot, x, y, x, y)); }
 
 std::string flip_orientation(const std::string& orientation) {
     if (orientation == "左") return "右";
     if (orientation == "右") return "左";
     return {};
+}
+
+void close_shared_line_ends(DiagramOps& ops) {
+    // The black one-pixel lines by their left-out end point.
+    std::map<std::pair<int, int>, std::vector<size_t>> ending_at;
+    int width = 0, colour = 0;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const DiagramOp& op = ops[i];
+        if (op.kind == DiagramOpKind::PenWidth) width = op.value;
+        if (op.kind == DiagramOpKind::PenColour) colour = op.value;
+        const bool wire = op.kind == DiagramOpKind::Line && width <= 1 && colour == 0;
+        if (wire && (op.x1 != op.x2 || op.y1 != op.y2)) ending_at[{op.x2, op.y2}].push_back(i);
+    }
+    for (const auto& [point, lines] : ending_at) {
+        if (lines.size() < 2) continue;
+        DiagramOp& op = ops[lines.front()];
+        op.x2 += op.x2 > op.x1 ? 1 : op.x2 < op.x1 ? -1 : 0;
+        op.y2 += op.y2 > op.y1 ? 1 : op.y2 < op.y1 ? -1 : 0;
+    }
 }
 
 void set_diagram_pen_width(DiagramOps& out, int width) {

@@ -6,16 +6,23 @@
 #include "diagram/templates/diagram_ops.h"
 
 // A double handed to the canvas: truncated toward zero (held to ±1e9; not-a-number gives 0).
+// A value within 1e-7 of the next whole pixel away from zero counts as that pixel.
 int to_pixel(double v);
-// Largest integer not above v, a fraction above 0.999999999999 counting as a whole unit.
+// Largest integer not above v, a fraction above 1 − 1e-7 counting as a whole unit.
 int floor_pixel(double v);
 
 void draw_diagram_horizontal_line(DiagramOps& out, int x1, int x2, int y);
 void draw_diagram_vertical_line(DiagramOps& out, int x, int y1, int y2);
+// Any line: the driver's own wires between the elements it places.
+void draw_diagram_line(DiagramOps& out, int x1, int y1, int x2, int y2);
 // A zero-length line; with pen width 5 a junction dot centred on (x, y).
 void draw_diagram_dot(DiagramOps& out, int x, int y);
 // "右" for "左", "左" for "右", the empty text for anything else.
 std::string flip_orientation(const std::string& orientation);
+
+// A one-pixel line leaves out its end pixel, so where two black wires end at the same point
+// neither draws it and the corner shows a notch: the first of them is lengthened by a pixel.
+void close_shared_line_ends(DiagramOps& ops);
 
 void set_diagram_pen_width(DiagramOps& out, int width);
 void set_diagram_pen_colour(DiagramOps& out, int colour);

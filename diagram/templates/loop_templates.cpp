@@ -13,7 +13,7 @@ void supply_group(const TemplateCall& c) {
     auto one = [&](int k, bool opposite) {
         std::string m = c.member(k);
         if (m.empty()) return;
-        draw_member(c, opposite ? get_opposite_terminal(m) : m, to_pixel(c.x + a), c.y, c.sx, c.H, 0, {});
+        draw_member(c, opposite ? get_opposite_terminal(m) : m, c.x + a, c.y, c.sx, c.H, 0, {});
         a = a + c.sx;
     };
     if (c.in.power_direction == 0)
@@ -28,7 +28,7 @@ void series(const TemplateCall& c) {
     auto one = [&](int k, bool opposite) {
         double w = c.sx * c.member_width(k);
         std::string m = c.member(k);
-        draw_member(c, opposite ? get_opposite_terminal(m) : m, to_pixel(c.x + a), c.y, w, c.H, 0, {});
+        draw_member(c, opposite ? get_opposite_terminal(m) : m, c.x + a, c.y, w, c.H, 0, {});
         a = a + w;
     };
     if (c.mark == "∧")
@@ -46,12 +46,12 @@ void stacked(const TemplateCall& c, bool parallel) {
     for (int k = 1; k <= n && draw_members; ++k) {
         double h = c.sy * c.member_height(k);
         std::string m = c.mark == "∨" ? get_opposite_terminal(c.member(k)) : c.member(k);
-        draw_member(c, m, to_pixel(c.x + c.sx / 4), to_pixel(c.y + a), parallel ? c.W - c.sx / 2 : c.W - c.sx / 4, h, 0, {});
+        draw_member(c, m, c.x + c.sx / 4, c.y + a, parallel ? c.W - c.sx / 2 : c.W - c.sx / 4, h, 0, {});
         a = a + h;
     }
     double top = c.y + c.sy * c.member_height(1) / 2, bottom = c.y + c.H - c.sy * c.member_height(n) / 2;
     set_diagram_pen_width(c.out, 0);
-    draw_diagram_horizontal_line(c.out, c.x, to_pixel(c.x + c.sx / 4), to_pixel(c.y + c.H / 2));
+    draw_diagram_horizontal_line(c.out, to_pixel(c.x), to_pixel(c.x + c.sx / 4), to_pixel(c.y + c.H / 2));
     if (parallel)
         draw_diagram_horizontal_line(c.out, to_pixel(c.x + c.W - c.sx / 4), to_pixel(c.x + c.W + 1), to_pixel(c.y + c.H / 2));
     draw_diagram_vertical_line(c.out, to_pixel(c.x + c.sx / 4), to_pixel(top), to_pixel(bottom));
@@ -101,11 +101,11 @@ void bank_members(const TemplateCall& c, const BankLoop& s, DotGroup& dots) {
     int n = c.member_count();
     std::vector<std::string> ok = bank_orientations(c);
     for (int k = 1; k <= n; ++k) {
-        int X = to_pixel(c.x + s.a + (k - 1) * c.sx), Y = to_pixel(c.y + s.b + (k - 1) * c.sy);
+        double X = c.x + s.a + (k - 1) * c.sx, Y = c.y + s.b + (k - 1) * c.sy;
         dots.close();
         draw_member(c, c.member(k), X, Y, c.sx, c.sy, s.lead, ok[k - 1]);
-        draw_diagram_vertical_line(c.out, to_pixel(X + c.sx / 2), s.lead == 1 ? to_pixel(Y + c.sy) : Y, to_pixel(s.bus_y));
-        draw_diagram_horizontal_line(c.out, X, to_pixel(s.left_rail), to_pixel(Y + c.sy / 2));
+        draw_diagram_vertical_line(c.out, to_pixel(X + c.sx / 2), to_pixel(s.lead == 1 ? Y + c.sy : Y), to_pixel(s.bus_y));
+        draw_diagram_horizontal_line(c.out, to_pixel(X), to_pixel(s.left_rail), to_pixel(Y + c.sy / 2));
         draw_diagram_horizontal_line(c.out, to_pixel(X + c.sx), to_pixel(s.right_rail), to_pixel(Y + c.sy / 2));
         if (k > 1 && k < n) {
             dots.dot(to_pixel(X + c.sx / 2), to_pixel(s.bus_y));
@@ -117,7 +117,7 @@ void bank_members(const TemplateCall& c, const BankLoop& s, DotGroup& dots) {
 
 void stubs(const TemplateCall& c, bool right) {
     set_diagram_pen_width(c.out, 0);
-    draw_diagram_horizontal_line(c.out, c.x, to_pixel(c.x + c.sx / 4), to_pixel(c.y + c.H / 2));
+    draw_diagram_horizontal_line(c.out, to_pixel(c.x), to_pixel(c.x + c.sx / 4), to_pixel(c.y + c.H / 2));
     if (right) draw_diagram_horizontal_line(c.out, to_pixel(c.x + c.W), to_pixel(c.x + c.W - c.sx / 4), to_pixel(c.y + c.H / 2));
 }
 

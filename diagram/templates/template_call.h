@@ -11,7 +11,7 @@ struct TemplateCall {
     const DiagramDrawInputs& in;
     const VirtualComponent& record;   // code, members, orientations, width and height
     std::string mark;                 // the entry mark mk
-    int x = 0, y = 0;
+    double x = 0.0, y = 0.0;
     double W = 0.0, H = 0.0;
     double sx = 0.0, sy = 0.0;
     int third_lead = 0;
@@ -25,6 +25,7 @@ struct TemplateCall {
     double member_height(int k) const;
 };
 
-// A member drawn into its box: records the box for the checks, then draws the member.
-void draw_member(const TemplateCall& call, const std::string& terminal, int x, int y, double width, double height,
+// A member drawn into its box: records the box (in whole pixels) for the checks, then draws the
+// member into the exact box.
+void draw_member(const TemplateCall& call, const std::string& terminal, double x, double y, double width, double height,
                  int third_lead, const std::string& orientation);

@@ -51,7 +51,7 @@ void run_item(Run& r, const TemplateItem& it) {
         if (m.empty()) break;
         if (it.opp) m = get_opposite_terminal(m);
         double X = value(r, it, 0), Y = value(r, it, 1), Wd = value(r, it, 2), Ht = value(r, it, 3);
-        draw_member(r.call, m, to_pixel(X), to_pixel(Y), Wd, Ht, it.lead < 0 ? 0 : it.lead, orientation_of(r, it.orient));
+        draw_member(r.call, m, X, Y, Wd, Ht, it.lead < 0 ? 0 : it.lead, orientation_of(r, it.orient));
         break;
     }
     case TemplateItem::If:

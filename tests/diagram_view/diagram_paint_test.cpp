@@ -67,7 +67,9 @@ TEST(DiagramPaint, OtherPowerDirectionTurnsTheSupplyRound) {
 TEST(DiagramPaint, ShortedSupplyIsClosedByALoopBelowIt) {
     ensure_app();
     const auto calls = painted("switch_across_poles");
-    for (const char* line : {"line 30,58 30,78", "line 318,58 318,78", "line 30,78 318,78"})
+    // Both the right wire and the loop end at (318, 78), which neither draws: the wire is drawn
+    // a pixel longer to close the corner.
+    for (const char* line : {"line 30,58 30,78", "line 318,58 318,79", "line 30,78 318,78"})
         EXPECT_TRUE(has(calls, line)) << line;
 }
 
