@@ -148,7 +148,9 @@ QImage paint_symbol_strokes(const std::string& strokes) {
     p.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(Qt::black);
     pen.setWidthF(1.0);
-    pen.setCapStyle(Qt::FlatCap);
+    // Square ends reach the end pixel's far edge: a lead ending at the picture's edge is black
+    // there, so the wire drawn up to it meets it in the line colour, not in a half-covered grey.
+    pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
