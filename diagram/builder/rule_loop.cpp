@@ -31,5 +31,6 @@ void run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& float
         if (!changed) changed = prune_dangling_components(graph, floating);
         if (!changed) changed = reduce_element_across_three_terminal(graph);
         if (!changed) changed = reduce_bridge_components(graph);
+        if (!changed) changed = prune_loose_ended_components(graph, floating);
     }
 }

@@ -5,6 +5,7 @@
 #include "diagram/graph/graph_types.h"
 
 // The nine main rules run in every pass; the fall-backs (dangling branches, which feed the
-// floating list, then elements across a three-terminal element, then the bridge) only in a pass
-// where no main rule fired, and at most one of them.
+// floating list, then elements across a three-terminal element, then the bridge, last the loose-ended
+// elements, which feed the floating list too) only in a pass where no main rule fired, and at most
+// one of them.
 void run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& floating);

@@ -1,12 +1,42 @@
-// Dangling elements: an element with only one of its ends "∧"/"∨" in the graph is listed as a
-// floating branch and taken out of the graph; empty nodes are removed afterwards.
+// Dangling elements: an element that hangs at one end only is listed as a floating branch and
+// taken out of the graph; empty nodes are removed afterwards.
 #include <algorithm>
 
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"
 
-int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating) {
+namespace {
+
+// Where an end of an element stands: nowhere, alone in its node, or joined to something else.
+enum class EndPlace { Absent, Alone, Joined };
+
+EndPlace place_of(const NodeList& nodes, const std::string& end) {
+    const int k = reducer::node_holding(nodes, end);
+    if (k < 0) return EndPlace::Absent;
+    return nodes[static_cast<size_t>(k)].terminals.size() >= 2 ? EndPlace::Joined : EndPlace::Alone;
+}
+
+// Which end an element hangs by, or "" when it does not dangle in the sense asked for.
+using DanglingEnd = std::string (*)(const std::string& up, EndPlace up_place, const std::string& down,
+                                    EndPlace down_place);
+
+// One end in the graph, the other in none.
+std::string end_in_graph(const std::string& up, EndPlace up_place, const std::string& down, EndPlace down_place) {
+    const bool has_up = up_place != EndPlace::Absent, has_down = down_place != EndPlace::Absent;
+    if (has_up == has_down) return {};
+    return has_up ? up : down;
+}
+
+// One end joined, the other alone in a node of its own.
+std::string joined_beside_alone(const std::string& up, EndPlace up_place, const std::string& down,
+                                EndPlace down_place) {
+    if (up_place == EndPlace::Joined && down_place == EndPlace::Alone) return up;
+    if (down_place == EndPlace::Joined && up_place == EndPlace::Alone) return down;
+    return {};
+}
+
+int prune(DiagramGraph& graph, std::vector<FloatingBranch>& floating, DanglingEnd dangling_end) {
     NodeList& nodes = graph.nodes;
     const std::vector<VirtualComponent>& table = graph.table;
     int result = 0;
@@ -16,12 +46,10 @@ int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& 
         if (element == "拟电源1") continue;
         const std::string up = element + kMarkUp;
         const std::string down = element + kMarkDown;
-        const bool has_up = reducer::node_holding(nodes, up) >= 0;
-        const bool has_down = reducer::node_holding(nodes, down) >= 0;
-        if (has_up == has_down) continue;
-        const std::string& end = has_up ? up : down;
+        const std::string end = dangling_end(up, place_of(nodes, up), down, place_of(nodes, down));
+        if (end.empty()) continue;
         floating.push_back(FloatingBranch{end, get_block_width(element, table), get_block_height(element, table)});
-        reducer::rewrite_nodes(nodes, {{end, ""}});
+        reducer::rewrite_nodes(nodes, {{up, ""}, {down, ""}});
         result = 1;
     }
     const auto empty = [](const Node& n) { return n.terminals.empty(); };
@@ -30,4 +58,14 @@ int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& 
         result = 1;
     }
     return result;
+}
+
+}  // namespace
+
+int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating) {
+    return prune(graph, floating, end_in_graph);
+}
+
+int prune_loose_ended_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating) {
+    return prune(graph, floating, joined_beside_alone);
 }

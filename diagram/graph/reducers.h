@@ -11,3 +11,6 @@ int reduce_parallel_components(DiagramGraph& graph);
 int reduce_bridge_components(DiagramGraph& graph);
 // Also lists every element it takes out in `floating`.
 int prune_dangling_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating);
+// The same for an element whose one end is joined and whose other end is alone in a node (what a
+// pruned neighbour or a folded group leaves behind), both its ends taken out.
+int prune_loose_ended_components(DiagramGraph& graph, std::vector<FloatingBranch>& floating);

@@ -150,3 +150,36 @@ TEST(Reducers, PruneListsDanglingElementsAndDropsEmptyNodes) {
     EXPECT_EQ(prune_dangling_components(g, floating), 0);
     EXPECT_EQ(floating.size(), 2u);
 }
+
+TEST(Reducers, PruneTakesLooseEndedElementsWithBothTheirEnds) {
+    struct Case {
+        const char* name;
+        NodeList before, after;
+        std::vector<FloatingBranch> floating;
+    };
+    const Case cases[] = {
+        {"an end alone in its node: listed by the joined end, both ends taken out",
+         graph({{"拟电源1∧", "电灯1∧", "电灯2∧"}, {"电灯2∨"}, {"电灯1∨", "拟电源1∨"}}),
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}),
+         {{"电灯2∧", 1.0, 1.0}}},
+        {"the joined end may be the ∨ end",
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯2∧"}, {"电灯1∨", "电灯2∨", "拟电源1∨"}}),
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}),
+         {{"电灯2∨", 1.0, 1.0}}},
+        {"both ends joined, or none: nothing dangles",
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {"电灯2∧"}, {"电灯2∨"}}),
+         graph({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {"电灯2∧"}, {"电灯2∨"}}),
+         {}},
+        {"the supply group is never taken",
+         graph({{"拟电源1∧", "电灯1∧", "电灯1∨"}, {"拟电源1∨"}}),
+         graph({{"拟电源1∧", "电灯1∧", "电灯1∨"}, {"拟电源1∨"}}),
+         {}},
+    };
+    for (const Case& c : cases) {
+        DiagramGraph g{c.before, supply_table(), 1};
+        std::vector<FloatingBranch> floating;
+        EXPECT_EQ(prune_loose_ended_components(g, floating), c.floating.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(g.nodes, c.after) << c.name;
+        EXPECT_EQ(floating, c.floating) << c.name;
+    }
+}

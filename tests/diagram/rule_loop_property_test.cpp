@@ -62,6 +62,7 @@ TEST(RuleLoop, EndsAndKeepsTheGraphSound) {
             if (!changed) changed = prune_dangling_components(g, floating) != 0;
             if (!changed) changed = reduce_element_across_three_terminal(g) != 0;
             if (!changed) changed = reduce_bridge_components(g) != 0;
+            if (!changed) changed = prune_loose_ended_components(g, floating) != 0;
             const std::string fault = check_invariants(g);
             ASSERT_EQ(fault, "") << "from:\n" << start << "now:\n" << dump_graph(g);
         }
