@@ -125,7 +125,8 @@ SymbolChoice rheostat(const SymbolFacts& f) {
 }
 
 int multimeter(const SymbolFacts& f) {
-    const int p = f.multimeter_state;
+    // Selector 0 is read from older drawings; the experiment area draws it as position 1.
+    const int p = f.multimeter_state == 0 ? 1 : f.multimeter_state;
     if (p == 1) return by_end(f.end_mark, 51, 52);
     if (p >= 2 && p <= 6) return by_end(f.end_mark, 53, 54);
     if (p >= 7 && p <= 16) return by_end(f.end_mark, 49, 50);

@@ -1,11 +1,14 @@
 // Circuits half wired, as a pupil leaves them mid-lesson: a part hanging behind another hanging
-// part, or a group hanging from one net, is listed below the diagram rather than refused.
+// part, or a group hanging from one net, is listed below the diagram rather than refused; and a
+// multimeter still at selector 0 gets its symbol.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "circuit_fixture.h"
 #include "circuit_window_pictures.h"
+#include "diagram/window/sheet_painter.h"
+#include "test_app.h"
 
 namespace {
 
@@ -47,8 +50,21 @@ TEST(HangingParts, AreListedUntilNothingDangles) {
     }
 }
 
+TEST(HangingParts, MultimeterAtSelectorZeroGetsItsSymbol) {
+    ensure_app();
+    const DiagramPlan plan = plan_of_circuit("multimeter_selector_zero");
+    ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+    RecordingCanvas canvas(plan.sheet.canvas_width, plan.sheet.canvas_height);
+    paint_diagram_sheet(canvas, plan, DiagramPaintChoices{Surface::ExperimentArea, 0});
+    // The supply, the multimeter and the lamp: one picture each.
+    const long pictures = std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                                        [](const std::string& call) { return call.rfind("picture ", 0) == 0; });
+    EXPECT_EQ(pictures, 3);
+}
+
 TEST(HangingParts, WindowPictures) {
-    expect_window_pictures({"dangling_chain", "dangling_parallel_group", "dangling_meter_motor_pair"});
+    expect_window_pictures({"dangling_chain", "dangling_parallel_group", "dangling_meter_motor_pair",
+                            "multimeter_selector_zero"});
 }
 
 }  // namespace
