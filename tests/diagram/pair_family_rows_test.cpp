@@ -3,6 +3,8 @@
 // the orientations o(s), o(t).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "diagram/rules/paired_rules.h"
 
 namespace {
@@ -57,6 +59,55 @@ TEST(PairRules, FamilyRowsExpandIntoTheirWorkedRules) {
         const std::vector<std::string> f = fields(row.text);
         ASSERT_GT(f.size(), size_t(w.field)) << row.text;
         EXPECT_EQ(f[w.field], w.text) << "rule " << w.rule;
+    }
+}
+
+// The rules whose text departs from their family's first rule: the order of the values inside one
+// maximum (#199–#201, #217, #313), and which renames go in which pass (#211–#213 carry the spine's
+// partners in pass 1; the rules with s = ● of "с", "ч", "ш", "ы" and "ㄉ" drop Q's pairs first).
+// Each is held whole against the rule as written out.
+TEST(PairRules, RulesThatDepartFromTheirRowReadAsWritten) {
+    const char* const written[] = {
+    "156 | \"с\" | [X◎=Y○] ∧ [x●'~Y◎] ∧ [x○'~Y●] | [\"右\", \"左\"] | [X●, x●', x○, Y●] | W(x●) + W(X) + max(W(x○), W(Y)) + 0.5 | max(max(H(x○), H(X)), H(x●)) + H(Y) + 0.125 | "
+    "pass 1 {Y○→∅, Y●→∅, Y◎→∅, x○→∅, x○'→new∨}; pass 2 {X●→∅, X○→∅, X◎→∅, x●→∅, x●'→new∧}",
+    "157 | \"с\" | [X◎=Y●] ∧ [x●'~Y◎] ∧ [x○'~Y○] | [\"右\", \"右\"] | [X●, x●', x○, Y○] | W(x●) + W(X) + max(W(x○), W(Y)) + 0.5 | max(max(H(x○), H(X)), H(x●)) + H(Y) + 0.125 | "
+    "pass 1 {Y●→∅, Y○→∅, Y◎→∅, x○→∅, x○'→new∨}; pass 2 {X●→∅, X○→∅, X◎→∅, x●→∅, x●'→new∧}",
+    "180 | \"ч\" | [X◎=Y○] ∧ [x●'~y◎'] ∧ [x○'~Y●] | [\"右\", \"左\"] | [X●, x●', x○, y◎', Y●] | max(W(x●) + W(X), W(y◎)) + max(W(Y), W(x○)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + H(y◎) + H(Y) | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y○→∅, Y●→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y◎→∅, y◎'→∅}",
+    "181 | \"ч\" | [X◎=Y●] ∧ [x●'~y◎'] ∧ [x○'~Y○] | [\"右\", \"右\"] | [X●, x●', x○, y◎', Y○] | max(W(x●) + W(X), W(y◎)) + max(W(Y), W(x○)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + H(y◎) + H(Y) | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y◎→∅, y◎'→∅}",
+    "184 | \"ш\" | [X◎=Y○] ∧ [x●'~Y◎] ∧ [x○'~y●'] | [\"右\", \"左\"] | [X●, x●', x○, y●, Y●] | W(x●) + W(X) + max(W(x○), W(Y) + W(y●)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + max(H(Y), H(y●)) + 0.125 | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y○→∅, Y●→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y●→∅, y●'→∅}",
+    "185 | \"ш\" | [X◎=Y●] ∧ [x●'~Y◎] ∧ [x○'~y○'] | [\"右\", \"右\"] | [X●, x●', x○, y○, Y○] | W(x●) + W(X) + max(W(x○), W(Y) + W(y○)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + max(H(Y), H(y○)) + 0.125 | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y○→∅, y○'→∅}",
+    "196 | \"ы\" | [X◎=Y○] ∧ [x●'~y◎'] ∧ [x○'~y●'] | [\"右\", \"左\"] | [X●, x●', x○, y◎', y●, Y●] | max(W(x●) + W(X), W(y◎)) + max(W(x○), W(Y) + W(y●)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + H(y◎) + max(H(Y), H(y●)) | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y○→∅, Y●→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y◎→∅, y◎'→∅, y●→∅, y●'→∅}",
+    "197 | \"ы\" | [X◎=Y●] ∧ [x●'~y◎'] ∧ [x○'~y○'] | [\"右\", \"右\"] | [X●, x●', x○, y◎', y○, Y○] | max(W(x●) + W(X), W(y◎)) + max(W(x○), W(Y) + W(y○)) + 0.5 | max(max(H(X), H(x○)), H(x●)) + H(y◎) + max(H(Y), H(y○)) | "
+    "pass 1 {X●→∅, X○→∅, X◎→∅, x○→∅, x○'→new∨}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, x●→∅, x●'→new∧}; pass 3 {y◎→∅, y◎'→∅, y○→∅, y○'→∅}",
+    "199 | \"э\" | x◎ ≠ ∅ ∧ y● ≠ ∅ ∧ x◎ = y●' ∧ [x○'~Y◎] ∧ [X●~Y○] | [\"左\", \"右\"] | [X○, x◎, x○', Y○] | W(x○) + W(X) + W(y●) + W(Y) + 0.5 | max(H(x○), H(X)) + max(H(Y), H(y●)) + 0.125 | "
+    "pass 1 {X○→∅, X●→new∨, X◎→∅, x○→∅, x○'→new∧}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, x◎→∅, y●→∅}",
+    "200 | \"э\" | x◎ ≠ ∅ ∧ y○ ≠ ∅ ∧ x◎ = y○' ∧ [x●'~Y◎] ∧ [X○~Y●] | [\"右\", \"左\"] | [X●, x◎, x●', Y●] | W(x●) + W(X) + W(y○) + W(Y) + 0.5 | max(H(x●), H(X)) + max(H(Y), H(y○)) + 0.125 | "
+    "pass 1 {X●→∅, X○→new∨, X◎→∅, x●→∅, x●'→new∧}; pass 2 {Y○→∅, Y●→∅, Y◎→∅, x◎→∅, y○→∅}",
+    "201 | \"э\" | x◎ ≠ ∅ ∧ y● ≠ ∅ ∧ x◎ = y●' ∧ [x●'~Y◎] ∧ [X○~Y○] | [\"右\", \"右\"] | [X●, x◎, x●', Y○] | W(x●) + W(X) + W(y●) + W(Y) + 0.5 | max(H(x●), H(X)) + max(H(Y), H(y●)) + 0.125 | "
+    "pass 1 {X●→∅, X○→new∨, X◎→∅, x●→∅, x●'→new∧}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, x◎→∅, y●→∅}",
+    "211 | \"ㄅ\" | x◎ ≠ ∅ ∧ y● ≠ ∅ ∧ x◎ = y●' ∧ [X○~Y◎] ∧ [X●~y○'] | [\"左\", \"右\"] | [X○, x◎, y○, Y○] | W(X) + W(Y) + W(y●) + W(y○) + 0.5 | H(X) + max(max(H(y●), H(Y)), H(y○)) + 0.125 | "
+    "pass 1 {X○→new∧, X●→new∨, X◎→∅, x◎→∅, y●→∅}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, y○→∅, y○'→∅}",
+    "212 | \"ㄅ\" | x◎ ≠ ∅ ∧ y○ ≠ ∅ ∧ x◎ = y○' ∧ [X●~Y◎] ∧ [X○~y●'] | [\"右\", \"左\"] | [X●, x◎, y●, Y●] | W(X) + W(Y) + W(y○) + W(y●) + 0.5 | H(X) + max(max(H(y○), H(Y)), H(y●)) + 0.125 | "
+    "pass 1 {X●→new∧, X○→new∨, X◎→∅, x◎→∅, y○→∅}; pass 2 {Y○→∅, Y●→∅, Y◎→∅, y●→∅, y●'→∅}",
+    "213 | \"ㄅ\" | x◎ ≠ ∅ ∧ y● ≠ ∅ ∧ x◎ = y●' ∧ [X●~Y◎] ∧ [X○~y○'] | [\"右\", \"右\"] | [X●, x◎, y○, Y○] | W(X) + W(Y) + W(y●) + W(y○) + 0.5 | H(X) + max(max(H(y●), H(Y)), H(y○)) + 0.125 | "
+    "pass 1 {X●→new∧, X○→new∨, X◎→∅, x◎→∅, y●→∅}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, y○→∅, y○'→∅}",
+    "216 | \"ㄉ\" | x◎ ≠ ∅ ∧ y○ ≠ ∅ ∧ x◎ = y○' ∧ [x●'~Y◎] ∧ [x○'~Y●] | [\"右\", \"左\"] | [X●, x◎, x●', x○, Y●] | W(x●) + W(X) + max(W(x○), W(y○) + W(Y)) + 0.5 | max(max(H(x○), H(X)), H(x●)) + max(H(Y), H(y○)) + 0.125 | "
+    "pass 1 {Y○→∅, Y●→∅, Y◎→∅, x○→∅, x○'→new∨}; pass 2 {X●→∅, X○→∅, X◎→∅, x●→∅, x●'→new∧}; pass 3 {x◎→∅, y○→∅}",
+    "217 | \"ㄉ\" | x◎ ≠ ∅ ∧ y● ≠ ∅ ∧ x◎ = y●' ∧ [x●'~Y◎] ∧ [x○'~Y○] | [\"右\", \"右\"] | [X●, x◎, x●', x○, Y○] | W(x●) + W(X) + max(W(x○), W(y●) + W(Y)) + 0.5 | max(max(H(x○), H(X)), H(x●)) + max(H(y●), H(Y)) + 0.125 | "
+    "pass 1 {Y●→∅, Y○→∅, Y◎→∅, x○→∅, x○'→new∨}; pass 2 {X●→∅, X○→∅, X◎→∅, x●→∅, x●'→new∧}; pass 3 {x◎→∅, y●→∅}",
+    "313 | \"ㄠ\" | x○ ≠ ∅ ∧ y● ≠ ∅ ∧ x○ = y●' ∧ [x●'~Y◎] ∧ [X◎~y○'] | [\"右\", \"右\"] | [X●, x○, x●', y○, Y○] | W(x●) + W(X) + W(x○) + W(Y) + W(y○) + 0.5 | max(H(x○), H(X), H(x●), H(Y), H(y○)) + 0.25 | "
+    "pass 1 {X●→∅, X○→∅, X◎→new∨, x●→∅, x●'→new∧}; pass 2 {Y●→∅, Y○→∅, Y◎→∅, y○→∅, y○'→∅}; pass 3 {x○→∅, x○'→∅}",
+    };
+    const RuleTable& table = pair_rule_table();
+    for (const char* text : written) {
+        const int rule = std::atoi(text);
+        ASSERT_GE(table.rows.size(), size_t(rule));
+        EXPECT_EQ(table.rows[rule - 1].text, text) << "rule " << rule;
     }
 }
 
