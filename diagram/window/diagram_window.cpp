@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "diagram/builder/simplified_diagram.h"
 #include "diagram/window/diagram_state.h"
@@ -15,6 +18,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/control_names.h"
 #include "platform/dialogs.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -29,9 +33,12 @@ int build_and_mark_valid() {
     return refused;
 }
 
-// The designed form: the window 447 × 381; the bottom row follows the window's height.
-constexpr int kFormWidth = 447;
-constexpr int kFormHeight = 381;
+// The designed form: the window 447 × 381 at (50, 50), outer sizes; the bottom row follows the
+// window's height. Its frame took 8 pixels of the width and 34 of the height, so the client area
+// is the form's size less these, whatever frame the window manager draws.
+constexpr int kFormLeft = 50, kFormTop = 50;
+constexpr int kFormWidth = 447, kFormHeight = 381;
+constexpr int kFormFrameWidth = 8, kFormFrameHeight = 34;
 
 class DiagramWindow : public QWidget {
 public:
@@ -39,8 +46,15 @@ public:
         setObjectName(QStringLiteral("diagram_window"));
         setWindowTitle(QStringLiteral("简化电路图"));
         setAttribute(Qt::WA_DeleteOnClose);
-        canvas_ = new CanvasWidget(ctl::diagram::电路图画板.q(), this);
-        canvas_->setGeometry(4, 4, 432, 304);
+        // The canvas keeps the whole picture; where the screen is too small for it, it scrolls.
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(false);
+        canvas_ = new CanvasWidget(ctl::diagram::电路图画板.q());
+        canvas_->resize(432, 304);
+        scroll_->setWidget(canvas_);
+        scroll_->setGeometry(4, 4, 432, 304);
+        canvas_->installEventFilter(this);
         label_ = new QLabel(QStringLiteral("电源正极指向："), this);
         label_->setObjectName(ctl::diagram::电源方向标签.q());
         label_->setGeometry(8, 318, 80, 24);
@@ -54,7 +68,8 @@ public:
         save_ = new QPushButton(QStringLiteral("保 存"), this);
         save_->setObjectName(ctl::diagram::保存按钮.q());
         save_->setGeometry(350, 316, 64, 27);
-        setGeometry(50, 50, kFormWidth, kFormHeight);
+        resize(kFormWidth - kFormFrameWidth, kFormHeight - kFormFrameHeight);
+        place_window_frame(this, kFormLeft, kFormTop);
         connect(refresh_, &QPushButton::clicked, this, [] { rebuild(); });
         connect(save_, &QPushButton::clicked, this, [] {
             if (diagram_hooks().save_canvas_picture) diagram_hooks().save_canvas_picture(3);
@@ -68,21 +83,24 @@ public:
     CanvasWidget* canvas() { return canvas_; }
     QComboBox* combo() { return combo_; }
 
-    // The size handler: the canvas fills the window but for the bottom row.
-    void lay_out(int w, int h) {
-        canvas_->resize(w - 15, h - 77);
-        canvas_->sync_canvas_size();
+    // The size handler, on the form's outer size: the canvas fills the window but for the
+    // bottom row.
+    void lay_out(int client_w, int client_h) {
+        const int w = client_w + kFormFrameWidth, h = client_h + kFormFrameHeight;
+        scroll_->setGeometry(4, 4, std::max(0, w - 15), std::max(0, h - 77));
+        fit_canvas();
         refresh_->move(w - 179, h - 65);
         save_->move(w - 97, h - 65);
         label_->move(label_->x(), h - 65 + 2);
         combo_->move(combo_->x(), h - 65 + 4);
     }
 
-    // The driver sizes the window for its canvas; the size handler then lays out the controls.
+    // The driver sizes the window for its canvas; where the screen's available area cannot hold
+    // it, the window takes what it can and the canvas scrolls. The size handler then lays out
+    // the controls.
     void size_for_canvas(int cw, int ch) {
-        const int w = cw + 15, h = ch + model().caption_height_adjust + 77;
-        resize(w, h);
-        lay_out(w, h);
+        picture_size_ = QSize(cw, ch);
+        fit_to_screen();
     }
 
     void close_later() {
@@ -92,6 +110,24 @@ public:
     bool closing() const { return closing_; }
 
 protected:
+    // The canvas takes no wheel of its own here: the wheel scrolls the diagram.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == canvas_ && e->type() == QEvent::Wheel) {
+            QCoreApplication::sendEvent(scroll_->viewport(), e);
+            return true;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        refit_once_framed();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        refit_once_framed();
+    }
+
     void resizeEvent(QResizeEvent*) override {
         lay_out(width(), height());
         put_back_picture();
@@ -144,7 +180,53 @@ private:
         }
     }
 
+    // The window's client size for the picture: the form's size for it, or as much as the
+    // screen's available area holds, with room for the scroll bars it then needs.
+    void fit_to_screen() {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+        const QSize room = largest_client_size(this);
+        int w = picture_size_.width() + 15 - kFormFrameWidth;
+        int h = picture_size_.height() + model().caption_height_adjust + 77 - kFormFrameHeight;
+        if (w > room.width()) h += bar;
+        if (h > room.height()) w += bar;
+        w = std::min(w, room.width());
+        h = std::min(h, room.height());
+        fitted_margins_ = frame_margins();
+        resize(w, h);
+        lay_out(w, h);
+        keep_window_on_screen(this);
+    }
+
+    QMargins frame_margins() const {
+        const QRect frame = frameGeometry(), client = geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+
+    // The size was fitted before the window manager framed the window: fit it again to the
+    // frame it really has.
+    void refit_once_framed() {
+        const QMargins m = frame_margins();
+        if (!m.isNull() && m != fitted_margins_ && !closing_) fit_to_screen();
+    }
+
+    // The canvas is the picture's size, or the visible part of the scroll area where that is
+    // larger, so a window enlarged by hand shows white around the picture and no scroll bars.
+    void fit_canvas() {
+        const QSize area = scroll_->size();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+        bool across = picture_size_.width() > area.width();
+        const bool down = picture_size_.height() > area.height() - (across ? bar : 0);
+        across = picture_size_.width() > area.width() - (down ? bar : 0);
+        const QSize seen(area.width() - (down ? bar : 0), area.height() - (across ? bar : 0));
+        canvas_->resize(picture_size_.expandedTo(seen));
+        canvas_->sync_canvas_size();
+    }
+
+    QScrollArea* scroll_ = nullptr;
     CanvasWidget* canvas_ = nullptr;
+    QSize picture_size_{432, 304};
+    QMargins fitted_margins_;
     QLabel* label_ = nullptr;
     QComboBox* combo_ = nullptr;
     QPushButton* refresh_ = nullptr;

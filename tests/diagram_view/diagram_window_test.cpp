@@ -53,11 +53,12 @@ TEST_F(DiagramWindowTest, OpensSizedForTheDiagramWithEveryControlInPlace) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("实物图生成简化电路图"));
     EXPECT_TRUE(dialogs_->shown.empty());
-    // cw 348, ch 200: the window is 15 wider and 77 taller, the canvas exactly ch high.
-    EXPECT_EQ(w->size(), QSize(363, 277));
+    // cw 348, ch 200: the form is 15 wider and 77 taller, its frame took 8 and 34 of that, so the
+    // client area is 7 wider and 43 taller than the canvas, which sits at (4, 4) exactly ch high.
+    EXPECT_EQ(w->size(), QSize(355, 243));
     auto* canvas = child<CanvasWidget>("电路图画板");
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->geometry(), QRect(4, 4, 348, 200));
+    EXPECT_EQ(QRect(canvas->mapTo(w, QPoint(0, 0)), canvas->size()), QRect(4, 4, 348, 200));
     EXPECT_EQ(canvas->canvas().width(), 348);
     EXPECT_EQ(canvas->canvas().height(), 200);
     EXPECT_EQ(st.diagram_picture.size(), QSize(348, 200));
@@ -121,7 +122,7 @@ TEST_F(DiagramWindowTest, OpeningAgainRebuildsInPlace) {
     load_experiment_circuit("parallel_lamps_switch");
     open_diagram_window(Surface::ExperimentArea);
     EXPECT_EQ(diagram_window(), first);
-    EXPECT_EQ(first->size(), QSize(363, 248 + 77));
+    EXPECT_EQ(first->size(), QSize(355, 248 + 43));
     EXPECT_EQ(diagram_state().diagram_window_valid, 1);
 }
 
@@ -232,11 +233,11 @@ TEST_F(DiagramWindowTest, ResizingMovesTheBottomRowAndKeepsThePicture) {
     w->resize(500, 400);
     QCoreApplication::processEvents();
     auto* canvas = child<CanvasWidget>("电路图画板");
-    EXPECT_EQ(canvas->size(), QSize(485, 323));
-    EXPECT_EQ(child<QPushButton>("刷新按钮")->pos(), QPoint(321, 335));
-    EXPECT_EQ(child<QPushButton>("保存按钮")->pos(), QPoint(403, 335));
-    EXPECT_EQ(child<QLabel>("电源方向标签")->pos(), QPoint(8, 337));
-    EXPECT_EQ(child<QComboBox>("电源方向组合框")->pos(), QPoint(88, 339));
+    EXPECT_EQ(canvas->size(), QSize(493, 357));
+    EXPECT_EQ(child<QPushButton>("刷新按钮")->pos(), QPoint(329, 369));
+    EXPECT_EQ(child<QPushButton>("保存按钮")->pos(), QPoint(411, 369));
+    EXPECT_EQ(child<QLabel>("电源方向标签")->pos(), QPoint(8, 371));
+    EXPECT_EQ(child<QComboBox>("电源方向组合框")->pos(), QPoint(88, 373));
     EXPECT_EQ(canvas->canvas().current_picture().copy(0, 0, 348, 200), diagram_state().diagram_picture);
 }
 
