@@ -22,9 +22,11 @@ constexpr Rule kMainRules[] = {
 
 }  // namespace
 
-void run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& floating) {
+bool run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& floating,
+                         const std::function<bool(const VirtualComponent&)>& fits) {
     int changed = 1;
     while (changed) {
+        const size_t made_before = graph.table.size();
         changed = 0;
         for (Rule rule : kMainRules)
             if (rule(graph)) changed = 1;
@@ -32,5 +34,9 @@ void run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& float
         if (!changed) changed = reduce_element_across_three_terminal(graph);
         if (!changed) changed = reduce_bridge_components(graph);
         if (!changed) changed = prune_loose_ended_components(graph, floating);
+        if (fits)
+            for (size_t k = made_before; k < graph.table.size(); ++k)
+                if (!fits(graph.table[k])) return false;
     }
+    return true;
 }

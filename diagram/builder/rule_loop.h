@@ -1,5 +1,6 @@
 #pragma once
 // The reduction loop: pass after pass of the rules until a whole pass changes nothing.
+#include <functional>
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
@@ -8,4 +9,7 @@
 // floating list, then elements across a three-terminal element, then the bridge, last the loose-ended
 // elements, which feed the floating list too) only in a pass where no main rule fired, and at most
 // one of them.
-void run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& floating);
+// After each pass every element the pass made is held to `fits`; false stops the loop at once and
+// is returned.
+bool run_reduction_rules(DiagramGraph& graph, std::vector<FloatingBranch>& floating,
+                         const std::function<bool(const VirtualComponent&)>& fits = {});

@@ -1,7 +1,12 @@
 #include "diagram/builder/source_nets.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <queue>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "diagram/graph/net_routines.h"
 #include "model/names/terminal_name.h"
@@ -59,29 +64,38 @@ void mark_double_throw_terminals(Node& link) {
 }
 
 void keep_nets_connected_to_source(NodeList& nets) {
-    std::vector<std::string> names{"电源1"};
-    NodeList kept;
-    NodeList remaining = std::move(nets);
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        NodeList rest;
-        for (Node& net : remaining) {
-            const bool reached = std::any_of(net.terminals.begin(), net.terminals.end(), [&](const std::string& t) {
-                return contains_text(names, strip_terminal_mark(t));
-            });
-            if (!reached) {
-                rest.push_back(std::move(net));
-                continue;
-            }
-            changed = true;
-            for (const std::string& t : net.terminals) {
-                std::string name = strip_terminal_mark(t);
-                if (!contains_text(names, name)) names.push_back(std::move(name));
-            }
-            kept.push_back(std::move(net));
+    // Pass p walks the nets left in order and takes every net holding an element named so far,
+    // naming its elements at once; the nets taken come out by (pass, place). Walked pass by pass
+    // this is quadratic when the wires are listed from the far end back to the supply, so the same
+    // order is found by taking the nets in the order of that key, smallest first: an element named
+    // by the net at (p, q) reaches a later net at place r in pass p when r > q, else in pass p + 1.
+    using Key = std::pair<size_t, size_t>;  // (pass, place)
+    std::unordered_map<std::string, std::vector<size_t>> nets_of;
+    for (size_t i = 0; i < nets.size(); ++i)
+        for (const std::string& t : nets[i].terminals) {
+            std::vector<size_t>& list = nets_of[strip_terminal_mark(t)];
+            if (list.empty() || list.back() != i) list.push_back(i);
         }
-        remaining = std::move(rest);
+    std::vector<bool> taken(nets.size(), false);
+    std::unordered_set<std::string> named;
+    std::priority_queue<Key, std::vector<Key>, std::greater<Key>> next;
+    const auto name = [&](const std::string& element, Key at) {
+        if (!named.insert(element).second) return;
+        const auto it = nets_of.find(element);
+        if (it == nets_of.end()) return;
+        for (size_t place : it->second)
+            if (!taken[place]) next.push({place > at.second ? at.first : at.first + 1, place});
+    };
+    // The supply is named before the first pass: as if by a net after every place of pass 0.
+    name("电源1", Key{0, std::numeric_limits<size_t>::max()});
+    NodeList kept;
+    while (!next.empty()) {
+        const Key at = next.top();
+        next.pop();
+        if (taken[at.second]) continue;
+        taken[at.second] = true;
+        for (const std::string& t : nets[at.second].terminals) name(strip_terminal_mark(t), at);
+        kept.push_back(std::move(nets[at.second]));
     }
     nets = std::move(kept);
 }

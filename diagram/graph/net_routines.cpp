@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/names/circuit_numbers.h"
 #include "model/names/terminal_name.h"
@@ -46,20 +47,51 @@ void merge_links_into_nodes(NodeList& links) {
     links = std::move(merged);
 }
 
-void replace_node_terminals(Node& node, const Renames& renames) {
+namespace {
+
+// The node's entries rebuilt in order; `renamed` gives the new text of an entry, or null to keep it.
+template <typename Lookup>
+void rebuild_entries(Node& node, const Lookup& renamed) {
     std::vector<std::string> rebuilt;
     rebuilt.reserve(node.terminals.size());
     for (std::string& entry : node.terminals) {
-        const auto match = std::find_if(renames.begin(), renames.end(), [&](const auto& pair) {
-            return !pair.first.empty() && pair.first == entry;
-        });
-        if (match == renames.end()) {
+        const std::string* to = renamed(entry);
+        if (!to) {
             rebuilt.push_back(std::move(entry));
-        } else if (!match->second.empty()) {
-            rebuilt.push_back(match->second);
+        } else if (!to->empty()) {
+            rebuilt.push_back(*to);
         }
     }
     node.terminals = std::move(rebuilt);
+}
+
+}  // namespace
+
+void replace_node_terminals(Node& node, const Renames& renames) {
+    rebuild_entries(node, [&](const std::string& entry) -> const std::string* {
+        const auto match = std::find_if(renames.begin(), renames.end(), [&](const auto& pair) {
+            return !pair.first.empty() && pair.first == entry;
+        });
+        return match == renames.end() ? nullptr : &match->second;
+    });
+}
+
+void replace_terminals_in_nodes(NodeList& nodes, const Renames& renames) {
+    // A short list is walked; a long one (a chain of hundreds folded at once) is looked up by
+    // hash, the first pair of an old text winning as in the walk.
+    constexpr size_t kWalkedList = 16;
+    if (renames.size() <= kWalkedList) {
+        for (Node& node : nodes) replace_node_terminals(node, renames);
+        return;
+    }
+    std::unordered_map<std::string, const std::string*> renamed;
+    for (const auto& [from, to] : renames)
+        if (!from.empty()) renamed.emplace(from, &to);
+    for (Node& node : nodes)
+        rebuild_entries(node, [&](const std::string& entry) -> const std::string* {
+            const auto it = renamed.find(entry);
+            return it == renamed.end() ? nullptr : it->second;
+        });
 }
 
 std::string get_opposite_terminal(const std::string& terminal) {
@@ -118,9 +150,10 @@ double pick_larger_with_tolerance(double a, double b) { return a - b < -kToleran
 
 void collect_node_component_names(const NodeList& nodes, std::vector<std::string>& names) {
     names.clear();
+    std::unordered_set<std::string> seen;
     for (const Node& node : nodes)
         for (const std::string& entry : node.terminals) {
             std::string name = strip_terminal_mark(entry);
-            if (!name.empty() && !contains_text(names, name)) names.push_back(name);
+            if (!name.empty() && seen.insert(name).second) names.push_back(std::move(name));
         }
 }

@@ -14,6 +14,8 @@ using Renames = std::vector<std::pair<std::string, std::string>>;
 // Rebuilds the node's entries in order: an entry equal to the old text of a pair becomes the new
 // text of the first such pair; pairs with an empty old text never match. Renames never chain.
 void replace_node_terminals(Node& node, const Renames& renames);
+// The same over every node of the list.
+void replace_terminals_in_nodes(NodeList& nodes, const Renames& renames);
 // "X∧" ↔ "X∨"; any other text gives kNoOppositeTerminal.
 std::string get_opposite_terminal(const std::string& terminal);
 int has_three_terminal_mark(const std::string& text);

@@ -11,10 +11,21 @@ namespace {
 // Where an end of an element stands: nowhere, alone in its node, or joined to something else.
 enum class EndPlace { Absent, Alone, Joined };
 
-EndPlace place_of(const NodeList& nodes, const std::string& end) {
-    const int k = reducer::node_holding(nodes, end);
+// Node sizes are read as they stand: taking out one element can leave its neighbour's end alone.
+EndPlace place_of(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& end) {
+    const int k = index.node_of(end);
     if (k < 0) return EndPlace::Absent;
-    return nodes[static_cast<size_t>(k)].terminals.size() >= 2 ? EndPlace::Joined : EndPlace::Alone;
+    const std::vector<std::string>& entries = nodes[static_cast<size_t>(k)].terminals;
+    if (std::find(entries.begin(), entries.end(), end) == entries.end()) return EndPlace::Absent;
+    return entries.size() >= 2 ? EndPlace::Joined : EndPlace::Alone;
+}
+
+// Takes the end out of the node the index found it in (a terminal lies in one node only).
+void take_out(NodeList& nodes, const reducer::NodeIndex& index, const std::string& end) {
+    const int k = index.node_of(end);
+    if (k < 0) return;
+    std::vector<std::string>& entries = nodes[static_cast<size_t>(k)].terminals;
+    entries.erase(std::remove(entries.begin(), entries.end(), end), entries.end());
 }
 
 // Which end an element hangs by, or "" when it does not dangle in the sense asked for.
@@ -42,14 +53,16 @@ int prune(DiagramGraph& graph, std::vector<FloatingBranch>& floating, DanglingEn
     int result = 0;
     std::vector<std::string> names;
     collect_node_component_names(nodes, names);
+    const reducer::NodeIndex index(nodes);
     for (const std::string& element : names) {
         if (element == "拟电源1") continue;
         const std::string up = element + kMarkUp;
         const std::string down = element + kMarkDown;
-        const std::string end = dangling_end(up, place_of(nodes, up), down, place_of(nodes, down));
+        const std::string end = dangling_end(up, place_of(nodes, index, up), down, place_of(nodes, index, down));
         if (end.empty()) continue;
         floating.push_back(FloatingBranch{end, get_block_width(element, table), get_block_height(element, table)});
-        reducer::rewrite_nodes(nodes, {{up, ""}, {down, ""}});
+        take_out(nodes, index, up);
+        take_out(nodes, index, down);
         result = 1;
     }
     const auto empty = [](const Node& n) { return n.terminals.empty(); };

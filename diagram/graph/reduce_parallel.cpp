@@ -16,13 +16,14 @@ const std::vector<std::string> kExcluded = {"拟电源1"};
 std::vector<std::string> find_group(const NodeList& nodes) {
     std::vector<std::string> names;
     collect_node_component_names(nodes, names);
+    const reducer::NodeIndex index(nodes);
     std::map<std::pair<int, int>, std::vector<std::string>> groups;
     std::vector<std::pair<int, int>> order;
     for (const std::string& element : names) {
         const std::string up = element + kMarkUp;
         if (!reducer::is_two_terminal_end(up, kExcluded)) continue;
-        int p = reducer::node_holding(nodes, up);
-        int q = reducer::node_holding(nodes, element + kMarkDown);
+        const int p = index.node_of(up);
+        const int q = index.node_of(element + kMarkDown);
         if (p < 0 || q < 0 || p == q) continue;
         std::pair<int, int> key{std::min(p, q), std::max(p, q)};
         auto& group = groups[key];

@@ -1,8 +1,8 @@
 // Series chains: elements joined end to end through two-entry nodes become one "-" element.
 #include <deque>
+#include <unordered_set>
 
 #include "model/names/terminal_name.h"
-#include "model/names/text_lists.h"
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"
@@ -12,18 +12,17 @@ namespace {
 const std::vector<std::string> kExcluded = {"拟电源1"};
 
 // Both ends of the element lie in the graph (a dangling element is the pruner's).
-bool both_ends_present(const NodeList& nodes, const std::string& end) {
-    return reducer::node_holding(nodes, end) >= 0 &&
-           reducer::node_holding(nodes, get_opposite_terminal(end)) >= 0;
+bool both_ends_present(const reducer::NodeIndex& index, const std::string& end) {
+    return index.node_of(end) >= 0 && index.node_of(get_opposite_terminal(end)) >= 0;
 }
 
-bool usable(const NodeList& nodes, const std::string& end) {
-    return reducer::is_two_terminal_end(end, kExcluded) && both_ends_present(nodes, end);
+bool usable(const reducer::NodeIndex& index, const std::string& end) {
+    return reducer::is_two_terminal_end(end, kExcluded) && both_ends_present(index, end);
 }
 
 // The entry of a two-entry link node other than `terminal`, or "" when the node is no link.
-std::string partner_through_link(const NodeList& nodes, const std::string& terminal) {
-    int k = reducer::node_holding(nodes, terminal);
+std::string partner_through_link(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& terminal) {
+    const int k = index.node_of(terminal);
     if (k < 0) return {};
     const Node& node = nodes[static_cast<size_t>(k)];
     if (node.terminals.size() != 2 || reducer::node_has_three_terminal_mark(node)) return {};
@@ -33,30 +32,29 @@ std::string partner_through_link(const NodeList& nodes, const std::string& termi
 
 // Members of the first chain, each named by its entry end; empty when there is none.
 std::deque<std::string> find_chain(const NodeList& nodes) {
+    const reducer::NodeIndex index(nodes);
     for (const Node& node : nodes) {
         if (node.terminals.size() != 2 || reducer::node_has_three_terminal_mark(node)) continue;
         const std::string& a = node.terminals[0];
         const std::string& b = node.terminals[1];
-        if (!usable(nodes, a) || !usable(nodes, b) || strip_terminal_mark(a) == strip_terminal_mark(b)) continue;
+        if (!usable(index, a) || !usable(index, b) || strip_terminal_mark(a) == strip_terminal_mark(b)) continue;
         std::deque<std::string> chain = {get_opposite_terminal(a), b};
-        std::vector<std::string> in_chain = {strip_terminal_mark(a), strip_terminal_mark(b)};
+        std::unordered_set<std::string> in_chain = {strip_terminal_mark(a), strip_terminal_mark(b)};
         // Forward from the second element's far end.
         for (std::string exit = get_opposite_terminal(b);;) {
-            std::string next = partner_through_link(nodes, exit);
-            if (next.empty() || !usable(nodes, next) || contains_text(in_chain, strip_terminal_mark(next))) break;
+            std::string next = partner_through_link(nodes, index, exit);
+            if (next.empty() || !usable(index, next) || !in_chain.insert(strip_terminal_mark(next)).second) break;
             chain.push_back(next);
-            in_chain.push_back(strip_terminal_mark(next));
             exit = get_opposite_terminal(next);
         }
         // Backward from the first element's entry end.
         for (std::string entry = chain.front();;) {
-            std::string prev_exit = partner_through_link(nodes, entry);
-            if (prev_exit.empty() || !usable(nodes, prev_exit) ||
-                contains_text(in_chain, strip_terminal_mark(prev_exit)))
+            std::string prev_exit = partner_through_link(nodes, index, entry);
+            if (prev_exit.empty() || !usable(index, prev_exit) ||
+                !in_chain.insert(strip_terminal_mark(prev_exit)).second)
                 break;
             entry = get_opposite_terminal(prev_exit);
             chain.push_front(entry);
-            in_chain.push_back(strip_terminal_mark(prev_exit));
         }
         return chain;
     }

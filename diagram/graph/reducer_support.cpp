@@ -13,6 +13,16 @@ int node_holding(const NodeList& nodes, const std::string& terminal) {
     return -1;
 }
 
+NodeIndex::NodeIndex(const NodeList& nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (const std::string& t : nodes[i].terminals) node_.emplace(t, static_cast<int>(i));
+}
+
+int NodeIndex::node_of(const std::string& terminal) const {
+    const auto it = node_.find(terminal);
+    return it == node_.end() ? -1 : it->second;
+}
+
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded) {
     const std::string mark = last_char(entry);
     if (mark != kMarkUp && mark != kMarkDown) return false;
@@ -68,9 +78,7 @@ std::string append_derived(DiagramGraph& graph, const CompositionCode& code, con
     return record.name;
 }
 
-void rewrite_nodes(NodeList& nodes, const Renames& renames) {
-    for (Node& node : nodes) replace_node_terminals(node, renames);
-}
+void rewrite_nodes(NodeList& nodes, const Renames& renames) { replace_terminals_in_nodes(nodes, renames); }
 
 void drop_later_members(Renames& renames, const std::vector<std::string>& members) {
     for (size_t k = 1; k < members.size(); ++k) {

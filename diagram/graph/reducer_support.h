@@ -2,6 +2,7 @@
 // Shared steps of the reducers: which entries may take part, where a terminal lies, and the
 // making and placing of a derived element.
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,20 @@ namespace reducer {
 
 // Index of the first node that holds the terminal, or -1.
 int node_holding(const NodeList& nodes, const std::string& terminal);
+
+// Where every terminal lies, looked up at once instead of by a walk over the nodes: what
+// `node_holding` answers for the nodes as they stood when the index was made. A reducer that
+// folds many elements in one call looks its terminals up here, so a call stays linear in the
+// graph's size.
+class NodeIndex {
+public:
+    explicit NodeIndex(const NodeList& nodes);
+    int node_of(const std::string& terminal) const;
+
+private:
+    std::unordered_map<std::string, int> node_;
+};
+
 // An end "∧"/"∨" of a two-terminal element that is not in the excluded list.
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded);
 bool node_has_three_terminal_mark(const Node& node);

@@ -61,6 +61,12 @@ int classify_terminal_link(const NodeList& nodes, const std::string& t) {
     return 1;
 }
 
+int classify_terminal_link(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& t) {
+    if (has_three_terminal_mark(t)) return 3;
+    const int k = index.node_of(get_opposite_terminal(t));
+    return k >= 0 && nodes[static_cast<size_t>(k)].terminals.size() >= 2 ? 2 : 1;
+}
+
 std::string flip_three_terminal_mark(const std::string& t) {
     const std::string mark = last_char(t);
     if (mark == kMarkOuterFirst) return drop_last_char(t) + kMarkOuterSecond;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "diagram/graph/reducer_support.h"
 
 // Appends the element name of every entry carrying a three-terminal mark, nodes and entries in
 // order, unless `out` already holds it. `out` is not emptied first.
@@ -21,6 +22,8 @@ double pick_largest_of_five(double a, double b, double c = 0.0, double d = 0.0, 
 // 3 for a three-terminal entry; otherwise 2 when the far end shares a node with another entry,
 // 1 when it is alone in its node or in no node (the entry is free-ended).
 int classify_terminal_link(const NodeList& nodes, const std::string& t);
+// The same, the far end looked up in an index of those nodes.
+int classify_terminal_link(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& t);
 // "X○" ↔ "X●"; any other text unchanged.
 std::string flip_three_terminal_mark(const std::string& t);
 void flip_three_terminal_marks(std::vector<std::string>& list);

@@ -13,12 +13,12 @@ namespace {
 const std::string kSupplyGroup = "拟电源1";
 
 // The free-ended branches of a node with more than two entries, in node order.
-std::vector<std::string> free_branches(const NodeList& nodes, const Node& node) {
+std::vector<std::string> free_branches(const NodeList& nodes, const reducer::NodeIndex& index, const Node& node) {
     std::vector<std::string> found;
     if (node.terminals.size() <= 2) return found;
     for (const std::string& t : node.terminals)
         if (!t.empty() && strip_terminal_mark(t) != kSupplyGroup && !has_three_terminal_mark(t) &&
-            classify_terminal_link(nodes, t) == 1)
+            classify_terminal_link(nodes, index, t) == 1)
             found.push_back(t);
     return found;
 }
@@ -29,10 +29,13 @@ int reduce_shorted_element(DiagramGraph& graph) {
     int result = 0;
     std::vector<std::string> names;
     collect_node_component_names(graph.nodes, names);
+    // An element taken here leaves the other elements' ends where they were.
+    const reducer::NodeIndex index(graph.nodes);
     for (const std::string& e : names) {
         if (e == kSupplyGroup) continue;
         const std::string up = e + kMarkUp, down = e + kMarkDown;
-        if (!reducer::some_node_holds_both(graph.nodes, up, down)) continue;
+        const int k = index.node_of(up);
+        if (k < 0 || k != index.node_of(down)) continue;
         const std::string v = reducer::append_derived(graph, "@", {up}, get_block_width(e, graph.table) + 0.25,
                                                       get_block_height(e, graph.table) + 0.125);
         reducer::rewrite_nodes(graph.nodes, {{up, v + kMarkUp}, {down, ""}});
@@ -45,8 +48,9 @@ int reduce_free_branches_at_node(DiagramGraph& graph) {
     int result = 0;
     for (;;) {
         std::vector<std::string> members;
+        const reducer::NodeIndex index(graph.nodes);
         for (const Node& node : graph.nodes) {
-            members = free_branches(graph.nodes, node);
+            members = free_branches(graph.nodes, index, node);
             if (members.size() >= 2) break;
         }
         if (members.size() < 2) return result;

@@ -292,6 +292,11 @@ int build_simplified_diagram(Surface source) {
         refuse(kTooComplexMessage, kTooComplexTitle);
         return 1;
     }
+    if (plan.refusal == DiagramRefusal::TooLarge) {
+        st.diagram_picture = QImage();
+        refuse(kTooLargeMessage, kTooLargeTitle);
+        return 1;
+    }
     if (!g_window) return 1;
     g_window->size_for_canvas(plan.sheet.canvas_width, plan.sheet.canvas_height);
     ImageCanvas& canvas = g_window->canvas()->canvas();

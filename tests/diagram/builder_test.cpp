@@ -2,12 +2,16 @@
 // group, the floating branches with their junction nodes, and the layouts.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "diagram/builder/diagram_layout.h"
 #include "diagram/builder/floating_branches.h"
 #include "diagram/builder/source_nets.h"
 #include "diagram/builder/supply_group.h"
 #include "diagram/builder/three_terminal_expansion.h"
 #include "diagram/graph/rules.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 
@@ -44,6 +48,50 @@ TEST(DiagramNets, KeepsOnlyWhatHangsTogetherWithTheSupply) {
                               {"电灯3∧", "电源1∨"}});
     keep_nets_connected_to_source(nets);
     EXPECT_EQ(entries_of(nets), (Entries{{"电源1∧", "电灯2∧"}, {"电灯3∧", "电源1∨"}, {"电灯3∨", "电灯2∨"}}));
+}
+
+// The nets kept, walked pass by pass as the rule is worded: each pass takes, in order, every net
+// left that holds an element named so far, and names that net's elements at once.
+NodeList kept_pass_by_pass(NodeList remaining) {
+    std::set<std::string> names{"电源1"};
+    NodeList kept;
+    for (bool changed = true; changed;) {
+        changed = false;
+        NodeList rest;
+        for (Node& net : remaining) {
+            bool reached = false;
+            for (const std::string& t : net.terminals) reached = reached || names.count(strip_terminal_mark(t)) > 0;
+            if (!reached) {
+                rest.push_back(std::move(net));
+                continue;
+            }
+            changed = true;
+            for (const std::string& t : net.terminals) names.insert(strip_terminal_mark(t));
+            kept.push_back(std::move(net));
+        }
+        remaining = std::move(rest);
+    }
+    return kept;
+}
+
+TEST(DiagramNets, KeptNetsComeInTheOrderOfTheirPasses) {
+    std::mt19937 random(7301);
+    for (int round = 0; round < 2000; ++round) {
+        // A few elements over up to eight nets of one to four terminals, the supply among them.
+        const int parts = std::uniform_int_distribution<int>(1, 7)(random);
+        NodeList nets(static_cast<size_t>(std::uniform_int_distribution<int>(1, 8)(random)));
+        for (Node& net : nets) {
+            const int size = std::uniform_int_distribution<int>(1, 4)(random);
+            for (int k = 0; k < size; ++k) {
+                const int part = std::uniform_int_distribution<int>(0, parts)(random);
+                const std::string element = part == 0 ? "电源1" : "电灯" + std::to_string(part);
+                net.terminals.push_back(element + (random() % 2 ? "∧" : "∨"));
+            }
+        }
+        NodeList fast = nets;
+        keep_nets_connected_to_source(fast);
+        ASSERT_EQ(entries_of(fast), entries_of(kept_pass_by_pass(nets))) << "round " << round;
+    }
 }
 
 TEST(DiagramNets, ExperimentAreaDropsTerminalPostsAndEmptiedNets) {
