@@ -1,10 +1,12 @@
-// Large experiments: open (read the experiment text) and solve a 2000-part chain, a ladder of
-// 1000 lamps that burn out one by one, one solve of an 8000-part chain, and the nodal solve of
-// the 60-part circuit with dense and with sparse LU. Every benchmark reports the peak resident
+// Large experiments: open (read the experiment text) and solve a 2000-part chain, ladders of
+// 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows with the lamps),
+// one solve of an 8000-part chain, and the nodal solve of the 60-part circuit with dense and
+// with sparse LU. Every benchmark reports the peak resident
 // memory of the process so far.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <random>
@@ -26,18 +28,23 @@ void report_memory(benchmark::State& state) {
     state.counters["parts"] = static_cast<double>(model().components.size());
 }
 
-// Reading the text into an empty area and solving it, with nothing kept from an earlier solve.
+// Reads the text into an empty area and solves it, with nothing kept from an earlier solve.
+bool open_afresh(const std::string& text) {
+    reset_model_state();
+    thread_nodal_solver().forget();
+    if (!parse_circuit_text(text, Surface::ExperimentArea)) return false;
+    analyse_circuit();
+    benchmark::DoNotOptimize(model().components.data());
+    return true;
+}
+
 void open_and_solve(benchmark::State& state, const std::string& text) {
     const SparseFactorCache& sparse = thread_nodal_solver().sparse();
     int analyses = 0, factorisations = 0;
     for (auto _ : state) {
         analyses = sparse.analyses();
         factorisations = sparse.factorisations();
-        reset_model_state();
-        thread_nodal_solver().forget();
-        if (!parse_circuit_text(text, Surface::ExperimentArea)) state.SkipWithError("the generated experiment was refused");
-        analyse_circuit();
-        benchmark::DoNotOptimize(model().components.data());
+        if (!open_afresh(text)) state.SkipWithError("the generated experiment was refused");
         analyses = sparse.analyses() - analyses;
         factorisations = sparse.factorisations() - factorisations;
     }
@@ -56,7 +63,31 @@ void BM_OpenAndSolveBurningLadder(benchmark::State& state) {
     for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
     state.counters["burnt"] = burnt;
 }
-BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The burning ladder of 1000 and of 3000 lamps side by side in one run (the better of five
+// each), and how much more the larger costs: three times the lamps should cost under 4.2 times.
+void BM_BurningLadderGrowth(benchmark::State& state) {
+    const std::string smaller = ladder_text(1000), larger = ladder_text(3000);
+    auto best_ms = [&](const std::string& text) {
+        double best = 1e300;
+        for (int k = 0; k < 5; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (!open_afresh(text)) state.SkipWithError("the generated experiment was refused");
+            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return best;
+    };
+    double smaller_ms = 0, larger_ms = 0;
+    for (auto _ : state) {
+        smaller_ms = best_ms(smaller);
+        larger_ms = best_ms(larger);
+    }
+    state.counters["ms_1000"] = smaller_ms;
+    state.counters["ms_3000"] = larger_ms;
+    state.counters["growth"] = larger_ms / smaller_ms;
+}
+BENCHMARK(BM_BurningLadderGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One solve of a drawing already in memory.
 void BM_SolveChain(benchmark::State& state) {

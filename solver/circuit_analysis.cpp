@@ -7,6 +7,8 @@
 #include "solver/component_readings.h"
 #include "solver/evaluation.h"
 #include "solver/input_values.h"
+#include "solver/lamp_burnout.h"
+#include "solver/overload.h"
 #include "solver/status_texts.h"
 #include "model/names/union_find.h"
 
@@ -40,25 +42,6 @@ Evaluation solve_with_diodes(const std::vector<Component>& components, const Wir
         ev = evaluate_circuit(components, wired, setup);
     }
     return ev;
-}
-
-// The working lamp most above 1.2 times its rated voltage, or -1.
-int worst_overloaded_lamp(const std::vector<Component>& components, const Evaluation& ev) {
-    int worst = -1;
-    double worst_ratio = 0.0;
-    for (const BuiltElement& e : ev.circuit.elements) {
-        if (e.role != ElementRole::Lamp) continue;
-        const Component& c = components[static_cast<size_t>(e.component)];
-        if (!usable_rating(c.rated_voltage_or_range)) continue;
-        const double u = std::fabs(element_voltage(ev, e));
-        if (u - 1.2 * c.rated_voltage_or_range <= kTolerance) continue;
-        const double ratio = u / c.rated_voltage_or_range;
-        if (worst < 0 || ratio > worst_ratio) {
-            worst = e.component;
-            worst_ratio = ratio;
-        }
-    }
-    return worst;
 }
 
 // "畅通" when every supply's poles are joined through parts that conduct (other supplies included).
@@ -97,16 +80,22 @@ AnalysisOutcome analyse_components(std::vector<Component>& components, const std
     std::vector<std::string> warnings;
     Evaluation ev;
     WiredTerminals wired = wire_terminals(components, wires);
-    // A burnt-out lamp changes the circuit: burn the most overloaded one and solve again.
-    for (size_t round = 0; round <= components.size(); ++round) {
+    // A burnt-out lamp changes the circuit: burn the most overloaded one and solve again. While
+    // nothing but lamps changes, the burns are followed on the circuit already built; the
+    // circuit is then solved afresh, which also confirms that no lamp is left overloaded.
+    size_t round = 0;
+    while (round++ <= components.size()) {
         if (!wired.fits(components)) wired = wire_terminals(components, wires);
         ev = solve_with_diodes(components, wired, setup);
         if (!ev.circuit.shorted_supplies.empty()) break;
-        const int lamp = worst_overloaded_lamp(components, ev);
+        int lamp = worst_overloaded_lamp(components, ev);
         if (lamp < 0) break;
-        components[static_cast<size_t>(lamp)].state = 7;
-        setup.lamp_resistance[static_cast<size_t>(lamp)] = 0.0;
-        warnings.push_back(burnt_out_warning(warning_name(components[static_cast<size_t>(lamp)])));
+        LampBurnout burnout(components, ev);
+        do {
+            components[static_cast<size_t>(lamp)].state = 7;
+            setup.lamp_resistance[static_cast<size_t>(lamp)] = 0.0;
+            warnings.push_back(burnt_out_warning(warning_name(components[static_cast<size_t>(lamp)])));
+        } while (burnout.burn(lamp) && (lamp = burnout.next_to_burn()) >= 0 && round++ <= components.size());
     }
     if (!ev.circuit.shorted_supplies.empty()) {
         // Nothing is driven while the supply is shorted: readings 0, flasks back at room temperature.

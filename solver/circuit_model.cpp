@@ -136,10 +136,12 @@ WiredTerminals wire_terminals(const std::vector<Component>& components, const st
     const size_t count = components.size();
     out.ids.resize(count);
     out.marks.resize(count, nullptr);
+    out.kinds.resize(count);
     std::unordered_map<std::string, int> id_of_name;
     for (size_t i = 0; i < count; ++i) {
         const Component& c = components[i];
-        const KindRow* row = find_kind_row(c.kind, c.state);
+        out.kinds[i] = find_kind_rows(c.kind);
+        const KindRow* row = row_for_state(out.kinds[i], c.state);
         if (!row) continue;
         out.marks[i] = &row->terminals;
         for (const char* mark : row->terminals) {
@@ -171,7 +173,7 @@ bool same_marks(const std::vector<const char*>* a, const std::vector<const char*
 bool WiredTerminals::fits(const std::vector<Component>& components) const {
     if (components.size() != marks.size()) return false;
     for (size_t i = 0; i < components.size(); ++i) {
-        const KindRow* row = find_kind_row(components[i].kind, components[i].state);
+        const KindRow* row = row_for_state(kinds[i], components[i].state);
         if (!same_marks(row ? &row->terminals : nullptr, marks[i])) return false;
     }
     return true;
@@ -191,10 +193,8 @@ BuiltCircuit build_circuit(const std::vector<Component>& components, const Wired
     UnionFind terminals = wired.joined;
     const std::vector<std::vector<int>>& terminal_ids = wired.ids;
     std::vector<const KindRow*> rows(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const Component& c = components[static_cast<size_t>(i)];
-        rows[static_cast<size_t>(i)] = find_kind_row(c.kind, c.state);
-    }
+    for (int i = 0; i < count; ++i)
+        rows[static_cast<size_t>(i)] = row_for_state(wired.kinds[static_cast<size_t>(i)], components[static_cast<size_t>(i)].state);
 
     // Elements; zero-ohm ones join their terminals.
     std::vector<Pending> pending;

@@ -54,7 +54,9 @@ struct WiredTerminals {
     UnionFind joined;                                     // over all terminals, after the wires
     std::vector<std::vector<int>> ids;                    // per component, in its row's terminal order
     std::vector<const std::vector<const char*>*> marks;   // per component: its row's marks, or null
-    // True when every part still has the terminals these were made for.
+    std::vector<const KindRows*> kinds;                   // per component: its kind's rows
+    // True when every part still has the terminals these were made for; the parts keep their
+    // kinds (only states change between the solves of one analysis).
     bool fits(const std::vector<Component>& components) const;
 };
 WiredTerminals wire_terminals(const std::vector<Component>& components, const std::vector<Wire>& wires);

@@ -56,16 +56,21 @@ const std::vector<KindRow>& table() {
 
 }  // namespace
 
-const KindRow* find_kind_row(const std::string& kind, int state) {
-    // Rows by kind, in table order; the solver asks for every part on every solve.
+const KindRows* find_kind_rows(const std::string& kind) {
     static const auto by_kind = [] {
-        std::unordered_map<std::string_view, std::vector<const KindRow*>> map;
+        std::unordered_map<std::string_view, KindRows> map;
         for (const KindRow& row : table()) map[row.kind].push_back(&row);
         return map;
     }();
     const auto found = by_kind.find(kind);
-    if (found == by_kind.end()) return nullptr;
-    for (const KindRow* row : found->second)
+    return found == by_kind.end() ? nullptr : &found->second;
+}
+
+const KindRow* row_for_state(const KindRows* rows, int state) {
+    if (!rows) return nullptr;
+    for (const KindRow* row : *rows)
         if (state >= row->state_from && state <= row->state_to) return row;
     return nullptr;
 }
+
+const KindRow* find_kind_row(const std::string& kind, int state) { return row_for_state(find_kind_rows(kind), state); }

@@ -36,3 +36,8 @@ struct KindRow {
 inline constexpr const char* kSliderPoint = "滑片";
 
 const KindRow* find_kind_row(const std::string& kind, int state);
+// The rows of a kind in table order, or nullptr for a kind the table lacks: the text is looked
+// up once, and the row for each state is then picked from these alone.
+using KindRows = std::vector<const KindRow*>;
+const KindRows* find_kind_rows(const std::string& kind);
+const KindRow* row_for_state(const KindRows* rows, int state);

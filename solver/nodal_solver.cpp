@@ -11,6 +11,22 @@ double NetSolution::current(const Netlist& net, int resistor) const {
     return (voltages[static_cast<size_t>(r.a)] - voltages[static_cast<size_t>(r.b)]) / r.resistance;
 }
 
+bool plausible_solution(const Eigen::SparseMatrix<double>& a, const Eigen::VectorXd& x, const Eigen::VectorXd& rhs) {
+    // A singular or hopelessly ill-conditioned system shows as non-finite values or a residual
+    // far above rounding error.
+    if (!x.allFinite()) return false;
+    if (x.size() == 0) return true;
+    Eigen::VectorXd row_sums = Eigen::VectorXd::Zero(a.rows());
+    Eigen::VectorXd residual = -rhs;
+    for (Eigen::Index col = 0; col < a.outerSize(); ++col)
+        for (Eigen::SparseMatrix<double>::InnerIterator it(a, col); it; ++it) {
+            row_sums(it.row()) += std::fabs(it.value());
+            residual(it.row()) += it.value() * x(col);
+        }
+    const double scale = row_sums.maxCoeff() * x.cwiseAbs().maxCoeff() + rhs.cwiseAbs().maxCoeff();
+    return residual.cwiseAbs().maxCoeff() <= 1e-9 * scale;
+}
+
 namespace {
 
 struct Piece {
@@ -77,14 +93,7 @@ bool solve_piece(const Netlist& net, const Piece& piece, std::vector<int>& unkno
     } else if (!sparse.solve(a, rhs, x)) {
         return false;
     }
-    // A singular or hopelessly ill-conditioned piece shows as non-finite values or a residual
-    // far above rounding error.
-    if (!x.allFinite()) return false;
-    Eigen::VectorXd row_sums = Eigen::VectorXd::Zero(n + m);
-    for (int col = 0; col < a.outerSize(); ++col)
-        for (SpMat::InnerIterator it(a, col); it; ++it) row_sums(it.row()) += std::fabs(it.value());
-    const double scale = row_sums.maxCoeff() * x.cwiseAbs().maxCoeff() + rhs.cwiseAbs().maxCoeff();
-    if ((a * x - rhs).cwiseAbs().maxCoeff() > 1e-9 * scale) return false;
+    if (!plausible_solution(a, x, rhs)) return false;
     for (int k = 1; k <= n; ++k) out.voltages[static_cast<size_t>(piece.nodes[static_cast<size_t>(k)])] = x(k - 1);
     for (int k = 0; k < m; ++k) out.source_currents[static_cast<size_t>(piece.sources[static_cast<size_t>(k)])] = -x(n + k);
     return true;

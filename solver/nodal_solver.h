@@ -51,6 +51,10 @@ private:
     SparseFactorCache sparse_;
 };
 
+// False when x is not finite or leaves a residual far above rounding error: the system was
+// singular or hopelessly ill-conditioned.
+bool plausible_solution(const Eigen::SparseMatrix<double>& a, const Eigen::VectorXd& x, const Eigen::VectorXd& rhs);
+
 // This thread's solver: repeated solves of one circuit reuse its analysis.
 NodalSolver& thread_nodal_solver();
 NetSolution solve_netlist(const Netlist& netlist);

@@ -83,3 +83,19 @@ inline Component multimeter(int position) {
     c.resistance = 90.0;
     return c;
 }
+
+// Parallel lamps fed through a rail of small resistors; every lamp is overloaded, so they burn
+// out one by one, nearest first, each burn changing what the rest see.
+inline Experiment burning_ladder(int lamps) {
+    Experiment e;
+    e.add(supply(12.0, 0.05));
+    std::string rail = "电源1∧", bottom = "电源1∨";
+    for (int k = 1; k <= lamps; ++k) {
+        const std::string r = "电阻" + std::to_string(k), l = "电灯" + std::to_string(k);
+        e.add(resistor(r, 0.01)).add(lamp(l, 100.0, 1.5));
+        e.wire(rail, r + "∧").wire(r + "∨", l + "∧").wire(bottom, l + "∨");
+        rail = r + "∨";
+        bottom = l + "∨";
+    }
+    return e;
+}

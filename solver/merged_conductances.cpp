@@ -1,0 +1,182 @@
+#include "solver/merged_conductances.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <utility>
+
+#include "model/names/union_find.h"
+
+namespace {
+
+// Each node's group of nodes joined by sources (its lowest node) and its voltage above that
+// node. False when sources close a loop.
+bool merge_sources(const Netlist& net, std::vector<int>& group, std::vector<double>& offset) {
+    const int count = net.node_count;
+    UnionFind joined(count);
+    std::vector<std::vector<int>> touching(static_cast<size_t>(count));
+    for (size_t k = 0; k < net.sources.size(); ++k) {
+        const NetVoltageSource& s = net.sources[k];
+        if (!joined.unite(s.plus, s.minus)) return false;
+        touching[static_cast<size_t>(s.plus)].push_back(static_cast<int>(k));
+        touching[static_cast<size_t>(s.minus)].push_back(static_cast<int>(k));
+    }
+    group.assign(static_cast<size_t>(count), -1);
+    offset.assign(static_cast<size_t>(count), 0.0);
+    std::vector<int> queue;
+    for (int start = 0; start < count; ++start) {
+        if (group[static_cast<size_t>(start)] >= 0) continue;
+        group[static_cast<size_t>(start)] = start;
+        queue.assign(1, start);
+        while (!queue.empty()) {
+            const int node = queue.back();
+            queue.pop_back();
+            for (int k : touching[static_cast<size_t>(node)]) {
+                const NetVoltageSource& s = net.sources[static_cast<size_t>(k)];
+                const bool at_plus = s.plus == node;
+                const int other = at_plus ? s.minus : s.plus;
+                if (group[static_cast<size_t>(other)] >= 0) continue;
+                group[static_cast<size_t>(other)] = start;
+                offset[static_cast<size_t>(other)] = offset[static_cast<size_t>(node)] + (at_plus ? -s.emf : s.emf);
+                queue.push_back(other);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece) {
+    std::vector<int> group;
+    if (!merge_sources(net, group, offset_)) return false;
+    // Unknowns: every group but the one holding its piece's lowest node (the reference).
+    std::vector<int> unknown_of_group(static_cast<size_t>(net.node_count), -1);
+    unknowns_ = 0;
+    for (int node = 0; node < net.node_count; ++node)
+        if (group[static_cast<size_t>(node)] == node && group[static_cast<size_t>(piece[static_cast<size_t>(node)])] != node)
+            unknown_of_group[static_cast<size_t>(node)] = unknowns_++;
+    auto unknown = [&](int node) {
+        const int u = unknown_of_group[static_cast<size_t>(group[static_cast<size_t>(node)])];
+        return u < 0 ? unknowns_ : u;
+    };
+    stamp_of_.assign(net.resistors.size(), -1);
+    for (size_t k = 0; k < net.resistors.size(); ++k) {
+        const NetResistor& r = net.resistors[k];
+        if (group[static_cast<size_t>(r.a)] == group[static_cast<size_t>(r.b)]) continue;
+        Stamp s;
+        s.first = unknown(r.a);
+        s.second = unknown(r.b);
+        s.conductance = 1.0 / r.resistance;
+        s.fixed = offset_[static_cast<size_t>(r.a)] - offset_[static_cast<size_t>(r.b)];
+        stamp_of_[k] = static_cast<int>(stamps_.size());
+        stamps_.push_back(s);
+    }
+
+    // The unknowns are kept in the order the factor eliminates them (fill-reducing, chosen
+    // once), so factorising and solving need no permuting.
+    auto set_pattern = [&] {
+        std::vector<Eigen::Triplet<double>> entries;
+        for (const Stamp& s : stamps_)
+            for (auto [i, j] : {std::pair{s.first, s.first}, {s.second, s.second}, {s.first, s.second}, {s.second, s.first}})
+                if (i < unknowns_ && j < unknowns_) entries.emplace_back(i, j, 1.0);
+        matrix_.resize(unknowns_, unknowns_);
+        matrix_.setFromTriplets(entries.begin(), entries.end());
+    };
+    set_pattern();
+    std::vector<int> row_of_unknown(static_cast<size_t>(unknowns_) + 1);
+    std::iota(row_of_unknown.begin(), row_of_unknown.end(), 0);
+    if (unknowns_ > 0) {
+        Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> inverse;
+        Eigen::AMDOrdering<int>()(matrix_, inverse);
+        const Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> order = inverse.inverse();
+        for (int u = 0; u < unknowns_; ++u) row_of_unknown[static_cast<size_t>(u)] = order.indices()[u];
+    }
+    for (Stamp& s : stamps_) {
+        s.first = row_of_unknown[static_cast<size_t>(s.first)];
+        s.second = row_of_unknown[static_cast<size_t>(s.second)];
+    }
+    row_of_node_.resize(static_cast<size_t>(net.node_count));
+    for (int node = 0; node < net.node_count; ++node) row_of_node_[static_cast<size_t>(node)] = row_of_unknown[static_cast<size_t>(unknown(node))];
+    set_pattern();
+    auto slot = [&](int i, int j) {
+        if (i == unknowns_ || j == unknowns_) return -1;
+        const int* inner = matrix_.innerIndexPtr();
+        const int* end = inner + matrix_.outerIndexPtr()[j + 1];
+        return static_cast<int>(std::lower_bound(inner + matrix_.outerIndexPtr()[j], end, i) - inner);
+    };
+    for (Stamp& s : stamps_) {
+        s.slots[0] = slot(s.first, s.first);
+        s.slots[1] = slot(s.second, s.second);
+        s.slots[2] = slot(s.first, s.second);
+        s.slots[3] = slot(s.second, s.first);
+    }
+    if (unknowns_ > 0) {
+        factor_.analyzePattern(matrix_);
+        if (factor_.info() != Eigen::Success) return false;
+    }
+    pieces_ = count_pieces();
+    return true;
+}
+
+int MergedConductances::count_pieces() const {
+    // The references all share the last row, so a part that a lost resistor cut off from its
+    // reference shows as one more piece.
+    UnionFind joined(unknowns_ + 1);
+    int pieces = unknowns_ + 1;
+    for (const Stamp& s : stamps_)
+        if (!s.removed && joined.unite(s.first, s.second)) --pieces;
+    return pieces;
+}
+
+bool MergedConductances::keeps_pieces() const { return count_pieces() == pieces_; }
+
+bool MergedConductances::factorise() {
+    // The conductances left, stamped in a fixed order, and the currents the EMFs drive.
+    double* values = matrix_.valuePtr();
+    std::fill(values, values + matrix_.nonZeros(), 0.0);
+    drive_ = Eigen::VectorXd::Zero(unknowns_ + 1);
+    for (const Stamp& s : stamps_) {
+        if (s.removed) continue;
+        const double g = s.conductance;
+        const double signs[4] = {g, g, -g, -g};
+        for (int k = 0; k < 4; ++k)
+            if (s.slots[k] >= 0) values[s.slots[k]] += signs[k];
+        drive_(s.first) -= g * s.fixed;
+        drive_(s.second) += g * s.fixed;
+    }
+    if (unknowns_ == 0) return true;
+    factor_.factorize(matrix_);
+    return factor_.info() == Eigen::Success;
+}
+
+bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) const {
+    volts = Eigen::VectorXd::Zero(unknowns_ + 1);
+    if (unknowns_ == 0) return true;
+    volts.head(unknowns_) = factor_.solve(drive_.head(unknowns_));
+    return plausible_solution(matrix_, volts.head(unknowns_), drive_.head(unknowns_));
+}
+
+void MergedConductances::clear(Block& x) const {
+    x.resize(unknowns_ + 1, kColumns);
+    std::memset(x.data(), 0, sizeof(double) * static_cast<size_t>(x.size()));
+}
+
+void MergedConductances::drive(Block& x, int c, int stamp) const {
+    const Stamp& s = stamps_[static_cast<size_t>(stamp)];
+    x(s.first, c) += 1.0;
+    x(s.second, c) -= 1.0;
+    x(unknowns_, c) = 0.0;
+}
+
+void MergedConductances::solve(Block& x) const {
+    if (unknowns_ == 0) return;
+    // x = A⁻¹ x with A = L D Lᵀ, row by row so that every column goes along at once.
+    const SpMat& l = factor_.matrixL().nestedExpression();
+    for (Eigen::Index j = 0; j < unknowns_; ++j)
+        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(it.index()) -= it.value() * x.row(j);
+    const Eigen::VectorXd& d = factor_.vectorD();
+    for (Eigen::Index j = 0; j < unknowns_; ++j) x.row(j) /= d(j);
+    for (Eigen::Index j = unknowns_ - 1; j >= 0; --j)
+        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(j) -= it.value() * x.row(it.index());
+}
