@@ -37,8 +37,9 @@ const EndRule kTwoEnded[] = {
     // terminal dangles hangs between its middle and the other outer side.
     {"M1", "flip(M1)", nullptr, "\\"},
     {"mid(M1)", "flip(M1)|M1", nullptr, "/"},
-    {"M1", "opp(M2)", nullptr, "β ζ р х ъ"},
-    {"M1", "M2", nullptr, "η ι θ κ м ㄊ"},
+    {"M1", "opp(M2)", nullptr, "ζ р х ъ"},
+    // "β" stores M2 by the end its rail joins: the "∨" end is M2 itself.
+    {"M1", "M2", nullptr, "β η ι θ κ м ㄊ"},
     {"M1", "M3", nullptr, "μ ν λ ο π ξ ё о п ь ㄐ ㄑ ω ┴ ┹"},
     {"M1", "M4", nullptr, "τ σ ρ υ ю я ㄘ ┬ ┵ ┱ ┺"},
     {"M1", "M5", nullptr, "┭ ┶ ┮ ┷ ┲ ┻ ┳ ╄"},

@@ -23,7 +23,8 @@ TEST(ResolveElementEnd, FollowsEachCodesRule) {
         record 拟组件14 ^ members 双掷开关1◎ 电灯1∧ 电灯2∧ orientations 左 size 2.5 2.125
         record 拟组件15 ε members 变阻器1○ 电灯1∧ orientations 中 size 2 2
         record 拟组件16 ㄓ members 双掷开关1○ 电灯1∧ 电灯2∧ 电灯3∧ 双掷开关2○ orientations 左 左 size 4 3
-        counter 16
+        record 拟组件17 β members 双掷开关1◎ 电阻1∨ 电阻2∧ orientations 左 size 3.75 1.25
+        counter 17
     )");
     struct Case {
         const char* end;
@@ -57,6 +58,8 @@ TEST(ResolveElementEnd, FollowsEachCodesRule) {
         {"拟组件15∨", ""},                   // an orientation that is neither side
         {"拟组件16∧", "电灯3∧"},
         {"拟组件16∨", "电灯2∨"},
+        {"拟组件17∧", "双掷开关1◎"},
+        {"拟组件17∨", "电阻1∨"},            // the rail that joins R1's and R2's far ends
         {"拟组件99∧", ""},                   // no record
     };
     for (const Case& c : cases) EXPECT_EQ(resolve_element_end(c.end, g.table), c.result) << c.end;

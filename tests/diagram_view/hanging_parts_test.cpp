@@ -31,6 +31,11 @@ TEST(HangingParts, AreListedUntilNothingDangles) {
         {"dangling_meter_motor_pair",
          {{"拟组件2∧", 1, 2}, {"电动机2∧", 1, 1}},
          {{"电源1∧", "电灯1∧", "电压表1∧", "电动机1∧"}, {"电压表1∨", "电动机1∨", "电动机2∧"}}},
+        // R1 and R2 from the plus pole to S1's outer contacts, L2 hanging from S1's middle: S1
+        // with R1 and R2 hangs from the plus pole by the rail that joins R1 and R2.
+        {"switch_group_hanging_by_its_rail",
+         {{"拟组件2∨", 3.75, 1.25}, {"电灯2∧", 1, 1}},
+         {{"电源1∧", "电灯1∧", "电阻1∨", "电阻2∨"}, {"双掷开关1◎", "电灯2∧"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.circuit);
