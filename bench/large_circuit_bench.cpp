@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <climits>
 #include <random>
 #include <string>
@@ -65,16 +66,23 @@ void BM_OpenAndSolveBurningLadder(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The burning ladder of 1000 and of 3000 lamps side by side in one run (the better of five
-// each), and how much more the larger costs: three times the lamps should cost under 4.2 times.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The burning ladder of 1000 and of 3000 lamps side by side in one run, and how much more the
+// larger costs: three times the lamps should cost under 4.2 times. Each size takes the best of
+// seven in this thread's CPU time, which other work on the machine disturbs least.
 void BM_BurningLadderGrowth(benchmark::State& state) {
     const std::string smaller = ladder_text(1000), larger = ladder_text(3000);
     auto best_ms = [&](const std::string& text) {
         double best = 1e300;
-        for (int k = 0; k < 5; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
+        for (int k = 0; k < 7; ++k) {
+            const double t0 = thread_cpu_ms();
             if (!open_afresh(text)) state.SkipWithError("the generated experiment was refused");
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            best = std::min(best, thread_cpu_ms() - t0);
         }
         return best;
     };

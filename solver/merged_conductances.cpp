@@ -171,12 +171,14 @@ void MergedConductances::drive(Block& x, int c, int stamp) const {
 
 void MergedConductances::solve(Block& x) const {
     if (unknowns_ == 0) return;
-    // x = A⁻¹ x with A = L D Lᵀ, row by row so that every column goes along at once.
+    // x = A⁻¹ x with A = L D Lᵀ, row by row so that every column goes along at once; a row is
+    // divided by its pivot as soon as the forward pass has used it.
     const SpMat& l = factor_.matrixL().nestedExpression();
-    for (Eigen::Index j = 0; j < unknowns_; ++j)
-        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(it.index()) -= it.value() * x.row(j);
     const Eigen::VectorXd& d = factor_.vectorD();
-    for (Eigen::Index j = 0; j < unknowns_; ++j) x.row(j) /= d(j);
+    for (Eigen::Index j = 0; j < unknowns_; ++j) {
+        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(it.index()) -= it.value() * x.row(j);
+        x.row(j) /= d(j);
+    }
     for (Eigen::Index j = unknowns_ - 1; j >= 0; --j)
         for (SpMat::InnerIterator it(l, j); it; ++it) x.row(j) -= it.value() * x.row(it.index());
 }
