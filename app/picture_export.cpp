@@ -21,12 +21,16 @@ QWidget* find_in_windows(const QString& name) {
     return nullptr;
 }
 
+// The canvas of the experiment area (1), the board (2) or the diagram (3).
+QWidget* canvas_widget(int which) {
+    static const char* const names[] = {"显示画板", "前绘画板", "电路图画板"};
+    return which >= 1 && which <= 3 ? find_in_windows(QString::fromUtf8(names[which - 1])) : nullptr;
+}
+
 }  // namespace
 
 QImage canvas_picture(int which) {
-    static const char* const names[] = {"显示画板", "前绘画板", "电路图画板"};
-    if (which < 1 || which > 3) return {};
-    QWidget* w = find_in_windows(QString::fromUtf8(names[which - 1]));
+    QWidget* w = canvas_widget(which);
     if (!w) return {};
     if (auto* c = qobject_cast<CanvasWidget*>(w)) return c->canvas().current_picture();
     return w->grab().toImage();
@@ -63,6 +67,8 @@ bool write_picture_file(const QImage& picture, const QString& path, QString& mes
 
 void save_canvas_picture(int which) {
     const QImage picture = canvas_picture(which);
+    // The dialogs open over the window that shows the canvas, which stays in front.
+    const DialogOwner owner(canvas_widget(which));
     FileDialogRequest r;
     r.title = QStringLiteral("保存当前图片：");
     r.default_extension = QStringLiteral("bmp");

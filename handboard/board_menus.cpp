@@ -15,6 +15,7 @@
 #include "handboard/board_tools.h"
 #include "handboard/board_window.h"
 #include "model/model_state.h"
+#include "platform/dialogs.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -203,6 +204,7 @@ void restore_hand_flag_defaults() {
 }
 
 void run_hand_command(HandCommand command) {
+    const DialogOwner owner(hand_board_window());  // its dialogs open over the board
     before_command();
     switch (command) {
         case HandCommand::New: new_drawing(); break;

@@ -26,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
+#include "platform/window_placement.h"
 #include "render/builtin_pictures.h"
 
 namespace {
@@ -49,6 +50,7 @@ protected:
         QWidget::changeEvent(e);
     }
     void closeEvent(QCloseEvent* e) override {
+        const DialogOwner owner(this);
         board().note_typing = 0;
         commit_hand_note_edit();
         if (!confirm_discard_hand_drawing()) {
@@ -132,8 +134,9 @@ void open_hand_board_window() {
         "  （右击绘图区可快速切换到选择工具）";
     read_hand_board_settings();
     draw_hand_arrow_sample(true);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        w->move(screen->geometry().width() / 2 - w->width() / 2 + 50, 0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screen_width = screen ? screen->geometry().width() : 1024;
+    place_window_frame(w, screen_width / 2 - window_frame_size(w).width() / 2 + 50, 0);
     w->show();
     handle_hand_window_resized();
     switch_hand_tool(board().current_tool);

@@ -16,6 +16,8 @@
 #include "panel/param_modes.h"
 #include "panel/panel_state.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -226,16 +228,24 @@ void ParamDialog::done(int result) {
     else if (canvas) canvas->setFocus();
 }
 
+void ParamDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    keep_window_on_screen(this);
+}
+
 ParamDialog* current_param_dialog() { return open_dialog(); }
 
 void open_param_dialog() {
     if (open_dialog()) return;  // modal: never two at once
-    ParamDialog dialog(main_window());
+    // Over the window it was opened from (the board for a symbol's name), which stays in front.
+    QPointer<QWidget> parent = dialog_parent();
+    ParamDialog dialog(parent);
     dialog.handle_param_dialog_created();
     open_dialog() = &dialog;
     if (driver()) driver()(dialog);
     else dialog.exec();
     open_dialog() = nullptr;
+    return_to_window(parent);
 }
 
 void set_param_dialog_driver(std::function<void(ParamDialog&)> d) { driver() = std::move(d); }

@@ -44,6 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Centred on the window it was opened from, with its whole title bar on the screen.
+    void showEvent(QShowEvent* event) override;
 };
 
 // The dialog while it is open (nullptr otherwise).

@@ -41,7 +41,8 @@ QString title_or_program_name(const QString& title) {
 class QtDialogs : public Dialogs {
 public:
     MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override {
-        QMessageBox box(qt_icon(icon), title_or_program_name(title), text, QMessageBox::NoButton, main_window());
+        QPointer<QWidget> parent = dialog_parent();
+        QMessageBox box(qt_icon(icon), title_or_program_name(title), text, QMessageBox::NoButton, parent);
         switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -68,7 +69,9 @@ public:
             box.setEscapeButton(QMessageBox::Cancel);
             break;
         }
-        switch (box.exec()) {
+        const int answer = box.exec();
+        return_to_window(parent);
+        switch (answer) {
         case QMessageBox::Yes:
         case QMessageBox::Save: return MsgAnswer::Yes;
         case QMessageBox::No:
@@ -88,19 +91,27 @@ public:
 
 private:
     static QString run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(main_window(), title_or_program_name(request.title), file_dialog_start_path(request),
+        QPointer<QWidget> parent = dialog_parent();
+        QFileDialog dialog(parent, title_or_program_name(request.title), file_dialog_start_path(request),
                            qt_filter_from_program_filter(request.filter));
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Qt appends it only when the typed name has no suffix of its own.
         dialog.setDefaultSuffix(request.default_extension);
-        if (dialog.exec() != QDialog::Accepted) return {};
+        const int result = dialog.exec();
+        return_to_window(parent);
+        if (result != QDialog::Accepted) return {};
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return {};
         remember_file_dialog_folder(chosen.first());
         return chosen.first();
     }
 };
+
+QPointer<QWidget>& owner() {
+    static QPointer<QWidget> window;
+    return window;
+}
 
 std::unique_ptr<Dialogs>& installed() {
     static std::unique_ptr<Dialogs> d;
@@ -150,6 +161,23 @@ QString with_default_extension(const QString& path, const QString& default_exten
     return path + QLatin1Char('.') + default_extension;
 }
 
+QWidget* dialog_parent() {
+    if (owner()) return owner();
+    if (QWidget* active = QApplication::activeWindow(); active && active->windowType() != Qt::Popup)
+        return active->window();
+    return main_window();
+}
+
+DialogOwner::DialogOwner(QWidget* window) : previous_(owner()) { owner() = window ? window->window() : nullptr; }
+
+DialogOwner::~DialogOwner() { owner() = previous_; }
+
+void return_to_window(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+}
+
 Dialogs& dialogs() {
     auto& d = installed();
     if (!d) d = std::make_unique<QtDialogs>();
@@ -165,7 +193,8 @@ void show_message(const QString& text, const QString& title, MsgIcon icon) {
 // --- ScriptedDialogs ---------------------------------------------------------------------------
 
 MsgAnswer ScriptedDialogs::message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-    shown.push_back({QStringLiteral("message"), text, title, QString(), icon, buttons, QString()});
+    shown.push_back({QStringLiteral("message"), text, title, QString(), icon, buttons, QString(), QString(),
+                     dialog_parent() ? dialog_parent()->objectName() : QString()});
     const MsgAnswer fallback = (buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel) ? MsgAnswer::Ok : MsgAnswer::Yes;
     if (answers.empty()) return fallback;
     const MsgAnswer a = answers.front();
@@ -183,7 +212,8 @@ QString ScriptedDialogs::save_file(const FileDialogRequest& request) {
 
 QString ScriptedDialogs::next_file(const QString& kind, const FileDialogRequest& request) {
     shown.push_back({kind, request.title, request.title, request.filter, MsgIcon::None, MsgButtons::Ok,
-                     request.default_extension, file_dialog_start_path(request)});
+                     request.default_extension, file_dialog_start_path(request),
+                     dialog_parent() ? dialog_parent()->objectName() : QString()});
     if (files.isEmpty()) return {};
     const QString chosen = with_default_extension(files.takeFirst(), request.default_extension);
     remember_file_dialog_folder(chosen);

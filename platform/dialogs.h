@@ -1,6 +1,8 @@
 #pragma once
 // Every modal dialog the program opens goes through here, so tests can script the answers.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -25,6 +27,25 @@ public:
     virtual QString open_file(const FileDialogRequest& request) = 0;
     virtual QString save_file(const FileDialogRequest& request) = 0;
 };
+
+// The window a dialog belongs to: the one named by the innermost DialogOwner alive, else the
+// active window, else the main window. A dialog is modal over that window and centred on it,
+// and the window comes back to the front when the dialog closes, so it never drops behind the
+// main window.
+QWidget* dialog_parent();
+// Names the window that asks while it runs a command that may open dialogs.
+class DialogOwner {
+public:
+    explicit DialogOwner(QWidget* window);
+    ~DialogOwner();
+    DialogOwner(const DialogOwner&) = delete;
+    DialogOwner& operator=(const DialogOwner&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
+// Brings a window to the front with the focus, as after a dialog over it closed.
+void return_to_window(QWidget* window);
 
 // The dialogs in use (Qt dialogs unless a test installed a scripted one).
 Dialogs& dialogs();
@@ -57,6 +78,7 @@ public:
         MsgButtons buttons = MsgButtons::Ok;
         QString default_extension;
         QString start_path;  // file dialogs: where it started
+        QString parent;      // object name of the window it was shown over
     };
     MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString open_file(const FileDialogRequest& request) override;

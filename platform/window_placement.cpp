@@ -1,23 +1,52 @@
 #include "platform/window_placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
-// The frame margins of the last window seen framed; before any, none (offscreen, tests).
-QMargins g_known_margins;
+// Frame margins last seen on a framed window, by window type (a window manager may give tool
+// windows a smaller caption); a new window is placed with these until its own frame is known.
+QHash<int, QMargins>& known_margins() {
+    static QHash<int, QMargins> margins;
+    return margins;
+}
 
-QMargins margins_of(const QWidget* w) {
+// The window's own margins once the window manager has framed it; null before, and always
+// null where nothing frames windows (the offscreen platform).
+// Whether the window is on the screen (not merely about to be shown, as inside its show event).
+bool native_shown(const QWidget* w) { return w->windowHandle() && w->windowHandle()->isVisible(); }
+
+QMargins real_margins(const QWidget* w) {
+    if (!native_shown(w)) return {};
     const QRect frame = w->frameGeometry(), client = w->geometry();
     const QMargins m(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                      frame.bottom() - client.bottom());
-    if (!m.isNull()) g_known_margins = m;
-    return m.isNull() && !w->isVisible() ? g_known_margins : m;
+    if (!m.isNull()) known_margins().insert(static_cast<int>(w->windowType()), m);
+    return m;
+}
+
+QMargins estimated_margins(const QWidget* w) {
+    const QHash<int, QMargins>& known = known_margins();
+    const auto own = known.find(static_cast<int>(w->windowType()));
+    if (own != known.end()) return *own;
+    if (known.isEmpty())  // learn from the windows already framed, the main window first of all
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && !real_margins(top).isNull()) break;
+    return known.isEmpty() ? QMargins() : *known.begin();
+}
+
+QMargins margins_of(const QWidget* w) {
+    const QMargins real = real_margins(w);
+    return real.isNull() ? estimated_margins(w) : real;
 }
 
 QRect available_for(const QWidget* w, QPoint at) {
@@ -27,29 +56,61 @@ QRect available_for(const QWidget* w, QPoint at) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Re-checks the position once the window manager has framed the window.
+QPoint inside_position(const QWidget* w, QPoint wanted, const QMargins& m) {
+    return frame_position_inside(wanted, w->size().grownBy(m), available_for(w, wanted));
+}
+
+// Until the window manager frames a window, its frame is an estimate: this watcher looks again
+// once the frame is there and moves the window where it was meant to go.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* w, QPoint wanted) : QObject(w), window_(w), wanted_(wanted) { w->installEventFilter(this); }
+    FrameWatcher(QWidget* w, QPoint wanted) : QObject(w), window_(w), wanted_(wanted) {
+        setObjectName(QStringLiteral("frame_watcher"));
+        w->installEventFilter(this);
+        timer_.setInterval(25);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        if (native_shown(w)) timer_.start();
+    }
+
+    void cancel() {
+        timer_.stop();
+        if (window_) window_->removeEventFilter(this);
+        deleteLater();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && (e->type() == QEvent::Show || e->type() == QEvent::Move) && window_->isVisible()) {
-            const QMargins m = margins_of(window_);
-            if (!m.isNull() || e->type() == QEvent::Show) {
-                const QRect frame = window_->frameGeometry();
-                const QPoint to = frame_position_inside(wanted_, frame.size(), available_for(window_, frame.topLeft()));
-                if (to != frame.topLeft()) window_->move(to);
-                if (!m.isNull()) deleteLater();
-            }
+        if (o == window_ && (e->type() == QEvent::Show || e->type() == QEvent::Move)) {
+            if (!timer_.isActive()) timer_.start();
+            look();
         }
         return false;
     }
 
 private:
+    void look() {
+        if (!window_) return;
+        const bool shown = native_shown(window_);
+        const QMargins m = real_margins(window_);
+        // Where no window manager ever frames the window, give up after a few seconds.
+        if (m.isNull() && ++looks_ < 120) return;
+        cancel();
+        if (!shown) return;
+        const QPoint to = inside_position(window_, wanted_, m);
+        if (to != window_->frameGeometry().topLeft()) window_->move(to);
+    }
+
     QPointer<QWidget> window_;
     QPoint wanted_;
+    QTimer timer_;
+    int looks_ = 0;
 };
+
+// A new placement replaces what an earlier one still meant to correct.
+void stop_watching(QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* old = dynamic_cast<FrameWatcher*>(child)) old->cancel();
+}
 
 }  // namespace
 
@@ -62,15 +123,16 @@ QPoint frame_position_inside(QPoint wanted, QSize frame, const QRect& available)
 
 void place_window_frame(QWidget* window, int left, int top) {
     if (!window) return;
+    stop_watching(window);
+    const QPoint wanted(left, top);
+    const QMargins real = real_margins(window);
     const QMargins m = margins_of(window);
-    const QSize frame = window->size().grownBy(m);
-    const QPoint to = frame_position_inside({left, top}, frame, available_for(window, {left, top}));
-    window->move(to);  // a top-level window's position is its frame's
-    if (!window->isVisible() || m.isNull()) {
-        for (QObject* child : window->children())
-            if (auto* old = dynamic_cast<FrameWatcher*>(child)) old->deleteLater();
-        new FrameWatcher(window, {left, top});
-    }
+    const QPoint to = inside_position(window, wanted, m);
+    // A top-level window's position is its frame's, except while it is shown but not yet framed:
+    // then Qt places the client area there and the caption would land above it.
+    if (native_shown(window) && real.isNull()) window->move(to + QPoint(m.left(), m.top()));
+    else window->move(to);
+    if (real.isNull()) new FrameWatcher(window, wanted);
 }
 
 void keep_window_on_screen(QWidget* window) {
@@ -79,9 +141,15 @@ void keep_window_on_screen(QWidget* window) {
     place_window_frame(window, frame.left(), frame.top());
 }
 
+QSize window_frame_size(const QWidget* window) {
+    return window ? window->size().grownBy(margins_of(window)) : QSize();
+}
+
 QSize largest_client_size(const QWidget* window) {
     const QPoint at = window ? window->frameGeometry().topLeft() : QPoint();
     const QRect available = available_for(window, at);
-    const QMargins m = window ? margins_of(window) : g_known_margins;
+    QMargins m;
+    if (window) m = margins_of(window);
+    else if (!known_margins().isEmpty()) m = *known_margins().begin();
     return available.size().shrunkBy(m);
 }

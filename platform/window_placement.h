@@ -9,8 +9,11 @@ class QWidget;
 
 // Moves the window's frame to (left, top), then brings it inside the available area of the
 // screen. Before the window manager has framed the window the frame is estimated from the
-// windows already shown; once the window is shown the position is corrected with its real frame.
+// windows already framed; once the window is framed the position is corrected with its real
+// frame. Works on hidden and shown windows alike.
 void place_window_frame(QWidget* window, int left, int top);
+// The window's outer size: its own frame once framed, else the estimate above.
+QSize window_frame_size(const QWidget* window);
 // Brings an already placed window inside its screen's available area, as above.
 void keep_window_on_screen(QWidget* window);
 // The largest client size a window can have on the screen that holds it (or the primary

@@ -46,10 +46,8 @@ void sync_dial(int n) {
         dial_hover_flag(n) = 0;
         drop_window(slot);
     } else if (!slot) {
-        auto* w = new DialWindow(n, instrument_parent());
-        slot = w;
+        slot = new DialWindow(n, instrument_parent());  // shown once placed
         open = 1;
-        w->show();
     }
 }
 
@@ -63,6 +61,8 @@ void sync_instrument_windows_with_model() {
     DialWindow* w1 = dial_window(1);
     DialWindow* w2 = dial_window(2);
     place_dial_windows(w1, w2);
+    for (DialWindow* w : {w1, w2})
+        if (w && !w->isVisible()) w->show();
     m.next_dial_window = (w1 || w2) ? next : 0;
     update_dial_window(1);
     update_dial_window(2);

@@ -5,6 +5,7 @@
 #include "render/instruments/multimeter_window.h"
 #include "render/instruments/window_support.h"
 #include "platform/controls.h"
+#include "platform/window_placement.h"
 
 namespace {
 MultimeterWindow* meter_window() { return instruments().multimeter_window.data(); }
@@ -22,14 +23,13 @@ void open_multimeter_window() {
         meter_window()->raise();
         meter_window()->activateWindow();
     } else {
-        auto* w = new MultimeterWindow(instrument_parent());
-        instruments().multimeter_window = w;
+        instruments().multimeter_window = new MultimeterWindow(instrument_parent());
         model().multimeter_window_open = 1;
-        w->show();
     }
     update_multimeter_window();
     dock_multimeter_window();
     set_caption();
+    meter_window()->show();  // a new window shows once placed, so its frame lands where it was put
 }
 
 void update_multimeter_window() {
@@ -41,7 +41,7 @@ void dock_multimeter_window() {
     int left = 0, top = 0, right = 0, bottom = 0;
     if (model().multimeter_window_open != 1 || !w || !experiment_canvas_screen_rect(left, top, right, bottom)) return;
     const int main_top = main_window() ? main_window()->frameGeometry().top() : 0;
-    move_window_clamped(w, right - w->frameGeometry().width(), main_top);
+    move_window_clamped(w, right - window_frame_size(w).width(), main_top);
 }
 
 void close_multimeter_window() {

@@ -5,6 +5,7 @@
 #include "render/instruments/resistance_box_pictures.h"
 #include "render/instruments/resistance_box_window.h"
 #include "render/instruments/window_support.h"
+#include "platform/window_placement.h"
 
 namespace {
 ResistanceBoxWindow* box_window() { return instruments().resistance_box_window.data(); }
@@ -27,7 +28,6 @@ void create_box_window() {
         value = box ? box->resistance : 0.0;
     }
     redraw_resistance_box_window(value);
-    w->show();
 }
 }  // namespace
 
@@ -44,6 +44,7 @@ void open_resistance_box_window() {
     }
     dock_resistance_box_window();
     set_caption();
+    box_window()->show();  // a new window shows once placed, so its frame lands where it was put
 }
 
 void redraw_resistance_box_window(double resistance) {
@@ -54,7 +55,7 @@ void dock_resistance_box_window() {
     ResistanceBoxWindow* w = box_window();
     int left = 0, top = 0, right = 0, bottom = 0;
     if (model().resistance_box_open != 1 || !w || !experiment_canvas_screen_rect(left, top, right, bottom)) return;
-    const QRect frame = w->frameGeometry();
+    const QSize frame = window_frame_size(w);
     move_window_clamped(w, right - frame.width(), bottom - frame.height());
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "platform/controls.h"
+#include "platform/window_placement.h"
 #include "render/render_hooks.h"
 
 Component* find_component_by_id(const std::string& id_name) {
@@ -26,10 +27,7 @@ void focus_experiment_canvas() {
 
 QWidget* instrument_parent() { return main_window(); }
 
-void move_window_clamped(QWidget* window, int left, int top) {
-    if (!window) return;
-    window->move(left < 0 ? 0 : left, top < 0 ? 0 : top);
-}
+void move_window_clamped(QWidget* window, int left, int top) { place_window_frame(window, left, top); }
 
 void set_panel_resistance_text(const QString& text) { render_hooks().set_panel_resistance_text(text); }
 

@@ -15,7 +15,8 @@ Component* the_multimeter();
 void focus_experiment_canvas();
 // Parent of the tool windows: the main window when there is one.
 QWidget* instrument_parent();
-// Moves a window's frame to (left, top), raising a negative coordinate to 0.
+// Moves a window's frame to (left, top), kept with its whole title bar inside the screen's
+// available area (so a negative coordinate comes up to the area's edge).
 void move_window_clamped(QWidget* window, int left, int top);
 // Writes both resistance boxes of the settings panel, where they exist.
 void set_panel_resistance_text(const QString& text);

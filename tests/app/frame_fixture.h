@@ -31,6 +31,20 @@ inline void clear_settings_store() {
     QFile::remove(QDir(own.path()).filePath(QStringLiteral("设置信息.ifo")));
 }
 
+// A supply and a lamp wired into one loop on the experiment area: a circuit the diagram draws.
+inline void put_supply_and_lamp() {
+    ModelState& m = model();
+    Component supply;
+    supply.id_name = supply.display_name = "电源1";
+    supply.kind = "电源";
+    Component lamp;
+    lamp.id_name = "电灯1";
+    lamp.display_name = "L1";
+    lamp.kind = "电灯";
+    m.components = {supply, lamp};
+    m.wires = {Wire{1, {{0, 0}, {9, 9}}, 0, "电源1∧", "电灯1∧"}, Wire{2, {{0, 0}, {9, 9}}, 0, "电灯1∨", "电源1∨"}};
+}
+
 class FrameTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensure_application(); }
