@@ -296,6 +296,7 @@ void build_canvases(QWidget* w) {
     };
     front->on_focus_lost = [] { handle_hand_canvas_lost_focus(); };
     front->on_resized = [] {};
+    front->on_paint_over = [](QPainter& p) { paint_hand_selection_frame(p); };
 
     auto* note = new QPlainTextEdit(front);
     note->setObjectName(ctl::board::手绘注释编辑框.q());

@@ -1,5 +1,6 @@
 #include "handboard/board_redraw.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <string>
 
@@ -20,6 +21,7 @@ CanvasWidget* g_front = nullptr;
 constexpr int kGridDark = 0xC0C0C0;
 constexpr int kGridLight = 0xECECEC;
 constexpr int kWhite = 0xFFFFFF;
+const QColor kSelectionBlue(0x4A, 0x90, 0xE2);
 
 struct PanOffset {
     int dx = 0, dy = 0;
@@ -240,4 +242,32 @@ void redraw_hand_board() {
         for (QWidget* child : g_front->findChildren<QWidget*>())
             if (child->isVisible()) child->update();
     }
+}
+
+QRect hand_selection_frame() {
+    const ModelState& m = model();
+    if (m.hand_selected < 1 || m.hand_selected > static_cast<int>(m.hand_components.size())) return {};
+    QPoint at;
+    if (const auto* drag = std::get_if<gesture::SymbolDrag>(&board().gesture)) {
+        at = {drag->drag_x, drag->drag_y};
+    } else {
+        const Component& c = at1(m.hand_components, m.hand_selected);
+        const PanOffset pan = pan_offset();
+        at = {grid_px(c.x) + pan.dx, grid_py(c.y) + pan.dy};
+    }
+    // Round the 2 × 2 cells and the leads that reach one pixel past them, with a pixel to spare.
+    return QRect(at - QPoint(3, 3), QSize(66, 66));
+}
+
+void paint_hand_selection_frame(QPainter& painter) {
+    const QRect frame = hand_selection_frame();
+    if (frame.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QColor tint = kSelectionBlue;
+    tint.setAlpha(28);
+    painter.setBrush(tint);
+    painter.setPen(QPen(kSelectionBlue, 1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.restore();
 }

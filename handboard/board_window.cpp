@@ -259,6 +259,7 @@ void install_board_panel_hooks() {
         set_board_text(ctl::board::类别编辑框, category);
         set_board_text(ctl::board::名称编辑框, name);
         set_board_text(ctl::board::手绘元说明标签, description);
+        if (QWidget* canvas = board_control(ctl::board::前绘画板)) canvas->update();  // the selection frame moves
     };
     h.show_symbol_name = [](const std::string& name) { set_board_text(ctl::board::名称编辑框, name); };
     h.push_hand_undo_snapshot = [] { push_hand_undo_snapshot(); };

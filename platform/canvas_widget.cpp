@@ -32,6 +32,7 @@ void CanvasWidget::sync_canvas_size() { canvas_.resize(width(), height()); }
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, canvas_.image());
+    if (on_paint_over) on_paint_over(p);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {

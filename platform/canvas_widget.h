@@ -6,6 +6,8 @@
 
 #include "platform/canvas.h"
 
+class QPainter;
+
 struct CanvasMouse {
     int x = 0;
     int y = 0;
@@ -25,6 +27,8 @@ public:
     std::function<void(const CanvasMouse&)> on_press, on_move, on_release, on_double_click, on_wheel;
     std::function<void()> on_resized, on_leave, on_focus_lost;
     std::function<void(QKeyEvent*)> on_key;
+    // Paints over the shown picture without touching it (marks that are never saved).
+    std::function<void(QPainter&)> on_paint_over;
 
 protected:
     void paintEvent(QPaintEvent*) override;
