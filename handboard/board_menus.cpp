@@ -101,14 +101,18 @@ QMenu* help_menu(QWidget* window) {
     return menu;
 }
 
-void add_menu_button(QToolBar* bar, QMenu* menu) {
+// The menu bar's top 16 pixels lie above the window, as the form has it, and the command bar
+// covers its last 4: its buttons stand in the 20 pixels between, side by side from the left.
+void add_menu_button(QToolBar* bar, QMenu* menu, int& left) {
     auto* button = new QToolButton(bar);
     button->setText(menu->title());
     button->setObjectName(menu->objectName() + QStringLiteral("按钮"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
+    button->setGeometry(left, 16, button->sizeHint().width(), 20);
+    left += button->width();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [] { before_command(); });
-    bar->addWidget(button);
 }
 
 struct ToolbarEntry {
@@ -151,14 +155,16 @@ void open_drawing() {
 void build_hand_board_menus(QWidget* window) {
     auto* menus = new QToolBar(window);
     menus->setObjectName(ctl::board::菜单工具条.q());
-    menus->setGeometry(0, 0, 784, 24);
-    add_menu_button(menus, file_menu(window));
-    add_menu_button(menus, help_menu(window));
+    menus->setGeometry(0, -16, 784, 40);
+    int left = 4;
+    add_menu_button(menus, file_menu(window), left);
+    add_menu_button(menus, help_menu(window), left);
 
+    // Over the menu bar's last 4 pixels and down to the canvas at 68: captions under the icons.
     auto* bar = new QToolBar(window);
     bar->setObjectName(ctl::board::手绘工具条.q());
-    bar->setGeometry(0, 24, 556, 40);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setGeometry(0, 20, 556, 48);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(16, 16));
     for (size_t i = 0; i < kToolbar.size(); ++i) {
         if (i == 0 || i == 4 || i == 7) bar->addSeparator();

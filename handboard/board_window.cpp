@@ -31,6 +31,13 @@
 
 namespace {
 
+// The layout's sizes are the window's outer size on the screen the form was designed for, whose
+// frame took 8 pixels across and 34 down (850 × 655 outside, 842 × 621 inside); the client
+// area plus that frame gives them on any screen, so the layout adjusts for no caption or border
+// of its own.
+constexpr int kDesignFrameWidth = 850 - 842;
+constexpr int kDesignFrameHeight = 655 - 621;
+
 class HandBoardWindow : public QWidget {
 public:
     // A window of its own that goes with the main window when that is destroyed.
@@ -122,7 +129,7 @@ void open_hand_board_window() {
     reset_board_state();
     auto* w = new HandBoardWindow(main_window());
     set_hand_board_window(w);
-    w->resize(850, 655);
+    w->resize(850 - kDesignFrameWidth, 655 - kDesignFrameHeight);  // the form's 850 × 655 with its frame
     build_hand_board_controls(w);
     make_box_button(w, 1)->setChecked(true);
     show_paging_picture(false);
@@ -160,24 +167,27 @@ void run_hand_board_closing_steps() {
 void handle_hand_window_resized() {
     QWidget* w = hand_board_window();
     if (!w || board().window_not_minimised == 0) return;
-    int width = w->width(), height = w->height();
-    const int b = 0, c = 0;  // Qt's sizes are the client area: no border or caption to take off
+    const int width = w->width() + kDesignFrameWidth, height = w->height() + kDesignFrameHeight;
+    const int b = 0, c = 0;
     if (height < 648) {
-        w->resize(width, 648);
+        w->resize(w->width(), 648 - kDesignFrameHeight);
         return;
     }
     if (width < 840) {
-        w->resize(840, height);
+        w->resize(840 - kDesignFrameWidth, w->height());
         return;
     }
     if (auto* t = board_control(ctl::board::菜单工具条)) t->resize(width, t->height());
     if (auto* t = board_control(ctl::board::手绘工具条)) t->resize(width, t->height());
-    if (auto* tabs = board_control(ctl::board::手绘选择夹))
-        place(tabs, width - 140 - b, tabs->y(), tabs->width(), height - 143 - c);
+    auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹);
+    if (tabs) place(tabs, width - 140 - b, tabs->y(), tabs->width(), height - 143 - c);
+    // A panel is as tall as the tab control less the room Qt's tab bar takes above its page.
+    const int tab_room = tabs && tabs->currentWidget() ? tabs->height() - tabs->currentWidget()->height() : 0;
+    const int panel_height = height - 143 - c - tab_room;
     for (ControlName name : {ctl::board::手绘元件分组框, ctl::board::手绘注释分组框, ctl::board::手绘箭头分组框})
-        if (QWidget* g = board_control(name)) g->resize(g->width(), height - 143 - c - 24);
+        if (QWidget* g = board_control(name)) g->resize(g->width(), panel_height);
     for (ControlName name : {ctl::board::手绘元件彩条框, ctl::board::手绘注释彩条框, ctl::board::手绘箭头彩条框})
-        if (QWidget* s = board_control(name)) s->move(s->x(), height - 143 - c - 24 - 24);
+        if (QWidget* s = board_control(name)) s->move(s->x(), panel_height - 24);
     for (ControlName name : {ctl::board::后绘画板, ctl::board::前绘画板})
         if (auto* canvas = board_control<CanvasWidget>(name)) {
             canvas->setGeometry(84, 68, width - 226 - b, height - 148 - c);

@@ -43,7 +43,7 @@ protected:
         scripted = d.get();
         install_dialogs(std::move(d));
         open_hand_board_window();
-        window()->resize(850, 655);
+        window()->resize(842, 621);  // the form's 850 × 655 less its 8 × 34 frame
         QApplication::processEvents();
         compute_hand_grid(front()->canvas().width(), front()->canvas().height());
     }

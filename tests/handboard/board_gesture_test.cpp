@@ -502,8 +502,9 @@ TEST_F(BoardTest, ComponentBoxPagesWhenItsButtonsDoNotAllFit) {
 
     window()->resize(700, 500);
     QApplication::processEvents();
-    EXPECT_GE(window()->height(), 648) << "shrinking below 840 x 648 snaps back, height first";
-    EXPECT_GE(window()->width(), 840);
+    // 840 × 648 with the form's frame of 8 × 34.
+    EXPECT_GE(window()->height(), 648 - 34) << "shrinking below 840 x 648 snaps back, height first";
+    EXPECT_GE(window()->width(), 840 - 8);
 }
 
 }  // namespace
