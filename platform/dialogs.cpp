@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/controls.h"
+#include "platform/file_list_texts.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -36,6 +40,22 @@ QMessageBox::Icon qt_icon(MsgIcon icon) {
 
 QString title_or_program_name(const QString& title) {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+// Qt's own dialog (a desktop's native one would speak the system's language), with a file list
+// whose types, sizes and dates are Chinese too, and columns wide enough for them.
+void show_file_list_in_chinese(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(make_chinese_file_list(&dialog));
+    dialog.resize(std::max(dialog.width(), 720), std::max(dialog.height(), 420));
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setMinimumSectionSize(60);
+        header->resizeSection(0, 280);
+        header->resizeSection(1, 90);
+        header->resizeSection(2, 90);
+        header->resizeSection(3, 130);
+    }
 }
 
 class QtDialogs : public Dialogs {
@@ -95,6 +115,7 @@ private:
         QFileDialog dialog(parent, title_or_program_name(request.title), file_dialog_start_path(request),
                            qt_filter_from_program_filter(request.filter));
         dialog.setAcceptMode(mode);
+        show_file_list_in_chinese(dialog);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Qt appends it only when the typed name has no suffix of its own.
         dialog.setDefaultSuffix(request.default_extension);
