@@ -238,13 +238,15 @@ ParamDialog* current_param_dialog() { return open_dialog(); }
 void open_param_dialog() {
     if (open_dialog()) return;  // modal: never two at once
     // Over the window it was opened from (the board for a symbol's name), which stays in front.
+    // On the heap: a parent that goes while the dialog is open takes the dialog with it.
     QPointer<QWidget> parent = dialog_parent();
-    ParamDialog dialog(parent);
-    dialog.handle_param_dialog_created();
-    open_dialog() = &dialog;
-    if (driver()) driver()(dialog);
-    else dialog.exec();
+    QPointer<ParamDialog> dialog = new ParamDialog(parent);
+    dialog->handle_param_dialog_created();
+    open_dialog() = dialog;
+    if (driver()) driver()(*dialog);
+    else dialog->exec();
     open_dialog() = nullptr;
+    delete dialog.data();
     return_to_window(parent);
 }
 

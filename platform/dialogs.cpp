@@ -62,7 +62,10 @@ class QtDialogs : public Dialogs {
 public:
     MsgAnswer message_box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override {
         QPointer<QWidget> parent = dialog_parent();
-        QMessageBox box(qt_icon(icon), title_or_program_name(title), text, QMessageBox::NoButton, parent);
+        // On the heap: a parent that goes while the box is open takes the box with it.
+        QPointer<QMessageBox> owned = new QMessageBox(qt_icon(icon), title_or_program_name(title), text,
+                                                      QMessageBox::NoButton, parent);
+        QMessageBox& box = *owned;
         switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -90,6 +93,8 @@ public:
             break;
         }
         const int answer = box.exec();
+        if (!owned) return MsgAnswer::Cancel;  // gone with its window: nothing was answered
+        delete owned.data();
         return_to_window(parent);
         switch (answer) {
         case QMessageBox::Yes:
@@ -112,17 +117,19 @@ public:
 private:
     static QString run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
         QPointer<QWidget> parent = dialog_parent();
-        QFileDialog dialog(parent, title_or_program_name(request.title), file_dialog_start_path(request),
-                           qt_filter_from_program_filter(request.filter));
-        dialog.setAcceptMode(mode);
-        show_file_list_in_chinese(dialog);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // On the heap: a parent that goes while the dialog is open takes the dialog with it.
+        QPointer<QFileDialog> dialog = new QFileDialog(parent, title_or_program_name(request.title),
+                                                       file_dialog_start_path(request),
+                                                       qt_filter_from_program_filter(request.filter));
+        dialog->setAcceptMode(mode);
+        show_file_list_in_chinese(*dialog);
+        dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // Qt appends it only when the typed name has no suffix of its own.
-        dialog.setDefaultSuffix(request.default_extension);
-        const int result = dialog.exec();
+        dialog->setDefaultSuffix(request.default_extension);
+        const int result = dialog->exec();
+        const QStringList chosen = dialog && result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+        delete dialog.data();
         return_to_window(parent);
-        if (result != QDialog::Accepted) return {};
-        const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return {};
         remember_file_dialog_folder(chosen.first());
         return chosen.first();

@@ -2,6 +2,8 @@
 // window, so the asking window keeps its place in front.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -40,6 +42,24 @@ TEST(DialogParent, TheAskingWindowOwnsItsDialogsAndNestedOwnersUnwind) {
 
     install_dialogs(nullptr);
     set_main_window(nullptr);
+}
+
+TEST(DialogParent, AnOwnerThatGoesWhileItsDialogIsOpenTakesTheDialogAlong) {
+    install_dialogs(nullptr);  // Qt's own dialogs
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "message box" : "file dialog");
+        auto* window = new QWidget;
+        window->show();
+        // Whatever the dialog's closing does, the window it opened over is gone by then.
+        QTimer::singleShot(100, window, [window] { delete window; });
+        QTimer::singleShot(3000, [] {
+            if (QWidget* left = QApplication::activeModalWidget()) left->close();
+        });
+        const DialogOwner owner(window);
+        if (kind == 0) EXPECT_EQ(dialogs().message_box(QStringLiteral("提示"), QString(), MsgIcon::None, MsgButtons::YesNo), MsgAnswer::Cancel);
+        else EXPECT_TRUE(dialogs().open_file(FileDialogRequest{}).isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 }  // namespace
