@@ -20,16 +20,21 @@ QHash<int, QMargins>& known_margins() {
     return margins;
 }
 
-// The window's own margins once the window manager has framed it; null before, and always
-// null where nothing frames windows (the offscreen platform).
 // Whether the window is on the screen (not merely about to be shown, as inside its show event).
 bool native_shown(const QWidget* w) { return w->windowHandle() && w->windowHandle()->isVisible(); }
 
+// The margins the platform reports for the window: under a window manager null until it has
+// framed the shown window; the offscreen platform reports them as soon as the window exists.
+QMargins reported_margins(const QWidget* w) {
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// The window's own margins once it is on the screen and framed; null before.
 QMargins real_margins(const QWidget* w) {
     if (!native_shown(w)) return {};
-    const QRect frame = w->frameGeometry(), client = w->geometry();
-    const QMargins m(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                     frame.bottom() - client.bottom());
+    const QMargins m = reported_margins(w);
     if (!m.isNull()) known_margins().insert(static_cast<int>(w->windowType()), m);
     return m;
 }
@@ -45,8 +50,8 @@ QMargins estimated_margins(const QWidget* w) {
 }
 
 QMargins margins_of(const QWidget* w) {
-    const QMargins real = real_margins(w);
-    return real.isNull() ? estimated_margins(w) : real;
+    if (const QMargins real = real_margins(w); !real.isNull()) return real;
+    return estimated_margins(w);
 }
 
 QRect available_for(const QWidget* w, QPoint at) {
@@ -90,12 +95,15 @@ protected:
 private:
     void look() {
         if (!window_) return;
-        const bool shown = native_shown(window_);
-        const QMargins m = real_margins(window_);
         // Where no window manager ever frames the window, give up after a few seconds.
-        if (m.isNull() && ++looks_ < 120) return;
+        const bool waited_enough = ++looks_ >= 120;
+        if (!native_shown(window_)) {
+            if (waited_enough) cancel();
+            return;
+        }
+        const QMargins m = real_margins(window_);
+        if (m.isNull() && !waited_enough) return;
         cancel();
-        if (!shown) return;
         const QPoint to = inside_position(window_, wanted_, m);
         if (to != window_->frameGeometry().topLeft()) window_->move(to);
     }
@@ -149,7 +157,7 @@ QSize largest_client_size(const QWidget* window) {
     const QPoint at = window ? window->frameGeometry().topLeft() : QPoint();
     const QRect available = available_for(window, at);
     QMargins m;
-    if (window) m = margins_of(window);
+    if (window) m = reported_margins(window).isNull() ? margins_of(window) : reported_margins(window);
     else if (!known_margins().isEmpty()) m = *known_margins().begin();
     return available.size().shrunkBy(m);
 }
