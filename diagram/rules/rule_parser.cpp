@@ -218,22 +218,17 @@ public:
         return c;
     }
 
+    // ["左", "右"], or o(s) for an element whose orientation follows a mark variable.
     std::vector<std::string> orientation_list() {
         std::vector<std::string> out;
-        const bool bracket = accept("[");
-        for (;;) {
-            const bool quoted = accept("\"");
-            if (accept("左")) out.push_back("左");
-            else if (accept("右")) out.push_back("右");
+        expect("[");
+        do {
+            if (accept("\"左\"")) out.push_back("左");
+            else if (accept("\"右\"")) out.push_back("右");
             else if (accept("o(")) out.push_back(orientation_of_variable());
-            else fail("expected 左, 右 or o(s)");
-            if (quoted) expect("\"");
-            if (accept(",")) continue;
-            skip();
-            if (bracket ? s_.compare(pos_, 1, "]") == 0 : (at_end() || peek_word("when")))
-                break;
-        }
-        if (bracket) expect("]");
+            else fail("expected \"左\", \"右\" or o(s)");
+        } while (accept(","));
+        expect("]");
         return out;
     }
     // o(s): "左" when the variable is bound to ○, "右" when to ●.
@@ -311,11 +306,9 @@ public:
     std::vector<std::vector<RuleRename>> passes() {
         std::vector<std::vector<RuleRename>> out;
         do {
-            if (peek_word("pass")) {  // "pass 2 {…}" as the printed rows write it
-                pos_ += 4;
-                skip();
-                while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-            }
+            const std::string numbered = "pass " + std::to_string(out.size() + 1);
+            if (!accept(numbered) || (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))))
+                fail("expected " + numbered);
             expect("{");
             std::vector<RuleRename> pass;
             do {
@@ -469,8 +462,7 @@ std::string exchange(const std::string& text, const std::array<bool, 2>& swap) {
 
 Family read_family(const std::string& numbers_field, const std::string& family_field) {
     Family f;
-    for (std::string n : split(numbers_field, ",")) {
-        if (!n.empty() && n[0] == '#') n.erase(0, 1);  // "#14" as the pair rules number theirs
+    for (const std::string& n : split(numbers_field, ",")) {
         char* end = nullptr;
         const long v = std::strtol(n.c_str(), &end, 10);
         long last = v;
@@ -528,6 +520,22 @@ std::string member_field(const std::string& field, size_t k, const Family& f) {
     return parts[k];
 }
 
+// The code stands in quotes, so that a look-alike of a letter reads as the character it is.
+std::string quoted_code(const std::string& field) {
+    if (field.size() < 3 || field.front() != '"' || field.back() != '"')
+        throw ParseError("the code stands in quotes, not " + field);
+    return field.substr(1, field.size() - 2);
+}
+
+// The first line of each section's rows names the columns.
+const char* const kColumns[] = {"numbers", "code", "family", "if", "orient", "members", "W", "H", "rewrite"};
+
+std::string joined_columns() {
+    std::string out;
+    for (const char* c : kColumns) out += (out.empty() ? "" : " | ") + std::string(c);
+    return out;
+}
+
 }  // namespace
 
 RuleTable parse_rule_table(const std::string& text, const std::string& section,
@@ -537,7 +545,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
     std::istringstream in(text);
     std::string raw;
     int line_no = 0;
-    bool inside = false;
+    bool inside = false, headed = false;
     int last_first_number = 0;
     std::map<const RuleVocabulary*, SlotIndex> indexes;  // the vocabularies live through the call
     while (std::getline(in, raw)) {
@@ -546,18 +554,19 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
         if (line.empty() || line[0] == '#') continue;
         if (line.rfind("section ", 0) == 0) {
             inside = trim(line.substr(8)) == section;
+            headed = false;
             continue;
         }
         if (!inside) continue;
         const std::string where = "line " + std::to_string(line_no);
         try {
-            // A row may stand between bars and leave out the family field, as a plain row of a
-            // table in the rules' own documents does.
-            std::string body = line;
-            if (body.front() == '|') body.erase(0, 1);
-            if (!body.empty() && body.back() == '|') body.pop_back();
-            std::vector<std::string> f = split(body, "|");
-            if (f.size() == 8) f.insert(f.begin() + 2, std::string());
+            const std::vector<std::string> f = split(line, "|");
+            if (!headed) {
+                if (f != std::vector<std::string>(std::begin(kColumns), std::end(kColumns)))
+                    throw ParseError("a section's rows start with the column header " + joined_columns());
+                headed = true;
+                continue;
+            }
             if (f.size() != 9) throw ParseError("a row has 9 fields, this one " + std::to_string(f.size()));
             const Family family = read_family(f[0], f[2]);
             if (family.numbers.front() <= last_first_number)
@@ -575,9 +584,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     RuleRow row;
                     row.number = number;
                     row.line = line_no;
-                    row.code = variant(f[1], k, n);
-                    if (row.code.size() > 2 && row.code.front() == '"' && row.code.back() == '"')
-                        row.code = row.code.substr(1, row.code.size() - 2);
+                    row.code = quoted_code(variant(f[1], k, n));
                     row.condition = read_field(member_field(f[3], k, family), b, *v, index, [](Reader& r) { return r.condition(); });
                     row.orientation = read_field(variant(f[4], k, n), b, *v, index, [](Reader& r) { return r.orientation(); });
                     if (!family.swaps.empty()) {

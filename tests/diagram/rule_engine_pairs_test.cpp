@@ -38,8 +38,9 @@ RuleVocabulary pair_vocabulary() {
 }
 
 const std::string kRows = R"(section pair
-| #1 | η | ([X○=Y○] ∧ [X●=Y●]) ∨ ([X○=Y●] ∧ [X●=Y○]) | 左 右 when [X○=Y○] ∧ [X●=Y●], else 左 左 | [X◎, Y◎] | W(X) + W(Y) + 1 | max(H(X), H(Y)) + 0.25 | pass 1 {X◎→new∧, Y◎→new∨, X○→∅, Y○→∅}; pass 2 {X●→∅, Y●→∅} |
-| #2 | μ | [X◎=Y◎] ∧ x○ ≠ ∅ ∧ x○ = y○' | 右 左 | [X●, x○, Y●] | W(X) + W(Y) + W(x○) | max(max(H(X), H(x○)), H(Y)) + 0.125 | pass 1 {X●→new∧, X○→∅, X◎→∅, E∧→∅, E∨→∅}; pass 2 {Y●→new∨, Y○→∅, Y◎→∅} |
+numbers | code | family | if | orient | members | W | H | rewrite
+1 | "η" | | ([X○=Y○] ∧ [X●=Y●]) ∨ ([X○=Y●] ∧ [X●=Y○]) | ["左", "右"] when [X○=Y○] ∧ [X●=Y●], else ["左", "左"] | [X◎, Y◎] | W(X) + W(Y) + 1 | max(H(X), H(Y)) + 0.25 | pass 1 {X◎→new∧, Y◎→new∨, X○→∅, Y○→∅}; pass 2 {X●→∅, Y●→∅}
+2 | "μ" | | [X◎=Y◎] ∧ x○ ≠ ∅ ∧ x○ = y○' | ["右", "左"] | [X●, x○, Y●] | W(X) + W(Y) + W(x○) | max(max(H(X), H(x○)), H(Y)) + 0.125 | pass 1 {X●→new∧, X○→∅, X◎→∅, E∧→∅, E∨→∅}; pass 2 {Y●→new∨, Y○→∅, Y◎→∅}
 )";
 
 // The links and partners of X = 拟组件2, Y = 拟组件3 in the graph, as a pair routine finds them.

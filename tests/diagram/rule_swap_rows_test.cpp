@@ -13,16 +13,16 @@
 namespace {
 
 RuleTable parse_pairs(const std::string& rows) {
-    return parse_rule_table("section pair\n" + rows, "pair",
+    return parse_rule_table("section pair\nnumbers | code | family | if | orient | members | W | H | rewrite\n" + rows, "pair",
                             [](int n) { return n >= 1 && n <= 4 ? &pair_rule_vocabulary() : nullptr; }, false);
 }
 
 // A bridged row with a partner on each side and a rule of its own for 右左.
 const std::string kBridge =
-    "1-4 | ┥ | swap 左左,左右,右左,右右 | T(X○,Y○) ≠ ∅ ∧ T(Y◎,x●') ≠ ∅ ∧ T(X○,Y○)' = T(Y◎,x●') | 左 左 | "
+    "1-4 | \"┥\" | swap 左左,左右,右左,右右 | T(X○,Y○) ≠ ∅ ∧ T(Y◎,x●') ≠ ∅ ∧ T(X○,Y○)' = T(Y◎,x●') | [\"左\", \"左\"] | "
     "[X○, T(X○,Y○), x●, Y●] | max(W(X) + W(x●), W(T(X○,Y○))) + W(Y) + 0.75 | H(X) + 0.125 | "
-    "{X○→∅, X●→∅, X◎→new∧, x●→∅, x●'→∅}; {Y○→∅, Y●→new∨, Y◎→∅, T(X○,Y○)→∅, T(Y◎,x●')→∅} / 〃 / "
-    "{X○→∅, X●→∅, X◎→new∧, T(X●,Y○)→∅, T(Y◎,x○')→∅}; {Y○→∅, Y●→new∨, Y◎→∅, x○→∅, x○'→∅} / 〃\n";
+    "pass 1 {X○→∅, X●→∅, X◎→new∧, x●→∅, x●'→∅}; pass 2 {Y○→∅, Y●→new∨, Y◎→∅, T(X○,Y○)→∅, T(Y◎,x●')→∅} / 〃 / "
+    "pass 1 {X○→∅, X●→∅, X◎→new∧, T(X●,Y○)→∅, T(Y◎,x○')→∅}; pass 2 {Y○→∅, Y●→new∨, Y◎→∅, x○→∅, x○'→∅} / 〃\n";
 
 TEST(RuleSwapRows, OneLeftLeftRowStandsForItsFourOrientationPairs) {
     const RuleTable t = parse_pairs(kBridge);
@@ -50,8 +50,8 @@ TEST(RuleSwapRows, OneLeftLeftRowStandsForItsFourOrientationPairs) {
 
 TEST(RuleSwapRows, NegatedLinksAndThreeNewEnds) {
     const RuleTable t = parse_pairs(
-        "1-2 | 〓 | swap 左左,左右 | [X○~Y○] ∧ ¬[X○=Y○] | 左 左 | [X○, Y●] | W(X) | H(X) | "
-        "{X○→new○, X●→new●, X◎→new◎}; {Y○→∅, Y●→∅, Y◎→∅}\n");
+        "1-2 | \"〓\" | swap 左左,左右 | [X○~Y○] ∧ ¬[X○=Y○] | [\"左\", \"左\"] | [X○, Y●] | W(X) | H(X) | "
+        "pass 1 {X○→new○, X●→new●, X◎→new◎}; pass 2 {Y○→∅, Y●→∅, Y◎→∅}\n");
     ASSERT_TRUE(t.errors.empty()) << t.errors.front();
     const RuleVocabulary& v = pair_rule_vocabulary();
     RuleFacts f(v);
@@ -67,8 +67,8 @@ TEST(RuleSwapRows, NegatedLinksAndThreeNewEnds) {
 
 TEST(RuleSwapRows, FarEndOfAThirdEntryIsComparedAsText) {
     const RuleTable t = parse_pairs(
-        "1 | ┐ | | T(X○,Y○) ≠ ∅ ∧ T(X●,Y●) ≠ ∅ ∧ T(X○,Y○)' = T(X●,Y●) | 左 左 | [X○, T(X○,Y○), Y●] | W(X) | H(X) | "
-        "{X◎→new∧, T(X○,Y○)→∅}; {Y◎→new∨}\n");
+        "1 | \"┐\" | | T(X○,Y○) ≠ ∅ ∧ T(X●,Y●) ≠ ∅ ∧ T(X○,Y○)' = T(X●,Y●) | [\"左\", \"左\"] | [X○, T(X○,Y○), Y●] | W(X) | H(X) | "
+        "pass 1 {X◎→new∧, T(X○,Y○)→∅}; pass 2 {Y◎→new∨}\n");
     ASSERT_TRUE(t.errors.empty()) << t.errors.front();
     const RuleVocabulary& v = pair_rule_vocabulary();
     RuleFacts f(v);
@@ -81,17 +81,17 @@ TEST(RuleSwapRows, FarEndOfAThirdEntryIsComparedAsText) {
 }
 
 TEST(RuleSwapRows, FaultyRowsAreRefusedWithTheirRule) {
-    const std::string tail = " | W(X) | H(X) | {X◎→new∧}; {Y◎→new∨}\n";
+    const std::string tail = " | W(X) | H(X) | pass 1 {X◎→new∧}; pass 2 {Y◎→new∨}\n";
     struct Case { std::string row, error; };
     const Case cases[] = {
         // A partner is assured by the third entry beside its far end, another partner is not.
-        {"1 | ├ | | T(Y○,x○') ≠ ∅ | 左 左 | [X○, x●]" + tail, "x● is used but the condition does not assure x●"},
-        {"1-2 | ├ | swap 左左,左右 | T(Y○,x○') ≠ ∅ | 右 左 | [X○, x○]" + tail, "written in its 左左 form"},
-        {"1-2 | ├ | swap 左左,左右 | T(Y○,x○') ≠ ∅ | 左 左 | [X○] / 〃 / [Y○]" + tail, "3 alternatives for 2"},
-        {"1-2 | ├ | swap 左左,上右 | T(Y○,x○') ≠ ∅ | 左 左 | [X○]" + tail, "two of 左 and 右"},
-        {"1-3 | ├ | swap 左左,左右 | T(Y○,x○') ≠ ∅ | 左 左 | [X○]" + tail, "3 numbers for 2"},
-        {"1 | ├ | | ¬x○ ≠ ∅ | 左 左 | [X○]" + tail, "¬ stands only before a fact"},
-        {"1 | ├ | | T(Y○,x○')' ≠ ∅ | 左 左 | [X○]" + tail, "tests a text, not a far end"},
+        {"1 | \"├\" | | T(Y○,x○') ≠ ∅ | [\"左\", \"左\"] | [X○, x●]" + tail, "x● is used but the condition does not assure x●"},
+        {"1-2 | \"├\" | swap 左左,左右 | T(Y○,x○') ≠ ∅ | [\"右\", \"左\"] | [X○, x○]" + tail, "written in its 左左 form"},
+        {"1-2 | \"├\" | swap 左左,左右 | T(Y○,x○') ≠ ∅ | [\"左\", \"左\"] | [X○] / 〃 / [Y○]" + tail, "3 alternatives for 2"},
+        {"1-2 | \"├\" | swap 左左,上右 | T(Y○,x○') ≠ ∅ | [\"左\", \"左\"] | [X○]" + tail, "two of 左 and 右"},
+        {"1-3 | \"├\" | swap 左左,左右 | T(Y○,x○') ≠ ∅ | [\"左\", \"左\"] | [X○]" + tail, "3 numbers for 2"},
+        {"1 | \"├\" | | ¬x○ ≠ ∅ | [\"左\", \"左\"] | [X○]" + tail, "¬ stands only before a fact"},
+        {"1 | \"├\" | | T(Y○,x○')' ≠ ∅ | [\"左\", \"左\"] | [X○]" + tail, "tests a text, not a far end"},
     };
     for (const Case& c : cases) {
         const RuleTable t = parse_pairs(c.row);
@@ -100,7 +100,7 @@ TEST(RuleSwapRows, FaultyRowsAreRefusedWithTheirRule) {
         EXPECT_TRUE(t.rows.empty());
     }
     // The partner in the same third entry is assured.
-    EXPECT_TRUE(parse_pairs("1 | ├ | | T(Y○,x○') ≠ ∅ | 左 左 | [X○, x○']" + tail).errors.empty());
+    EXPECT_TRUE(parse_pairs("1 | \"├\" | | T(Y○,x○') ≠ ∅ | [\"左\", \"左\"] | [X○, x○']" + tail).errors.empty());
 }
 
 TEST(RuleSwapRows, BuiltInPairTableIsCompleteAndInOrder) {

@@ -10,8 +10,10 @@
 
 namespace {
 
+const std::string kColumns = "numbers | code | family | if | orient | members | W | H | rewrite\n";
+
 RuleTable parse_single(const std::string& rows) {
-    return parse_rule_table("section single\n" + rows, "single", [](int n) -> const RuleVocabulary* {
+    return parse_rule_table("section single\n" + kColumns + rows, "single", [](int n) -> const RuleVocabulary* {
         const int g = single_rule_group(n);
         return g < 0 ? nullptr : &single_rule_vocabulary(g);
     });
@@ -19,8 +21,8 @@ RuleTable parse_single(const std::string& rows) {
 
 // Rows 1 and 2 of the built-in table (a family), to build faulty tables from.
 const std::string kRowOne =
-    "1,2 | α | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎, ps] | W(ps) + W(X) + 0.75 | "
-    "max(H(ps), H(X)) + 0.25 | {X◎→new∧, Xs̄→new∨, Xs→∅, ps→∅, ps'→∅}\n";
+    "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎, ps] | W(ps) + W(X) + 0.75 | "
+    "max(H(ps), H(X)) + 0.25 | pass 1 {X◎→new∧, Xs̄→new∨, Xs→∅, ps→∅, ps'→∅}\n";
 
 // The built-in rules first … last, one plain row each.
 std::string built_in_rows(int first, int last = kSingleRuleCount) {
@@ -83,46 +85,46 @@ TEST(RuleTable, FaultyRowsAreRefusedNamingTheRow) {
     const std::string rest = built_in_rows(3);
     const Case cases[] = {
         {"a rule missing", kRowOne + built_in_rows(4), "rule 3: missing"},
-        {"rows out of order", built_in_rows(3) + kRowOne, "line 57: rows out of order"},
+        {"rows out of order", built_in_rows(3) + kRowOne, "line 58: rows out of order"},
         {"a name the routine does not define",
-         "1,2 | α | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Ys | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | {X◎→new∧, Xs̄→new∨}\n" + rest,
-         "line 2, rule 1: Y○ is not a text the routine defines"},
+         "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Ys | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + rest,
+         "line 3, rule 1: Y○ is not a text the routine defines"},
         {"a fact of another group",
-         "1 | α | | [P'~X○] | [\"右\"] | [X◎] | 1 | 1 | {X◎→new∧, X●→new∨}\n" + built_in_rows(2),
-         "line 2, rule 1: [P'~X○] is not a fact the routine defines"},
+         "1 | \"α\" | | [P'~X○] | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X●→new∨}\n" + built_in_rows(2),
+         "line 3, rule 1: [P'~X○] is not a fact the routine defines"},
         {"group 3 has no fact on X○",
          built_in_rows(1, 25) +
-             "26 | ≮ | | [P'~X○] ∧ [Q'~X●] | [\"右\"] | [X●, Q', P] | 1 | 1 | {P'→new∨, Q'→new∧}\n" + built_in_rows(27),
+             "26 | \"≮\" | | [P'~X○] ∧ [Q'~X●] | [\"右\"] | [X●, Q', P] | 1 | 1 | pass 1 {P'→new∨, Q'→new∧}\n" + built_in_rows(27),
          "rule 26: [P'~X○] is not a fact the routine defines"},
         {"two new∧",
-         "1,2 | α | s=○,● | ps ≠ ∅ ∧ N∋ps' | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | {X◎→new∧, Xs̄→new∧}\n" + rest,
+         "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∧}\n" + rest,
          "rule 1: needs one new∧ and one new∨"},
         {"a partner used but not assured",
-         "1,2 | α | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | {X◎→new∧, Xs̄→new∨}\n" + rest,
+         "1-2 | \"α\" | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + rest,
          "rule 1: p○ is used but the condition does not assure p○"},
         {"a size term not assured",
-         "1,2 | α | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎] | W(p◎) | 1 | {X◎→new∧, Xs̄→new∨}\n" + rest,
+         "1-2 | \"α\" | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎] | W(p◎) | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + rest,
          "rule 1: p◎ is used but the condition does not assure p◎"},
         {"one of two alternatives leaves a partner unassured",
-         "1,2 | α | s=○,● | ps ≠ ∅ ∨ N∋X◎ | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | {X◎→new∧, Xs̄→new∨}\n" + rest,
+         "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∨ N∋X◎ | [\"右\"] / [\"左\"] | [X◎, ps] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + rest,
          "rule 1: p○ is used but the condition does not assure p○"},
         {"a code of two characters",
-         "1,2 | αβ | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎] | 1 | 1 | {X◎→new∧, Xs̄→new∨}\n" + rest,
+         "1-2 | \"αβ\" | s=○,● | N∋Xs̄ | [\"右\"] / [\"左\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + rest,
          "rule 1: the code must be one character"},
         {"numbers and family members disagree",
-         "1 | α | s=○,● | N∋Xs̄ | [\"右\"] | [X◎] | 1 | 1 | {X◎→new∧, Xs̄→new∨}\n" + built_in_rows(2),
-         "line 2: 1 numbers for 2 family members"},
+         "1 | \"α\" | s=○,● | N∋Xs̄ | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, Xs̄→new∨}\n" + built_in_rows(2),
+         "line 3: 1 numbers for 2 family members"},
         {"an unbound variable",
-         "1 | α | | N∋Xs | [\"右\"] | [X◎] | 1 | 1 | {X◎→new∧, X○→new∨}\n" + built_in_rows(2),
+         "1 | \"α\" | | N∋Xs | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n" + built_in_rows(2),
          "rule 1: mark variable s is not bound"},
         {"two orientations for one element",
-         "1 | α | | N∋X● | [\"右\", \"左\"] | [X◎] | 1 | 1 | {X◎→new∧, X○→new∨}\n" + built_in_rows(2),
+         "1 | \"α\" | | N∋X● | [\"右\", \"左\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n" + built_in_rows(2),
          "rule 1: orientations need 1 texts"},
         {"eight members",
-         "1 | α | | N∋X● | [\"右\"] | [X◎, X○, X●, X◎, X○, X●, X◎, X○] | 1 | 1 | {X◎→new∧, X○→new∨}\n" +
+         "1 | \"α\" | | N∋X● | [\"右\"] | [X◎, X○, X●, X◎, X○, X●, X◎, X○] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n" +
              built_in_rows(2),
          "rule 1: one to seven members"},
-        {"a field cut short", "1 | α | | N∋X● | [\"右\"] | [X◎\n" + built_in_rows(2), "line 2"},
+        {"a field cut short", "1 | \"α\" | | N∋X● | [\"右\"] | [X◎\n" + built_in_rows(2), "line 3"},
     };
     for (const Case& c : cases) {
         const RuleTable t = parse_single(c.rows);
@@ -132,6 +134,48 @@ TEST(RuleTable, FaultyRowsAreRefusedNamingTheRow) {
     }
 }
 
+// The table has one notation, the printed one: rows in any other are refused, not read.
+TEST(RuleTable, RowsInAnotherNotationAreRefused) {
+    const std::string plain = "1 | \"α\" | | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n";
+    struct Case { const char* what; std::string text; std::string error; };
+    const Case cases[] = {
+        {"no column header", "section single\n" + plain, "line 2: a section's rows start with the column header"},
+        {"a column header of other names",
+         "section single\nrule | code | family | if | orient | members | W | H | rewrite\n" + plain, "column header"},
+        {"a row between bars, without its family",
+         "section single\n" + kColumns + "| 1 | \"α\" | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨} |\n",
+         "a row has 9 fields, this one 10"},
+        {"a code without quotes",
+         "section single\n" + kColumns + "1 | α | | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n",
+         "the code stands in quotes"},
+        {"orientations without brackets",
+         "section single\n" + kColumns + "1 | \"α\" | | N∋X● | 右 | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n",
+         "expected \"[\""},
+        {"an orientation without quotes",
+         "section single\n" + kColumns + "1 | \"α\" | | N∋X● | [右] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n",
+         "expected \"左\", \"右\" or o(s)"},
+        {"a pass without its number",
+         "section single\n" + kColumns + "1 | \"α\" | | N∋X● | [\"右\"] | [X◎] | 1 | 1 | {X◎→new∧, X○→new∨}\n",
+         "expected pass 1"},
+        {"passes numbered out of order",
+         "section single\n" + kColumns +
+             "1 | \"α\" | | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧}; pass 3 {X○→new∨}\n",
+         "expected pass 2"},
+    };
+    for (const Case& c : cases) {
+        const RuleTable t = parse_rule_table(c.text, "single", [](int n) -> const RuleVocabulary* {
+            return n == 1 ? &single_rule_vocabulary(0) : nullptr;
+        });
+        EXPECT_TRUE(t.rows.empty()) << c.what;
+        ASSERT_FALSE(t.errors.empty()) << c.what;
+        EXPECT_NE(t.errors.front().find(c.error), std::string::npos) << c.what << ": " << t.errors.front();
+    }
+    // The same row in the table's notation reads.
+    const RuleTable t = parse_rule_table("section single\n" + kColumns + plain, "single",
+                                         [](int n) { return n == 1 ? &single_rule_vocabulary(0) : nullptr; });
+    EXPECT_TRUE(t.errors.empty()) << t.errors.front();
+}
+
 }  // namespace
 
 namespace {
@@ -139,10 +183,10 @@ namespace {
 // A table still being written (the pair rules) may stop at its last row, but not skip one.
 TEST(RuleTable, AnUnfinishedTableRunsWithoutGapToItsLastRow) {
     auto pair_rows = [](const std::vector<int>& numbers) {
-        std::string text = "section pair\n";
+        std::string text = "section pair\n" + kColumns;
         for (int n : numbers)
-            text += std::to_string(n) + " | η | | [X○=Y○] ∧ [X●=Y●] | 左 右 | [X◎, Y◎] | W(X) + W(Y) + 1 | " +
-                    "max(H(X), H(Y)) + 0.25 | {X◎→new∧, Y◎→new∨, X○→∅, Y○→∅}; {X●→∅, Y●→∅}\n";
+            text += std::to_string(n) + " | \"η\" | | [X○=Y○] ∧ [X●=Y●] | [\"左\", \"右\"] | [X◎, Y◎] | W(X) + W(Y) + 1 | " +
+                    "max(H(X), H(Y)) + 0.25 | pass 1 {X◎→new∧, Y◎→new∨, X○→∅, Y○→∅}; pass 2 {X●→∅, Y●→∅}\n";
         return parse_rule_table(
             text, "pair", [](int n) { return n >= 1 && n <= kPairRuleCount ? &pair_rule_vocabulary() : nullptr; },
             false);
