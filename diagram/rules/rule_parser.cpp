@@ -497,27 +497,58 @@ Family read_family(const std::string& numbers_field, const std::string& family_f
     return f;
 }
 
-// A field may give one text per family member, split by " / ".
-std::string variant(const std::string& field, size_t k, size_t count) {
-    if (field.find('/') == std::string::npos) return field;  // the common case, without a split
-    const std::vector<std::string> parts = split(field, " / ");
-    if (parts.size() == 1) return parts[0];
-    if (parts.size() != count) throw ParseError("a field gives " + std::to_string(parts.size()) +
-                                                " alternatives for " + std::to_string(count) + " family members");
-    return parts[k];
+// The text of a field for member k. A field gives one text for every member, or one per member
+// split by " / ", where "〃" stands for the first. In a swap family the first text is the 左左
+// form, exchanged for each member that takes it; a member's own text stands as written. The code
+// and the orientations hold no terms, so they are never exchanged (`terms` false).
+std::string member_field(const std::string& field, size_t k, const Family& f, bool terms = true) {
+    std::string text = field;
+    if (field.find('/') != std::string::npos) {  // the common case, without a split
+        const std::vector<std::string> parts = split(field, " / ");
+        if (parts.size() != 1 && parts.size() != f.numbers.size())
+            throw ParseError("a field gives " + std::to_string(parts.size()) + " alternatives for " +
+                             std::to_string(f.numbers.size()) + " family members");
+        if (parts.size() > 1 && parts[k] != "〃") return parts[k];
+        text = parts[0];
+    }
+    return f.swaps.empty() || !terms ? text : exchange(text, f.swaps[k]);
 }
 
-// The text of a field for member k: in a swap family the first (or only) text is the 左左 form,
-// exchanged for the member; a later text "〃" stands for that too, any other for itself.
-std::string member_field(const std::string& field, size_t k, const Family& f) {
-    if (f.swaps.empty()) return variant(field, k, f.numbers.size());
-    if (field.find('/') == std::string::npos) return exchange(field, f.swaps[k]);
-    const std::vector<std::string> parts = split(field, " / ");
-    if (parts.size() != 1 && parts.size() != f.swaps.size())
-        throw ParseError("a field gives " + std::to_string(parts.size()) + " alternatives for " +
-                         std::to_string(f.swaps.size()) + " family members");
-    if (parts.size() == 1 || parts[k] == "〃") return exchange(parts[0], f.swaps[k]);
-    return parts[k];
+// Passes named once ("pass NAME = {…}") and written by name in rows ("pass 1 NAME").
+using NamedPasses = std::map<std::string, std::string>;
+
+bool is_pass_name(const std::string& name) {
+    return !name.empty() && std::isalpha(static_cast<unsigned char>(name[0])) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+void name_pass(const std::string& line, NamedPasses& named) {
+    const size_t eq = line.find(" = ");
+    const std::string name = trim(line.substr(5, eq == std::string::npos ? std::string::npos : eq - 5));
+    if (eq == std::string::npos || !is_pass_name(name)) throw ParseError("a named pass reads pass NAME = {…}");
+    const std::string text = trim(line.substr(eq + 3));
+    if (text.size() < 2 || text.front() != '{' || text.find('}') != text.size() - 1)
+        throw ParseError("pass " + name + " names one pass in braces");
+    if (!named.emplace(name, text).second) throw ParseError("pass " + name + " is named twice");
+}
+
+// The rewrite field with every "pass k NAME" written out as "pass k {…}".
+std::string written_out(const std::string& field, const NamedPasses& named) {
+    const std::string pass = "pass ";
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = field.find(pass, from)) != std::string::npos;) {
+        size_t k = at + pass.size();
+        while (k < field.size() && (std::isdigit(static_cast<unsigned char>(field[k])) || field[k] == ' ')) ++k;
+        out += field.substr(from, k - from);
+        from = k;
+        if (k < field.size() && field[k] == '{') continue;
+        while (from < field.size() && std::isalnum(static_cast<unsigned char>(field[from]))) ++from;
+        const auto it = named.find(field.substr(k, from - k));
+        if (it == named.end()) throw ParseError("no pass is named \"" + field.substr(k, from - k) + "\"");
+        out += it->second;
+    }
+    return out + field.substr(from);
 }
 
 // The code stands in quotes, so that a look-alike of a letter reads as the character it is.
@@ -548,10 +579,19 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
     bool inside = false, headed = false;
     int last_first_number = 0;
     std::map<const RuleVocabulary*, SlotIndex> indexes;  // the vocabularies live through the call
+    NamedPasses named;
     while (std::getline(in, raw)) {
         ++line_no;
         const std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("pass ", 0) == 0) {
+            try {
+                name_pass(line, named);
+            } catch (const ParseError& e) {
+                table.errors.push_back("line " + std::to_string(line_no) + ": " + e.what());
+            }
+            continue;
+        }
         if (line.rfind("section ", 0) == 0) {
             inside = trim(line.substr(8)) == section;
             headed = false;
@@ -569,6 +609,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
             }
             if (f.size() != 9) throw ParseError("a row has 9 fields, this one " + std::to_string(f.size()));
             const Family family = read_family(f[0], f[2]);
+            const std::string rewrite = written_out(f[8], named);
             if (family.numbers.front() <= last_first_number)
                 throw ParseError("rows out of order");
             last_first_number = family.numbers.front();
@@ -580,13 +621,12 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     if (!v) throw ParseError("the routine has no rule of this number");
                     const SlotIndex& index = indexes.try_emplace(v, *v).first->second;
                     const Binding& b = family.bindings[k];
-                    const size_t n = family.numbers.size();
                     RuleRow row;
                     row.number = number;
                     row.line = line_no;
-                    row.code = quoted_code(variant(f[1], k, n));
+                    row.code = quoted_code(member_field(f[1], k, family, false));
                     row.condition = read_field(member_field(f[3], k, family), b, *v, index, [](Reader& r) { return r.condition(); });
-                    row.orientation = read_field(variant(f[4], k, n), b, *v, index, [](Reader& r) { return r.orientation(); });
+                    row.orientation = read_field(member_field(f[4], k, family, false), b, *v, index, [](Reader& r) { return r.orientation(); });
                     if (!family.swaps.empty()) {
                         if (row.orientation.first != std::vector<std::string>{"左", "左"} || !row.orientation.when.empty())
                             throw ParseError("a swap family is written in its 左左 form");
@@ -596,7 +636,7 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
                     row.members = read_field(member_field(f[5], k, family), b, *v, index, [](Reader& r) { return r.members(); });
                     row.width = read_field(member_field(f[6], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
                     row.height = read_field(member_field(f[7], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
-                    row.passes = read_field(member_field(f[8], k, family), b, *v, index, [](Reader& r) { return r.passes(); });
+                    row.passes = read_field(member_field(rewrite, k, family), b, *v, index, [](Reader& r) { return r.passes(); });
                     for (const RuleAtom& a : row.condition.front())
                         if (a.kind == RuleAtom::Equal) {
                             row.between = a.a;

@@ -176,6 +176,39 @@ TEST(RuleTable, RowsInAnotherNotationAreRefused) {
     EXPECT_TRUE(t.errors.empty()) << t.errors.front();
 }
 
+// A pass named once and a repeated text "〃" read as the rows written out in full.
+TEST(RuleTable, NamedPassesAndRepeatsReadAsWrittenOut) {
+    const std::string shorthand =
+        "pass dropX = {X○→∅, X●→∅, X◎→∅}\n"
+        "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [Xs, ps] / 〃 | W(ps) | H(ps) | "
+        "pass 1 dropX; pass 2 {ps→new∧, ps'→new∨}\n";
+    const std::string in_full =
+        "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [Xs, ps] | W(ps) | H(ps) | "
+        "pass 1 {X○→∅, X●→∅, X◎→∅}; pass 2 {ps→new∧, ps'→new∨}\n";
+    const std::string rest = built_in_rows(3);
+    const RuleTable a = parse_single(shorthand + rest), b = parse_single(in_full + rest);
+    ASSERT_TRUE(a.errors.empty()) << a.errors.front();
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (size_t k = 0; k < a.rows.size(); ++k) EXPECT_EQ(a.rows[k].text, b.rows[k].text);
+    EXPECT_EQ(a.rows[1].text, "2 | \"α\" | p● ≠ ∅ ∧ N∋p●' ∧ N∋X○ | [\"左\"] | [X●, p●] | W(p●) | H(p●) | "
+                              "pass 1 {X○→∅, X●→∅, X◎→∅}; pass 2 {p●→new∧, p●'→new∨}");
+
+    struct Case { const char* what; std::string rows; std::string error; };
+    const std::string row = "1-2 | \"α\" | s=○,● | ps ≠ ∅ | [\"右\"] / [\"左\"] | [Xs, ps] | 1 | 1 | pass 1 ";
+    const Case cases[] = {
+        {"a name never given", row + "dropY; pass 2 {ps→new∧, ps'→new∨}\n" + rest, "no pass is named \"dropY\""},
+        {"a name given twice", "pass dropX = {X○→∅}\npass dropX = {X●→∅}\n" + in_full + rest, "pass dropX is named twice"},
+        {"two passes under one name", "pass dropX = {X○→∅}; {X●→∅}\n" + in_full + rest, "names one pass in braces"},
+        {"a name that is not a word", "pass drop X = {X○→∅}\n" + in_full + rest, "a named pass reads pass NAME = {…}"},
+    };
+    for (const Case& c : cases) {
+        const RuleTable t = parse_single(c.rows);
+        EXPECT_TRUE(t.rows.empty()) << c.what;
+        ASSERT_FALSE(t.errors.empty()) << c.what;
+        EXPECT_NE(t.errors.front().find(c.error), std::string::npos) << c.what << ": " << t.errors.front();
+    }
+}
+
 }  // namespace
 
 namespace {
