@@ -567,39 +567,83 @@ std::string joined_columns() {
     return out;
 }
 
+// One table line: a row with its continuation lines joined to it.
+struct TableLine {
+    int number = 0;
+    std::string text;
+};
+
+// The lines that carry something, a row continued on the lines below it that begin with "|" (its
+// next field) or "/" (a field's next member text) joined into one.
+std::vector<TableLine> table_lines(const std::string& text, std::vector<std::string>& errors) {
+    std::vector<TableLine> out;
+    std::istringstream in(text);
+    std::string raw;
+    bool row_open = false;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const std::string line = trim(raw);
+        if (!line.empty() && (line[0] == '|' || line[0] == '/')) {
+            if (row_open) out.back().text += " " + line;
+            else errors.push_back("line " + std::to_string(number) + ": a line that begins with | or / continues the row above it");
+            continue;
+        }
+        row_open = !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+        if (!line.empty() && line[0] != '#') out.push_back({number, line});
+    }
+    return out;
+}
+
+// The rule of family member k of a row, read against its routine's vocabulary.
+RuleRow read_member(const std::vector<std::string>& f, const std::string& rewrite, const Family& family, size_t k,
+                    const RuleVocabulary& v, const SlotIndex& index) {
+    const Binding& b = family.bindings[k];
+    RuleRow row;
+    row.number = family.numbers[k];
+    row.code = quoted_code(member_field(f[1], k, family, false));
+    row.condition = read_field(member_field(f[3], k, family), b, v, index, [](Reader& r) { return r.condition(); });
+    row.orientation = read_field(member_field(f[4], k, family, false), b, v, index, [](Reader& r) { return r.orientation(); });
+    if (!family.swaps.empty()) {
+        if (row.orientation.first != std::vector<std::string>{"左", "左"} || !row.orientation.when.empty())
+            throw ParseError("a swap family is written in its 左左 form");
+        for (int side = 0; side < 2; ++side) row.orientation.first[side] = family.swaps[k][side] ? "右" : "左";
+    }
+    row.members = read_field(member_field(f[5], k, family), b, v, index, [](Reader& r) { return r.members(); });
+    row.width = read_field(member_field(f[6], k, family), b, v, index, [](Reader& r) { return r.size_sum(); });
+    row.height = read_field(member_field(f[7], k, family), b, v, index, [](Reader& r) { return r.size_sum(); });
+    row.passes = read_field(member_field(rewrite, k, family), b, v, index, [](Reader& r) { return r.passes(); });
+    for (const RuleAtom& a : row.condition.front())
+        if (a.kind == RuleAtom::Equal) {
+            row.between = a.a;
+            break;
+        }
+    check_row(row, v);
+    row.text = print_rule_row(row, v);
+    return row;
+}
+
 }  // namespace
 
 RuleTable parse_rule_table(const std::string& text, const std::string& section,
                            const RuleVocabularyOf& vocabulary_of, bool complete) {
     RuleTable table;
     std::vector<RuleRow> rows;
-    std::istringstream in(text);
-    std::string raw;
-    int line_no = 0;
     bool inside = false, headed = false;
     int last_first_number = 0;
     std::map<const RuleVocabulary*, SlotIndex> indexes;  // the vocabularies live through the call
     NamedPasses named;
-    while (std::getline(in, raw)) {
-        ++line_no;
-        const std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') continue;
-        if (line.rfind("pass ", 0) == 0) {
-            try {
-                name_pass(line, named);
-            } catch (const ParseError& e) {
-                table.errors.push_back("line " + std::to_string(line_no) + ": " + e.what());
-            }
-            continue;
-        }
+    for (const auto& [line_no, line] : table_lines(text, table.errors)) {
+        const std::string where = "line " + std::to_string(line_no);
         if (line.rfind("section ", 0) == 0) {
             inside = trim(line.substr(8)) == section;
             headed = false;
             continue;
         }
-        if (!inside) continue;
-        const std::string where = "line " + std::to_string(line_no);
         try {
+            if (line.rfind("pass ", 0) == 0) {
+                name_pass(line, named);
+                continue;
+            }
+            if (!inside) continue;
             const std::vector<std::string> f = split(line, "|");
             if (!headed) {
                 if (f != std::vector<std::string>(std::begin(kColumns), std::end(kColumns)))
@@ -610,43 +654,16 @@ RuleTable parse_rule_table(const std::string& text, const std::string& section,
             if (f.size() != 9) throw ParseError("a row has 9 fields, this one " + std::to_string(f.size()));
             const Family family = read_family(f[0], f[2]);
             const std::string rewrite = written_out(f[8], named);
-            if (family.numbers.front() <= last_first_number)
-                throw ParseError("rows out of order");
+            if (family.numbers.front() <= last_first_number) throw ParseError("rows out of order");
             last_first_number = family.numbers.front();
             for (size_t k = 0; k < family.numbers.size(); ++k) {
-                const int number = family.numbers[k];
-                const std::string rule = "rule " + std::to_string(number);
                 try {
-                    const RuleVocabulary* v = vocabulary_of(number);
+                    const RuleVocabulary* v = vocabulary_of(family.numbers[k]);
                     if (!v) throw ParseError("the routine has no rule of this number");
-                    const SlotIndex& index = indexes.try_emplace(v, *v).first->second;
-                    const Binding& b = family.bindings[k];
-                    RuleRow row;
-                    row.number = number;
-                    row.line = line_no;
-                    row.code = quoted_code(member_field(f[1], k, family, false));
-                    row.condition = read_field(member_field(f[3], k, family), b, *v, index, [](Reader& r) { return r.condition(); });
-                    row.orientation = read_field(member_field(f[4], k, family, false), b, *v, index, [](Reader& r) { return r.orientation(); });
-                    if (!family.swaps.empty()) {
-                        if (row.orientation.first != std::vector<std::string>{"左", "左"} || !row.orientation.when.empty())
-                            throw ParseError("a swap family is written in its 左左 form");
-                        for (int side = 0; side < 2; ++side)
-                            row.orientation.first[side] = family.swaps[k][side] ? "右" : "左";
-                    }
-                    row.members = read_field(member_field(f[5], k, family), b, *v, index, [](Reader& r) { return r.members(); });
-                    row.width = read_field(member_field(f[6], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
-                    row.height = read_field(member_field(f[7], k, family), b, *v, index, [](Reader& r) { return r.size_sum(); });
-                    row.passes = read_field(member_field(rewrite, k, family), b, *v, index, [](Reader& r) { return r.passes(); });
-                    for (const RuleAtom& a : row.condition.front())
-                        if (a.kind == RuleAtom::Equal) {
-                            row.between = a.a;
-                            break;
-                        }
-                    check_row(row, *v);
-                    row.text = print_rule_row(row, *v);
-                    rows.push_back(std::move(row));
+                    rows.push_back(read_member(f, rewrite, family, k, *v, indexes.try_emplace(v, *v).first->second));
+                    rows.back().line = line_no;
                 } catch (const ParseError& e) {
-                    table.errors.push_back(where + ", " + rule + ": " + e.what());
+                    table.errors.push_back(where + ", rule " + std::to_string(family.numbers[k]) + ": " + e.what());
                 }
             }
         } catch (const ParseError& e) {

@@ -144,7 +144,7 @@ TEST(RuleTable, RowsInAnotherNotationAreRefused) {
          "section single\nrule | code | family | if | orient | members | W | H | rewrite\n" + plain, "column header"},
         {"a row between bars, without its family",
          "section single\n" + kColumns + "| 1 | \"α\" | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨} |\n",
-         "a row has 9 fields, this one 10"},
+         "line 3: a line that begins with | or / continues the row above it"},
         {"a code without quotes",
          "section single\n" + kColumns + "1 | α | | N∋X● | [\"右\"] | [X◎] | 1 | 1 | pass 1 {X◎→new∧, X○→new∨}\n",
          "the code stands in quotes"},
@@ -176,12 +176,15 @@ TEST(RuleTable, RowsInAnotherNotationAreRefused) {
     EXPECT_TRUE(t.errors.empty()) << t.errors.front();
 }
 
-// A pass named once and a repeated text "〃" read as the rows written out in full.
-TEST(RuleTable, NamedPassesAndRepeatsReadAsWrittenOut) {
+// A pass named once, a repeated text "〃" and a row continued over several lines read as the row
+// written out in full on one line.
+TEST(RuleTable, ShorthandsReadAsTheRowWrittenOut) {
     const std::string shorthand =
         "pass dropX = {X○→∅, X●→∅, X◎→∅}\n"
-        "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [Xs, ps] / 〃 | W(ps) | H(ps) | "
-        "pass 1 dropX; pass 2 {ps→new∧, ps'→new∨}\n";
+        "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [Xs, ps]\n"
+        "    / 〃\n"
+        "    | W(ps) | H(ps)\n"
+        "    | pass 1 dropX; pass 2 {ps→new∧, ps'→new∨}\n";
     const std::string in_full =
         "1-2 | \"α\" | s=○,● | ps ≠ ∅ ∧ N∋ps' ∧ N∋Xs̄ | [\"右\"] / [\"左\"] | [Xs, ps] | W(ps) | H(ps) | "
         "pass 1 {X○→∅, X●→∅, X◎→∅}; pass 2 {ps→new∧, ps'→new∨}\n";
@@ -200,6 +203,8 @@ TEST(RuleTable, NamedPassesAndRepeatsReadAsWrittenOut) {
         {"a name given twice", "pass dropX = {X○→∅}\npass dropX = {X●→∅}\n" + in_full + rest, "pass dropX is named twice"},
         {"two passes under one name", "pass dropX = {X○→∅}; {X●→∅}\n" + in_full + rest, "names one pass in braces"},
         {"a name that is not a word", "pass drop X = {X○→∅}\n" + in_full + rest, "a named pass reads pass NAME = {…}"},
+        {"a row continued below a comment", "# rows 1 and 2\n    | 1\n" + in_full + rest,
+         "line 4: a line that begins with | or / continues the row above it"},
     };
     for (const Case& c : cases) {
         const RuleTable t = parse_single(c.rows);
