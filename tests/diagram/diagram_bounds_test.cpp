@@ -41,7 +41,7 @@ Circuit chain(int parts) {
 }
 
 // Lamps down from a rail of resistors: each rung nests the rest inside it, so the diagram grows
-// in both directions, about one unit each way per rung.
+// in both directions, one unit down and one and a half across per rung once the nest is deep.
 Circuit ladder(int lamps) {
     Circuit c;
     c.add("电源", 1);
@@ -77,9 +77,9 @@ TEST(DiagramBounds, LargeCircuitsAreRefusedBeforeAnyPictureIsMade) {
         {"chain of 342 parts", chain(342), DiagramRefusal::TooLarge, 0, 0},
         {"chain of the most parts counted", chain(kMaxDiagramMembers), DiagramRefusal::TooLarge, 0, 0},
         {"chain of one part more", chain(kMaxDiagramMembers + 1), DiagramRefusal::TooLarge, 0, 0},
-        // 52 rungs: 5148 × 3048, about 15.7 million pixels; 54 rungs pass 16.7 million.
-        {"ladder of 52 lamps", ladder(52), DiagramRefusal::None, 5148, 3048},
-        {"ladder of 54 lamps", ladder(54), DiagramRefusal::TooLarge, 0, 0},
+        // 45 rungs: 6212 × 2656, about 16.5 million pixels; 46 rungs pass 16.7 million.
+        {"ladder of 45 lamps", ladder(45), DiagramRefusal::None, 6212, 2656},
+        {"ladder of 46 lamps", ladder(46), DiagramRefusal::TooLarge, 0, 0},
         // No element is large, but the list below: 3900 × 2961, and 5820 × 4437 for 60 lamps.
         {"39 hanging lamps", chain_with_hangers(40), DiagramRefusal::None, 3900, 2961},
         {"59 hanging lamps", chain_with_hangers(60), DiagramRefusal::TooLarge, 0, 0},
@@ -97,7 +97,7 @@ TEST(DiagramBounds, LargeCircuitsAreRefusedBeforeAnyPictureIsMade) {
 TEST(DiagramBounds, TooManyPartsAreCountedBeforeTheRulesAndTooLargeAnElementStopsThem) {
     // Counted: nothing is reduced at all.
     EXPECT_TRUE(chain(kMaxDiagramMembers + 1).plan().table.empty());
-    // A ladder of 400 lamps has 801 parts; its elements outgrow the canvas after some sixty rungs
+    // A ladder of 400 lamps has 801 parts; its elements outgrow the canvas after some forty rungs
     // are folded, and the rules stop there instead of folding all 400.
     const DiagramPlan plan = ladder(400).plan();
     EXPECT_EQ(plan.refusal, DiagramRefusal::TooLarge);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/graph/reducers.h"
+#include "graph_dump.h"
 
 using Texts = std::vector<std::string>;
 
@@ -131,6 +132,37 @@ TEST(Reducers, SizesComeFromTheMembersBlocks) {
     EXPECT_EQ(table.back().width, 4.0);
     EXPECT_EQ(table.back().height, 3.0);
     EXPECT_EQ(g.nodes, graph({{"拟电源1∧", "拟组件9∧"}, {}, {"拟组件9∨", "拟电源1∨"}}));
+}
+
+TEST(Reducers, AGroupWidensOnlyWhereItWouldSqueezeAPart) {
+    // A group draws its members half a unit narrower than itself. Records 2 to 5 nest groups in
+    // series with lamps: L2 − (L3 ∥ (L4 − (L5 ∥ L6))), whose L5 and L6 already get 3/8 of a unit,
+    // a part's symbol with a pixel of lead each side; record 6 is three lamps in a row.
+    const std::string table = kSupply + R"(
+        record 拟组件2 | members 电灯5∧ 电灯6∧ orientations "" size 1 2
+        record 拟组件3 - members 电灯4∧ 拟组件2∧ orientations "" size 2 2
+        record 拟组件4 | members 电灯3∧ 拟组件3∧ orientations "" size 2 3
+        record 拟组件5 - members 电灯2∧ 拟组件4∧ orientations "" size 3 3
+        record 拟组件6 - members 电灯7∧ 电灯8∧ 电灯9∧ orientations "" size 3 1
+        counter 6
+    )";
+    struct Case {
+        const char* beside;  // the element in parallel with lamp 1
+        double width;
+    };
+    const Case cases[] = {
+        {"电灯9", 1.0},     // two lamps: each gets half a unit
+        {"拟组件3", 2.0},   // L5 and L6 would get 3/8 of a unit: just enough
+        {"拟组件5", 3.5},   // they would get 5/16: the group grows half a unit
+        {"拟组件6", 3.0},   // a row of parts has room to spare
+    };
+    for (const Case& c : cases) {
+        const std::string beside = c.beside;
+        DiagramGraph g = parse_graph(table + "node 拟电源1∧ 电灯1∧ " + beside + "∧\nnode 电灯1∨ " + beside + "∨ 拟电源1∨\n");
+        ASSERT_EQ(reduce_parallel_components(g), 1) << c.beside;
+        EXPECT_EQ(g.table.back().members, (Texts{"电灯1∧", beside + "∧"})) << c.beside;
+        EXPECT_DOUBLE_EQ(g.table.back().width, c.width) << c.beside;
+    }
 }
 
 TEST(Reducers, PruneListsDanglingElementsAndDropsEmptyNodes) {

@@ -107,7 +107,10 @@ TEST(DiagramPlan, ReducesSeriesParallelAndBridgeCircuits) {
     };
     const Case cases[] = {{"parallel_lamps_switch", "|", 1, 2},
                           {"series_parallel_lamps", "-", 2, 2},
-                          {"wheatstone_bridge", "#", 4, 3}};
+                          {"wheatstone_bridge", "#", 4, 3},
+                          // L1 ∥ (L2 − (L3 ∥ (L4 − (L5 ∥ L6)))): half a unit wider than L2's row,
+                          // so that L5 and L6 keep room for their symbols.
+                          {"nested_parallel_lamps", "|", 3.5, 4}};
     for (const Case& c : cases) {
         const DiagramPlan plan = plan_of(c.circuit);
         ASSERT_EQ(plan.refusal, DiagramRefusal::None) << c.circuit;

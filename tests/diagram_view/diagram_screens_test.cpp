@@ -18,7 +18,8 @@ TEST(DiagramScreens, WindowPicturesOfTheSampleCircuits) {
     install_dialogs(std::make_unique<ScriptedDialogs>());
     const char* circuits[] = {"supply_lamp",       "switch_both_poles",  "parallel_lamps_switch",
                               "series_parallel_lamps", "wheatstone_bridge", "hanging_lamp",
-                              "shorted_lamp",      "lamp_with_rheostat", "double_throw_two_lamps"};
+                              "shorted_lamp",      "lamp_with_rheostat", "double_throw_two_lamps",
+                              "nested_parallel_lamps"};
     for (const char* circuit : circuits) {
         reset_diagram_state();
         load_experiment_circuit(circuit);

@@ -65,17 +65,17 @@ DiagramOps sheet_ops(const DiagramPlan& plan, int power_direction) {
     return diagram_sheet_ops(plan, DiagramPaintChoices{Surface::ExperimentArea, power_direction});
 }
 
-// A real component drawn in a box narrower than its 34-pixel symbol: parallel groups nested in
-// parallel groups each keep their members half a unit narrower, so deep nests squeeze the
-// symbols past the rails.
-bool squeezes_a_symbol(const DiagramOps& ops, const std::vector<VirtualComponent>& table) {
+// The real components drawn in a box narrower than their 34-pixel symbol, whose leads would
+// then reach past the rails: "L3 in 24 px", one a line; empty when every part has its room.
+std::string squeezed_parts(const DiagramOps& ops, const std::vector<VirtualComponent>& table) {
+    std::string out;
     for (const DiagramOp& op : ops) {
         if (op.kind != DiagramOpKind::Member || op.width >= 34) continue;
         const std::string element = strip_terminal_mark(op.terminal);
         if (std::none_of(table.begin(), table.end(), [&](const VirtualComponent& r) { return r.name == element; }))
-            return true;
+            out += element + " in " + std::to_string(static_cast<int>(op.width)) + " px\n";
     }
-    return false;
+    return out;
 }
 
 }  // namespace
@@ -147,8 +147,10 @@ TEST(SheetReadBack, FixtureCircuitsDrawTheirNets) {
             const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), direction);
             if (plan.refusal != DiagramRefusal::None) continue;
             ++drawn;
-            const std::string misread = misread_nets(sheet_ops(plan, direction), plan);
+            const DiagramOps ops = sheet_ops(plan, direction);
+            const std::string misread = misread_nets(ops, plan);
             EXPECT_TRUE(misread.empty()) << name << " direction " << direction << "\n" << misread;
+            EXPECT_EQ(squeezed_parts(ops, plan.table), "") << name << " direction " << direction;
         }
     EXPECT_GT(drawn, 60);
 }
@@ -181,11 +183,9 @@ TEST(SheetReadBack, GeneratedCircuitsDrawTheirNets) {
         const std::string misread = misread_nets(ops, plan);
         const std::string which = "circuit " + std::to_string(k) + " of seed " + std::to_string(seed) + " (" +
                                   std::to_string(parts) + " parts)";
-        if (squeezes_a_symbol(ops, plan.table)) {
-            ++counts.squeezed;
-            if (!misread.empty()) std::cout << which << " is drawn with a symbol squeezed past its rails\n";
-            continue;
-        }
+        const std::string squeezed = squeezed_parts(ops, plan.table);
+        if (!squeezed.empty()) ++counts.squeezed;
+        EXPECT_EQ(squeezed, "") << which;
         EXPECT_TRUE(misread.empty()) << which << "\n" << misread;
     }
     Counts total;
