@@ -11,7 +11,6 @@
 #include "diagram/window/diagram_state.h"
 #include "editor/editor_install.h"
 #include "editor/instrument_links.h"
-#include "render/instruments/instrument_faces.h"
 #include "editor/tool_box.h"
 #include "model/component_box.h"
 #include "model/model_state.h"
@@ -65,7 +64,6 @@ void prepare_program_state() {
     });
     read_frame_settings();
     load_builtin_pictures();
-    load_instrument_faces();
     m.component_box_total = static_cast<int>(component_box_types.size());
     m.usage_hint_text = kUsageHint;
     m.default_label_font = Font{};

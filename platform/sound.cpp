@@ -2,23 +2,39 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QTemporaryFile>
-#include <QUrl>
-#include <memory>
+#include <QLibrary>
+
+#include "platform/sound_player.h"
 
 namespace {
+
+// The player module's entry points; all null when it could not be loaded.
+struct Module {
+    SoundHasOutput has_output = nullptr;
+    SoundPlayLoop play_loop = nullptr;
+    SoundStop stop = nullptr;
+};
+
+Module load_module() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {QStringLiteral("."), kSoundPlayerInstallFolder}) {
+        // Never unloaded: the sound effect it makes lives until the application object goes.
+        auto* library = new QLibrary(QDir::cleanPath(program.filePath(folder + '/' + kSoundPlayerModule)));
+        Module m{reinterpret_cast<SoundHasOutput>(library->resolve(kSoundHasOutput)),
+                 reinterpret_cast<SoundPlayLoop>(library->resolve(kSoundPlayLoop)),
+                 reinterpret_cast<SoundStop>(library->resolve(kSoundStop))};
+        if (m.has_output && m.play_loop && m.stop) return m;
+        delete library;
+    }
+    qWarning("The bell stays silent: its player module %s was not found beside the program.",
+             qPrintable(kSoundPlayerModule));
+    return {};
+}
 
 struct Player {
     bool playing = false;
     QByteArray current;  // the WAV being looped
-    // QSoundEffect plays only from a file or URL; the file lives as long as it is used.
-    std::unique_ptr<QTemporaryFile> file;
-    // Owned by the application object, so it goes before the audio system does.
-    QPointer<QSoundEffect> effect;
+    const Module* module = nullptr;  // set once the bell has rung where sound can be made
 };
 
 Player& player() {
@@ -26,27 +42,19 @@ Player& player() {
     return p;
 }
 
-// Headless runs and machines without an audio output keep the state but make no sound.
+// Headless runs and machines without an audio output or without the player module keep the
+// state but make no sound. Asked when the bell first rings, so that start-up loads no audio.
 bool silent() {
     static const bool value = [] {
         if (qEnvironmentVariable("EL_SILENT") == QLatin1String("1")) return true;
         if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) return true;
         if (!QCoreApplication::instance()) return true;
-        return QMediaDevices::audioOutputs().isEmpty();
+        static const Module module = load_module();
+        if (!module.has_output || !module.has_output()) return true;
+        player().module = &module;
+        return false;
     }();
     return value;
-}
-
-bool start_effect(Player& p, const QByteArray& wav) {
-    auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("el_sound_XXXXXX.wav")));
-    if (!file->open() || file->write(wav) != wav.size() || !file->flush()) return false;
-    if (!p.effect) p.effect = new QSoundEffect(QCoreApplication::instance());
-    p.effect->stop();
-    p.effect->setSource(QUrl::fromLocalFile(file->fileName()));
-    p.effect->setLoopCount(QSoundEffect::Infinite);
-    p.effect->play();
-    p.file = std::move(file);
-    return true;
 }
 
 }  // namespace
@@ -57,13 +65,10 @@ void play_loop(const QByteArray& wav_bytes) {
     Player& p = player();
     if (wav_bytes.isEmpty()) return;
     if (p.playing && p.current == wav_bytes) return;
-    if (!silent()) {
-        if (p.effect) p.effect->stop();
-        if (!start_effect(p, wav_bytes)) {
-            p.playing = false;
-            p.current.clear();
-            return;
-        }
+    if (!silent() && !p.module->play_loop(wav_bytes.constData(), wav_bytes.size())) {
+        p.playing = false;
+        p.current.clear();
+        return;
     }
     p.playing = true;
     p.current = wav_bytes;
@@ -71,7 +76,7 @@ void play_loop(const QByteArray& wav_bytes) {
 
 void stop() {
     Player& p = player();
-    if (p.effect) p.effect->stop();
+    if (p.module) p.module->stop();
     p.playing = false;
 }
 

@@ -1,6 +1,8 @@
 #include "render/instruments/instrument_faces.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/jpeg_image.h"
@@ -9,25 +11,22 @@ namespace {
 const char* const kFaceNames[] = {"dial_ammeter_dual", "dial_voltmeter_dual", "dial_ammeter",
                                   "dial_voltmeter", "dial_galvanometer", "multimeter"};
 
-std::map<std::string, QImage>& faces() {
-    static std::map<std::string, QImage> f;
-    return f;
+bool is_face_name(const std::string& name) {
+    return std::find(std::begin(kFaceNames), std::end(kFaceNames), name) != std::end(kFaceNames);
+}
+
+QImage decode_face(const std::string& name) {
+    QFile file(QStringLiteral(":/faces/%1.jpg").arg(QString::fromStdString(name)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return decode_jpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
 }
 }  // namespace
 
-void load_instrument_faces() {
-    if (!faces().empty()) return;
-    for (const char* name : kFaceNames) {
-        QFile file(QStringLiteral(":/faces/%1.jpg").arg(QLatin1String(name)));
-        QImage image;
-        if (file.open(QIODevice::ReadOnly)) image = decode_jpeg(file.readAll());
-        faces()[name] = image.convertToFormat(QImage::Format_RGB32);
-    }
-}
-
 const QImage& instrument_face(const std::string& name) {
-    load_instrument_faces();
+    static std::map<std::string, QImage> faces;
     static const QImage none;
-    auto it = faces().find(name);
-    return it == faces().end() ? none : it->second;
+    if (!is_face_name(name)) return none;
+    auto it = faces.find(name);
+    if (it == faces.end()) it = faces.emplace(name, decode_face(name)).first;
+    return it->second;
 }

@@ -68,7 +68,6 @@ TEST_F(UndoSyncTest, CloseAllLeavesNoWindowAndClearsTheirState) {
 }
 
 TEST(InstrumentFaces, EveryFaceDecodesAtItsDrawingSize) {
-    load_instrument_faces();
     for (const char* name : {"dial_ammeter_dual", "dial_voltmeter_dual", "dial_ammeter", "dial_voltmeter", "dial_galvanometer"}) {
         EXPECT_EQ(instrument_face(name).size(), QSize(dial_geometry::kWidth, dial_geometry::kHeightWithScrew)) << name;
     }

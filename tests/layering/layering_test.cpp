@@ -1,6 +1,6 @@
 // The layers of docs/ARCHITECTURE.md hold: no include points up the order, the Qt-free layers
-// include no Qt, and the widget-free libraries and their test programs link no widgets, sound or
-// JPEG decoding.
+// include no Qt, the widget-free libraries and their test programs link no widgets, sound or
+// JPEG decoding, and the program loads the audio libraries only with its bell's player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +94,11 @@ TEST(Layering, WidgetFreeLibrariesLinkNoWidgetsSoundOrJpeg) {
         EXPECT_TRUE(links.count(lib)) << lib << " missing from " << EL_LINK_CLOSURE;
     for (const auto& [lib, deps] : links)
         for (const std::string& dep : deps) {
+            // The program itself links widgets; the audio comes with the bell's player module.
+            if (lib == "el_app") {
+                EXPECT_NE(dep, "Qt6::Multimedia") << "el_app links Qt6::Multimedia";
+                continue;
+            }
             EXPECT_TRUE(dep != "Qt6::Widgets" && dep != "Qt6::Multimedia" && dep != "JPEG::JPEG")
                 << lib << " links " << dep;
             if (lib == "el_names") EXPECT_NE(dep.rfind("Qt6::", 0), 0u) << "el_names links " << dep;
