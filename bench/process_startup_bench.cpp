@@ -3,7 +3,9 @@
 // by writing a byte to the descriptor EL_FIRST_FRAME_FD names (app/first_frame.h); the clock
 // stops when the byte arrives, then the process is killed and reaped outside the timing. Needs
 // an X display (Xvfb with a window manager is enough). Counters: the medians of both, their
-// ratio, and the shared libraries each had mapped at its first frame.
+// ratio, the median processor time each used (user and system, up to being killed right after
+// the frame: steadier than the wall clock on a loaded machine), the shared libraries each had
+// mapped at its first frame, and the program's first start with an empty picture cache.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -31,8 +34,11 @@ constexpr int kTimeoutMs = 30000;
 
 struct Launch {
     double seconds = 0;
+    double cpu_seconds = 0;
     int libraries = 0;
 };
+
+double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
 int mapped_libraries(pid_t pid) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
@@ -54,13 +60,14 @@ std::vector<char*> child_environment(std::vector<std::string>& own) {
 }
 
 // Starts the program, waits for its first frame and ends it; nothing when it did not report.
-std::optional<Launch> launch(const char* program, const std::string& settings_dir) {
+std::optional<Launch> launch(const char* program, const std::string& own_dir) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], kReportFd);
-    std::vector<std::string> own = {"EL_FIRST_FRAME_FD=" + std::to_string(kReportFd), "EL_SETTINGS_DIR=" + settings_dir};
+    std::vector<std::string> own = {"EL_FIRST_FRAME_FD=" + std::to_string(kReportFd), "EL_SETTINGS_DIR=" + own_dir,
+                                    "EL_CACHE_DIR=" + own_dir};
     std::vector<char*> env = child_environment(own);
     char* argv[] = {const_cast<char*>(program), nullptr};
     pid_t pid = 0;
@@ -77,10 +84,12 @@ std::optional<Launch> launch(const char* program, const std::string& settings_di
     const bool reported = ::poll(&p, 1, kTimeoutMs) == 1 && ::read(fds[0], &byte, 1) == 1;
     const auto shown = std::chrono::steady_clock::now();
     std::optional<Launch> out;
-    if (reported) out = Launch{std::chrono::duration<double>(shown - start).count(), mapped_libraries(pid)};
+    if (reported) out = Launch{std::chrono::duration<double>(shown - start).count(), 0, mapped_libraries(pid)};
     ::close(fds[0]);
     ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    rusage usage{};
+    ::wait4(pid, nullptr, 0, &usage);
+    if (out) out->cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     return out;
 }
 
@@ -95,24 +104,32 @@ void BM_ProcessStartUpBesideBareWindow(benchmark::State& state) {
         state.SkipWithError("needs an X display (DISPLAY)");
         return;
     }
-    QTemporaryDir settings;
-    const std::string settings_dir = settings.path().toStdString();
-    std::vector<double> program_times, bare_times;
+    // Settings and the picture cache, empty at first: the first start draws what later ones read.
+    QTemporaryDir own;
+    const std::string own_dir = own.path().toStdString();
+    const std::optional<Launch> first = launch(EL_PROGRAM_PATH, own_dir);
+    if (!first) {
+        state.SkipWithError("the program did not report its first frame");
+        return;
+    }
+    std::vector<double> program_times, bare_times, program_cpu, bare_cpu;
     int program_libs = 0, bare_libs = 0;
     bool program_first = false;
     for (auto _ : state) {
         // Alternate which starts first, so neither always finds the other's pages warm.
         program_first = !program_first;
         std::optional<Launch> program, bare;
-        if (program_first) program = launch(EL_PROGRAM_PATH, settings_dir);
-        bare = launch(EL_BARE_WINDOW_PATH, settings_dir);
-        if (!program_first) program = launch(EL_PROGRAM_PATH, settings_dir);
+        if (program_first) program = launch(EL_PROGRAM_PATH, own_dir);
+        bare = launch(EL_BARE_WINDOW_PATH, own_dir);
+        if (!program_first) program = launch(EL_PROGRAM_PATH, own_dir);
         if (!program || !bare) {
             state.SkipWithError("a process did not report its first frame");
             return;
         }
         program_times.push_back(program->seconds);
         bare_times.push_back(bare->seconds);
+        program_cpu.push_back(program->cpu_seconds);
+        bare_cpu.push_back(bare->cpu_seconds);
         program_libs = program->libraries;
         bare_libs = bare->libraries;
         state.SetIterationTime(program->seconds);
@@ -121,6 +138,9 @@ void BM_ProcessStartUpBesideBareWindow(benchmark::State& state) {
     state.counters["program_ms"] = program_ms;
     state.counters["bare_ms"] = bare_ms;
     state.counters["ratio"] = program_ms / bare_ms;
+    state.counters["program_cpu_ms"] = median(program_cpu) * 1e3;
+    state.counters["bare_cpu_ms"] = median(bare_cpu) * 1e3;
+    state.counters["first_start_ms"] = first->seconds * 1e3;
     state.counters["program_libs"] = program_libs;
     state.counters["bare_libs"] = bare_libs;
 }

@@ -1,11 +1,18 @@
 #include "render/builtin_pictures.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <memory>
 
 #include "model/model_state.h"
 #include "platform/fonts.h"
+#include "platform/picture_cache.h"
 #include "platform/pictures.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "model/apparatus_geometry.h"
@@ -117,6 +124,24 @@ const BoxEntry kBoxEntries[] = {
     {"电阻测试", "测电阻丝", 106}, {"电热烧瓶", "电热烧瓶", 0}, {"注释", "注释", 0},     {"箭头", "箭头", 0},
 };
 
+// The record whose picture a box entry shows; none for the note and the arrow, drawn apart.
+std::optional<Component> box_sample(const BoxEntry& e) {
+    const std::string entry = e.entry;
+    if (entry == "注释" || entry == "箭头") return std::nullopt;
+    Component c;
+    c.kind = entry;
+    c.id_name = entry + "1";
+    c.state = e.state;
+    c.aux_state = entry == "流表双" || entry == "压表双" || entry == "流计单" ? 1 : 0;
+    c.emf_or_zero_angle = entry == "多用表" ? 225 : (c.aux_state == 1 ? 230.8 : 0);
+    c.rated_current_or_range = entry == "流计单" ? 0.003 : 3;
+    c.rated_voltage_or_range = entry == "压表双" ? 15 : 6;
+    c.resistance = entry == "多用表" ? 90 : 10;
+    c.power_temperature_or_angle = 20;
+    if (entry == "电阻测试") c.aux_state = 428;
+    return c;
+}
+
 void icon_for(QPainter& p, const BoxEntry& e, const QRectF& box) {
     const std::string entry = e.entry;
     if (entry == "注释") {
@@ -138,20 +163,10 @@ void icon_for(QPainter& p, const BoxEntry& e, const QRectF& box) {
         p.drawPolygon(QPolygonF({tip, tip + QPointF(-9, 2), tip + QPointF(-2, 9)}));
         return;
     }
-    Component c;
-    c.kind = entry;
-    c.id_name = entry + "1";
-    c.state = e.state;
-    c.aux_state = entry == "流表双" || entry == "压表双" || entry == "流计单" ? 1 : 0;
-    c.emf_or_zero_angle = entry == "多用表" ? 225 : (c.aux_state == 1 ? 230.8 : 0);
-    c.rated_current_or_range = entry == "流计单" ? 0.003 : 3;
-    c.rated_voltage_or_range = entry == "压表双" ? 15 : 6;
-    c.resistance = entry == "多用表" ? 90 : 10;
-    c.power_temperature_or_angle = 20;
-    if (entry == "电阻测试") c.aux_state = 428;
-    const QImage& picture = apparatus_image(c);
+    const std::optional<Component> c = box_sample(e);
+    const QImage& picture = apparatus_image(*c);
     if (picture.isNull()) return;
-    const ApparatusGeometry* g = apparatus_geometry(c);
+    const ApparatusGeometry* g = apparatus_geometry(*c);
     QRectF source(kPictureMargin - 2, kPictureMargin - 2, g->width + 4, g->height + 4);
     // Long or tall apparatus show their most telling part.
     if (entry == "电阻测试") source = QRectF(kPictureMargin + 80, kPictureMargin - 2, 110, 52);
@@ -178,6 +193,28 @@ QImage box_button(const BoxEntry& e) {
     return img;
 }
 
+QString box_button_name(const BoxEntry& e) { return kBoxButtonPicturePrefix + QString::fromUtf8(e.entry); }
+
+bool same_names(const NamedPictures& pictures) {
+    if (pictures.size() != std::size(kBoxEntries)) return false;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].first != box_button_name(kBoxEntries[i])) return false;
+    return true;
+}
+
+// The twenty buttons are all on the first window, and drawing them means drawing their
+// apparatus at full size with every text on it: they are read back from the picture cache when
+// it holds them for this key, else drawn and stored there.
+NamedPictures box_buttons() {
+    const QByteArray key = box_buttons_key();
+    const QString path = picture_cache_folder() + QStringLiteral("/box_buttons.cache");
+    if (std::optional<NamedPictures> kept = read_picture_cache(path, key); kept && same_names(*kept)) return *kept;
+    NamedPictures drawn;
+    for (const BoxEntry& e : kBoxEntries) drawn.emplace_back(box_button_name(e), box_button(e));
+    write_picture_cache(path, key, drawn);
+    return drawn;
+}
+
 }  // namespace
 
 QFont box_caption_font() {
@@ -193,17 +230,39 @@ QStringList box_captions() {
     return out;
 }
 
+QByteArray box_buttons_key() {
+    // The program file stands for the pictures' code; settings such as the rheostat's letters
+    // change a sample's look.
+    QByteArray text;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    text += program.absoluteFilePath().toUtf8() + '|' + QByteArray::number(program.size()) + '|' +
+            QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' + qVersion() + '\n';
+    text += (QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString() + '|' + box_caption_font().toString() +
+             '|' + substitute_font_family(QStringLiteral("宋体")) + '\n' + QFontDatabase::families().join('|'))
+                .toUtf8();
+    for (const BoxEntry& e : kBoxEntries) {
+        const std::optional<Component> c = box_sample(e);
+        text += '\n' + (c ? apparatus_look_key(*c) : QString::fromUtf8(e.entry)).toUtf8();
+    }
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+}
+
 void load_builtin_pictures() {
-    for (const BoxEntry& e : kBoxEntries)
-        register_picture(kBoxButtonPicturePrefix + QString::fromUtf8(e.entry), box_button(e));
-    register_picture(kColourStripSmall, colour_strip(130, 24));
-    register_picture(kColourStripLarge, colour_strip(195, 36));
-    register_picture(kTickPicture, tick());
-    register_picture(kQuestionPicture, question());
-    register_picture(kScrollUp, triangle(true));
-    register_picture(kScrollUpLabel, triangle(true));
-    register_picture(kScrollDown, triangle(false));
-    register_picture(kScrollDownLabel, triangle(false));
-    register_picture(kBrushCursor, brush_cursor());
-    register_picture(kEraserCursor, eraser_cursor());
+    // The first button looked up brings all twenty.
+    auto buttons = std::make_shared<std::optional<NamedPictures>>();
+    for (size_t i = 0; i < std::size(kBoxEntries); ++i)
+        register_picture_maker(box_button_name(kBoxEntries[i]), [buttons, i] {
+            if (!*buttons) *buttons = box_buttons();
+            return (**buttons)[i].second;
+        });
+    register_picture_maker(kColourStripSmall, [] { return colour_strip(130, 24); });
+    register_picture_maker(kColourStripLarge, [] { return colour_strip(195, 36); });
+    register_picture_maker(kTickPicture, tick);
+    register_picture_maker(kQuestionPicture, question);
+    register_picture_maker(kScrollUp, [] { return triangle(true); });
+    register_picture_maker(kScrollUpLabel, [] { return triangle(true); });
+    register_picture_maker(kScrollDown, [] { return triangle(false); });
+    register_picture_maker(kScrollDownLabel, [] { return triangle(false); });
+    register_picture_maker(kBrushCursor, brush_cursor);
+    register_picture_maker(kEraserCursor, eraser_cursor);
 }

@@ -33,9 +33,16 @@ Painter painter_of(const std::string& kind) {
     return nullptr;
 }
 
-// Everything a picture depends on, in a few characters; values that move smoothly are
-// quantised to what a pixel can show.
-QString look_key(const Component& c) {
+QHash<QString, QImage>& cache() {
+    static QHash<QString, QImage> images;
+    return images;
+}
+
+constexpr int kCacheLimit = 400;
+
+}  // namespace
+
+QString apparatus_look_key(const Component& c) {
     QString key = QString::fromStdString(c.kind) + '|' + QString::number(c.state) + '|' +
                   QString::number(c.aux_state);
     const std::string& k = c.kind;
@@ -67,15 +74,6 @@ QString look_key(const Component& c) {
     return key;
 }
 
-QHash<QString, QImage>& cache() {
-    static QHash<QString, QImage> images;
-    return images;
-}
-
-constexpr int kCacheLimit = 400;
-
-}  // namespace
-
 void paint_apparatus(QPainter& p, const Component& c) {
     if (Painter paint = painter_of(c.kind)) {
         p.save();
@@ -90,7 +88,7 @@ const QImage& apparatus_image(const Component& c) {
     static const QImage none;
     const ApparatusGeometry* g = apparatus_geometry(c);
     if (!g || !painter_of(c.kind)) return none;
-    QString key = look_key(c);
+    QString key = apparatus_look_key(c);
     auto& images = cache();
     auto it = images.find(key);
     if (it != images.end()) return it.value();

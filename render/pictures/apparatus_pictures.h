@@ -16,6 +16,9 @@ void paint_apparatus(QPainter& p, const Component& c);
 // The reference stays valid until the next call.
 // A null image for a kind without a picture.
 const QImage& apparatus_image(const Component& c);
+// Everything c's picture depends on, in a few characters; values that move smoothly are
+// quantised to what a pixel can show. Equal keys draw equal pictures.
+QString apparatus_look_key(const Component& c);
 // What is drawn in area coordinates beyond the picture: the multimeter's test leads and
 // the flask's thermometer callout.
 void paint_apparatus_extras(QPainter& p, const Component& c);

@@ -18,6 +18,33 @@ TEST(Pictures, RegisteredByNameAndNullWhenUnknown) {
     EXPECT_EQ(builtin_picture("电源图").pixel(0, 0), QColor(Qt::blue).rgb());
 }
 
+TEST(Pictures, MakerRunsOnceWhenFirstLookedUpAndMayRegisterOthers) {
+    int made = 0;
+    register_picture_maker("刻度", [&made] {
+        ++made;
+        // A maker that brings its neighbours along, as the component-box buttons do.
+        for (int i = 0; i < 50; ++i) register_picture("邻居" + QString::number(i), QImage(1, 1, QImage::Format_RGB32));
+        return QImage(3, 2, QImage::Format_RGB32);
+    });
+    EXPECT_EQ(made, 0);
+    const QImage& first = builtin_picture("刻度");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first.size(), QSize(3, 2));
+    EXPECT_EQ(builtin_picture("邻居49").size(), QSize(1, 1));
+    // Later registrations leave a reference already handed out where it was.
+    for (int i = 0; i < 200; ++i) register_picture("更多" + QString::number(i), QImage(2, 2, QImage::Format_RGB32));
+    EXPECT_EQ(&builtin_picture("刻度"), &first);
+    EXPECT_EQ(first.size(), QSize(3, 2));
+    EXPECT_EQ(made, 1);
+    // A maker registered again is run again.
+    register_picture_maker("刻度", [&made] {
+        ++made;
+        return QImage(4, 4, QImage::Format_RGB32);
+    });
+    EXPECT_EQ(builtin_picture("刻度").size(), QSize(4, 4));
+    EXPECT_EQ(made, 2);
+}
+
 TEST(Cursors, PictureCursorKeepsHotSpotAndClearsTheTransparentColour) {
     QImage img(16, 16, QImage::Format_RGB32);
     img.fill(QColor(255, 0, 255));

@@ -1,0 +1,26 @@
+// The first window a start shows is the same whether its pictures were drawn at that start or
+// read back from the picture cache of an earlier one.
+#include <QFile>
+#include <QPixmap>
+
+#include "frame_fixture.h"
+
+namespace {
+
+using FirstWindowTest = FrameTest;
+
+TEST_F(FirstWindowTest, SameWithPicturesDrawnOrReadBack) {
+    QTemporaryDir cache;
+    const QByteArray kept = qgetenv("EL_CACHE_DIR");
+    qputenv("EL_CACHE_DIR", cache.path().toUtf8());
+    restart();
+    const QImage drawn = window->grab().toImage();
+    ASSERT_TRUE(QFile::exists(cache.filePath(QStringLiteral("box_buttons.cache"))));
+    restart();
+    const QImage read = window->grab().toImage();
+    qputenv("EL_CACHE_DIR", kept);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(read, drawn);
+}
+
+}  // namespace
