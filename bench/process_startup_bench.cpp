@@ -6,6 +6,8 @@
 // ratio, the median processor time each used (user and system, up to being killed right after
 // the frame: steadier than the wall clock on a loaded machine), the shared libraries each had
 // mapped at its first frame, and the program's first start with an empty picture cache.
+// EL_BENCH_OTHER_PROGRAM may name another build of the program (one that reports its first frame
+// the same way, say the one before a change): it then runs in turn with the two, as other_ms.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -112,19 +114,25 @@ void BM_ProcessStartUpBesideBareWindow(benchmark::State& state) {
         state.SkipWithError("the program did not report its first frame");
         return;
     }
-    std::vector<double> program_times, bare_times, program_cpu, bare_cpu;
-    int program_libs = 0, bare_libs = 0;
+    const char* other_path = std::getenv("EL_BENCH_OTHER_PROGRAM");
+    std::vector<double> program_times, bare_times, program_cpu, bare_cpu, other_times;
+    int program_libs = 0, bare_libs = 0, other_libs = 0;
     bool program_first = false;
     for (auto _ : state) {
         // Alternate which starts first, so neither always finds the other's pages warm.
         program_first = !program_first;
-        std::optional<Launch> program, bare;
+        std::optional<Launch> program, bare, other;
         if (program_first) program = launch(EL_PROGRAM_PATH, own_dir);
         bare = launch(EL_BARE_WINDOW_PATH, own_dir);
+        if (other_path) other = launch(other_path, own_dir);
         if (!program_first) program = launch(EL_PROGRAM_PATH, own_dir);
-        if (!program || !bare) {
+        if (!program || !bare || (other_path && !other)) {
             state.SkipWithError("a process did not report its first frame");
             return;
+        }
+        if (other) {
+            other_times.push_back(other->seconds);
+            other_libs = other->libraries;
         }
         program_times.push_back(program->seconds);
         bare_times.push_back(bare->seconds);
@@ -141,6 +149,10 @@ void BM_ProcessStartUpBesideBareWindow(benchmark::State& state) {
     state.counters["program_cpu_ms"] = median(program_cpu) * 1e3;
     state.counters["bare_cpu_ms"] = median(bare_cpu) * 1e3;
     state.counters["first_start_ms"] = first->seconds * 1e3;
+    if (!other_times.empty()) {
+        state.counters["other_ms"] = median(other_times) * 1e3;
+        state.counters["other_libs"] = other_libs;
+    }
     state.counters["program_libs"] = program_libs;
     state.counters["bare_libs"] = bare_libs;
 }

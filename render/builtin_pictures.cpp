@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/picture_cache.h"
 #include "platform/pictures.h"
 #include "render/pictures/apparatus_pictures.h"
+#include "render/pictures/picture_kit.h"
 #include "model/apparatus_geometry.h"
 
 namespace {
@@ -29,8 +31,14 @@ const QColor kPalette[2][kStripColumns] = {
 
 QImage colour_strip(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, kPalette[y * 2 / h][x * kStripColumns / w].rgb());
+    // Every line of a row is the same: the first is made pixel by pixel, the others copied.
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const int row = y * 2 / h;
+        if (y > 0 && (y - 1) * 2 / h == row) std::copy_n(reinterpret_cast<const QRgb*>(img.constScanLine(y - 1)), w, line);
+        else
+            for (int x = 0; x < w; ++x) line[x] = kPalette[row][x * kStripColumns / w].rgb();
+    }
     return img;
 }
 
@@ -195,6 +203,21 @@ QImage box_button(const BoxEntry& e) {
 
 QString box_button_name(const BoxEntry& e) { return kBoxButtonPicturePrefix + QString::fromUtf8(e.entry); }
 
+// A few characters in the buttons' two faces, as this display draws them now: a changed font
+// file, hinting or smoothing changes these pixels too.
+QByteArray font_rendering_probe() {
+    QImage img(56, 14, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(box_caption_font());
+        p.setPen(kBoxCaptionColour);
+        p.drawText(QRectF(0, 0, 28, 14), Qt::AlignCenter, QStringLiteral("电阻"));
+        kit::centred_text(p, QRectF(28, 0, 28, 14), QStringLiteral("A0+"), 11, Qt::black);
+    }
+    return QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+}
+
 bool same_names(const NamedPictures& pictures) {
     if (pictures.size() != std::size(kBoxEntries)) return false;
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -231,15 +254,17 @@ QStringList box_captions() {
 }
 
 QByteArray box_buttons_key() {
-    // The program file stands for the pictures' code; settings such as the rheostat's letters
-    // change a sample's look.
+    // The program file stands for the pictures' code, the probe for how the fonts draw here;
+    // settings such as the rheostat's letters change a sample's look.
     QByteArray text;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     text += program.absoluteFilePath().toUtf8() + '|' + QByteArray::number(program.size()) + '|' +
             QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' + qVersion() + '\n';
-    text += (QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString() + '|' + box_caption_font().toString() +
-             '|' + substitute_font_family(QStringLiteral("宋体")) + '\n' + QFontDatabase::families().join('|'))
+    text += (QGuiApplication::platformName() + '|' + QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString() +
+             '|' + box_caption_font().toString() + '|' + substitute_font_family(QStringLiteral("宋体")) + '\n' +
+             QFontDatabase::families().join('|'))
                 .toUtf8();
+    text += font_rendering_probe();
     for (const BoxEntry& e : kBoxEntries) {
         const std::optional<Component> c = box_sample(e);
         text += '\n' + (c ? apparatus_look_key(*c) : QString::fromUtf8(e.entry)).toUtf8();

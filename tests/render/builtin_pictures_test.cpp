@@ -49,6 +49,26 @@ TEST(BuiltinPictures, ColourStripsOfferTwentyDistinctColoursInTheSameLayout) {
     EXPECT_EQ(colours.size(), 20u);
 }
 
+// Wires take the colour of the pixel clicked, so every pixel of a cell must be that cell's colour,
+// the cells split at x * columns / width and y * 2 / height.
+TEST(BuiltinPictures, EveryPixelOfAStripHasItsCellsColour) {
+    ensure_app();
+    load_builtin_pictures();
+    for (const QString& name : {kColourStripSmall, kColourStripLarge}) {
+        const QImage& strip = builtin_picture(name);
+        const int w = strip.width(), h = strip.height();
+        auto first_x = [w](int x) {
+            int f = x;
+            while (f > 0 && (f - 1) * kStripColumns / w == x * kStripColumns / w) --f;
+            return f;
+        };
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) wrong += strip.pixel(x, y) != strip.pixel(first_x(x), y * 2 / h == 0 ? 0 : h / 2);
+        EXPECT_EQ(wrong, 0) << name.toStdString();
+    }
+}
+
 TEST(BuiltinPictures, CursorHotSpotsLieOnTheDrawing) {
     ensure_app();
     load_builtin_pictures();
