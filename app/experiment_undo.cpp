@@ -33,11 +33,12 @@ void restore_setting(int& global, int value, const char* key) {
 void undo_experiment() {
     ModelState& m = model();
     if (m.undo_stack.size() <= 1) return;
+    const UndoSnapshot top = m.undo_stack.below_top();
+    // A snapshot that cannot be read leaves the area as it stands: emptied, a following save
+    // would write the empty drawing over the file.
+    if (!replace_with_circuit_text(top.text("操作文本"), Surface::ExperimentArea, [] { reset_experiment(false); }))
+        return;
     m.undo_stack.pop();
-    const UndoSnapshot top = m.undo_stack.top();
-
-    reset_experiment(false);
-    parse_circuit_text(top.text("操作文本"), Surface::ExperimentArea);
     restore_setting(m.lamp_no_blackening, top.integer("灯坏效果"), kKeyLampNoBlackening);
     restore_setting(m.manual_zeroing, top.integer("是否调零"), kKeyManualZeroing);
     sync_settings_checks();

@@ -50,8 +50,12 @@ void place_component(int x, int y) {
             show_placement_limit_message(row.message);
             return;
         }
-    if (kind == "多用表") counter = 1;
-    else if (!take_running_number(counter)) return;
+    const KindInfo* row = find_kind(kind);
+    if (!row) return;
+    if (!take_free_identifier_number(*row, m.components, counter)) {
+        show_placement_limit_message(numbers_used_up_message(row->id_word));
+        return;
+    }
     if (kind == "温变电灯") m.temperature_lamp_present = 1;
     Component record;
     init_component_record(kind, m.components, 1, counter, x - hot.x, y - hot.y, record);

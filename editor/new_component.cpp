@@ -62,7 +62,7 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     r.y = y;
     const KindInfo* row = row_of(kind);
     if (!row) return;
-    r.id_name = std::string(row->new_ideal ? "理想" : "") + row->id_word + std::to_string(number);
+    r.id_name = new_identifier(*row, number);
     r.kind = kind;
     const int code = area == 1 ? row->area_code : row->board_code;
     if (code != 0) r.frame_or_shape = code;

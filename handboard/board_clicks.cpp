@@ -72,6 +72,8 @@ void handle_hand_canvas_double_click(int x, int y) {
     const bool lower_half = y > grid_py(c.y) + 30;
     const int code = toggled_code(c.frame_or_shape, hit, right_half, lower_half);
     if (code == c.frame_or_shape) return;
+    // The whole rheostat is joined again, which may cut wires.
+    if (code >= 29 && code <= 32 && !hand_wire_ids_left(hand_wire_cuts_at({c.x, c.y}), true)) return;
     c.frame_or_shape = code;
     c.state = shape_code_switch_state(code);
     fill_settings_panel(Surface::Board, hit);

@@ -43,16 +43,21 @@ void place_symbol(int x, int y) {
         kind->counter_slot >= static_cast<int>(m.hand_type_counters.size()))
         return;
     int& counter = m.hand_type_counters[static_cast<size_t>(kind->counter_slot)];
-    if (b.current_tool == "电源") {
-        if (counter != 0) {
-            show_message(QStringLiteral("手绘电路图目前只支持一个电源。"), QStringLiteral("提示："), MsgIcon::Information);
-            select_hand_pointer_tool();
-            return;
-        }
-        counter = 1;
-    } else if (!take_running_number(counter)) {
+    if (b.current_tool == "电源" && counter != 0) {
+        show_message(QStringLiteral("手绘电路图目前只支持一个电源。"), QStringLiteral("提示："), MsgIcon::Information);
+        select_hand_pointer_tool();
         return;
     }
+    int number = counter;
+    if (!take_free_identifier_number(*kind, m.hand_components, number)) {
+        show_message(QString::fromStdString(numbers_used_up_message(kind->id_word)), QStringLiteral("提示："),
+                     MsgIcon::Information);
+        select_hand_pointer_tool();
+        return;
+    }
+    // Joined where it stands, the symbol may cut wires, each cut taking a wire id.
+    if (!hand_wire_ids_left(hand_wire_cuts_at(cell), true)) return;
+    counter = number;
     Component c;
     init_component_record(b.current_tool, m.hand_components, 0, counter, cell.x, cell.y, c);
     m.hand_components.push_back(c);
@@ -89,9 +94,15 @@ void press_with_wire_tool(int x, int y) {
     }
     if (b.wire_in_progress == 0) {
         if (w != 0 || !t.empty()) {
+            // The wire's own id, one for a wire it cuts where it starts and one for where it may end.
+            if (!hand_wire_ids_left(2 + (w != 0 && cuts_hand_wire(w, k, on_vertex) ? 1 : 0), false)) {
+                select_hand_pointer_tool();
+                return;
+            }
             b.wire_in_progress = 1;
             draft.points.clear();
-            draft.wire_id = ++m.hand_wire_counter;
+            take_running_number(m.hand_wire_counter);
+            draft.wire_id = m.hand_wire_counter;
             draft.colour = b.current_colour;
             draft.points.push_back(p);
             if (w != 0) split_hand_wire_at_point(draft.wire_id, 0, "", w, p, k, on_vertex);

@@ -15,23 +15,26 @@ int round_half_away(double v) { return static_cast<int>(std::lround(v)); }
 void drop_symbol(const gesture::SymbolDrag& drag, int x, int y) {
     ModelState& m = model();
     const std::string name = at1(m.hand_components, drag.index).id_name;
-    if (const int under = hit_test_hand_symbol(x, y, drag.index)) {
+    // A drop that snaps to no grid point keeps the symbol's old cell, and so does one where the
+    // symbol would cut more wires than wire ids are left (nothing under it is replaced then).
+    Point p;
+    const bool moves = snap_to_hand_grid(x, y, p) &&
+                       hand_wire_ids_left(hand_wire_cuts_at(symbol_cell_for_point(p)), true);
+    if (const int under = moves ? hit_test_hand_symbol(x, y, drag.index) : 0) {
         detach_hand_part_terminals(under);
         if (at1(m.hand_components, under).kind == "电源") m.hand_type_counters[0] = 0;
         m.hand_components.erase(m.hand_components.begin() + (under - 1));
     }
     m.hand_selected = find_hand_symbol_by_name(name);
     if (m.hand_selected == 0) {
-        // Only a drawing whose symbols share a name (a damaged file) gets here: the dropped
-        // symbol went with the one it replaced.
+        // Only symbols sharing a name could get here (the dropped one gone with the one it
+        // replaced); the reader refuses such a drawing and nothing makes one.
         redraw_hand_board();
         push_hand_undo_snapshot();
         return;
     }
     Component& c = at1(m.hand_components, m.hand_selected);
-    // A drop that snaps to no grid point keeps the symbol's old cell.
-    Point p;
-    if (snap_to_hand_grid(x, y, p)) {
+    if (moves) {
         const Point cell = symbol_cell_for_point(p);
         c.x = cell.x;
         c.y = cell.y;

@@ -15,12 +15,14 @@
 #include "handboard/connectivity.h"
 #include "handboard/symbol_table.h"
 #include "model/experiment_text.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "panel/arrow_settings.h"
 #include "panel/note_settings.h"
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/cursors.h"
+#include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "render/builtin_pictures.h"
@@ -220,6 +222,14 @@ void step_hand_arrow_shaft(int step) {
     show_shaft_limit(limit);
 }
 
+bool hand_wire_ids_left(int n, bool cutting) {
+    if (running_numbers_left(model().hand_wire_counter, n)) return true;
+    std::string text = numbers_used_up_message("导线");
+    if (cutting) text += "元件接到导线中间要把导线分成两段，这一步没有完成。";
+    show_message(QString::fromStdString(text), QStringLiteral("提示："), MsgIcon::Information);
+    return false;
+}
+
 void transform_selected_hand_symbol(HandTransform which) {
     select_hand_pointer_tool();
     ModelState& m = model();
@@ -233,6 +243,7 @@ void transform_selected_hand_symbol(HandTransform which) {
         case HandTransform::UpDown: code = flip_shape_code_up_down(c.frame_or_shape); break;
     }
     if (code == 0) return;  // a code no table knows keeps its picture rather than losing it
+    if (!hand_wire_ids_left(hand_wire_cuts_at({c.x, c.y}), true)) return;
     detach_hand_part_terminals(m.hand_selected);
     c.frame_or_shape = code;
     c.state = shape_code_switch_state(code);
@@ -257,13 +268,19 @@ void push_hand_undo_snapshot() {
 
 void undo_hand_board() {
     ModelState& m = model();
-    reset_hand_board();
-    if (!m.hand_undo_stack.empty()) m.hand_undo_stack.pop();
+    UndoStack& stack = m.hand_undo_stack;
+    if (stack.size() <= 1) {
+        reset_hand_board();
+        stack.clear();
+        set_hand_board_modified(true);
+        return;
+    }
+    const UndoSnapshot top = stack.below_top();
+    // A snapshot that cannot be read leaves the drawing as it stands rather than emptying it.
+    if (!replace_with_circuit_text(top.text("操作文本"), Surface::Board, reset_hand_board)) return;
+    stack.pop();
     set_hand_board_modified(true);
-    if (m.hand_undo_stack.empty()) return;
-    const UndoSnapshot& top = m.hand_undo_stack.top();
     m.hand_selected = top.integer("当前手绘元件号");
-    parse_circuit_text(top.text("操作文本"), Surface::Board);
     if (m.hand_selected > static_cast<int>(m.hand_components.size())) m.hand_selected = 0;
     redraw_hand_board();
     if (m.hand_selected > 0) fill_settings_panel(Surface::Board, m.hand_selected);

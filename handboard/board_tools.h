@@ -17,6 +17,9 @@ void draw_hand_arrow_sample(bool clear);
 // Turns or flips the selected symbol by one of the four tables.
 enum class HandTransform { Clockwise, Anticlockwise, LeftRight, UpDown };
 void transform_selected_hand_symbol(HandTransform which);
+// Whether the board can hand out n more wire ids (model/kinds.h: the bound); otherwise says why,
+// `cutting` when the ids were for the wires a symbol would cut.
+bool hand_wire_ids_left(int n, bool cutting);
 
 void push_hand_undo_snapshot();
 // "后退": back to the snapshot below the top one, or an empty board.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "handboard/symbol_table.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 
 namespace {
@@ -117,6 +118,22 @@ int is_segment_between(const std::vector<Point>& points, Point a, Point b) {
     return ((points[0] == a && points[1] == b) || (points[0] == b && points[1] == a)) ? 1 : 0;
 }
 
+bool cuts_hand_wire(int wire_index, int point_number, int on_vertex) {
+    const int n = static_cast<int>(at1(model().hand_wires, wire_index).points.size());
+    return point_number != 1 && !(point_number == n && on_vertex == 1);
+}
+
+int hand_wire_cuts_at(Point cell) {
+    int cuts = 0;
+    for (int side = 0; side < 4; ++side) {
+        int dx = 0, dy = 0, k = 0, on_vertex = 0;
+        side_offset(side, dx, dy);
+        const int w = find_hand_wire_at_point({cell.x + dx, cell.y + dy}, k, on_vertex);
+        if (w > 0 && cuts_hand_wire(w, k, on_vertex)) ++cuts;
+    }
+    return cuts;
+}
+
 void split_hand_wire_at_point(int start_id, int end_id, const std::string& terminal, int wire_index, Point p,
                               int point_number, int on_vertex) {
     ModelState& m = model();
@@ -130,12 +147,15 @@ void split_hand_wire_at_point(int start_id, int end_id, const std::string& termi
         add_to_node_at_point(m.hand_junctions, p, start_id, 0, w.wire_id, end_id, terminal, "");
         return;
     }
+    // The steps that cut check for a number first; without one nothing is cut or joined here
+    // rather than two wires sharing an id.
+    if (!take_running_number(m.hand_wire_counter)) return;
     if (on_vertex == 0) w.points.insert(w.points.begin() + (point_number - 1), p);
     Wire second;
     std::vector<Point> first_points;
     split_point_list(w.points, point_number, first_points, second.points);
     w.points = std::move(first_points);
-    second.wire_id = ++m.hand_wire_counter;
+    second.wire_id = m.hand_wire_counter;
     second.colour = w.colour;
     const int old_id = w.wire_id;
     m.hand_wires.insert(m.hand_wires.begin() + wire_index, second);

@@ -24,8 +24,15 @@ std::array<std::string, 4> hand_terminals_by_side(int symbol_index);
 void split_point_list(const std::vector<Point>& points, int k, std::vector<Point>& first, std::vector<Point>& second);
 // 1 when the first two points are a and b in either order.
 int is_segment_between(const std::vector<Point>& points, Point a, Point b);
+// Whether joining at that point of the wire (as find_hand_wire_at_point gave it) cuts the wire
+// in two, which takes a new wire id.
+bool cuts_hand_wire(int wire_index, int point_number, int on_vertex);
+// How many wires a symbol joined at that cell would cut (reconnect_hand_part): the new wire ids
+// it takes.
+int hand_wire_cuts_at(Point cell);
 // Joins start id, end id and terminal at the point of the wire, splitting it there unless the
-// point is one of its ends.
+// point is one of its ends. A cut takes a new wire id; with none left (kinds.h: the bound) the
+// point is left as it is, so callers check hand_wire_cuts_at first.
 void split_hand_wire_at_point(int start_id, int end_id, const std::string& terminal, int wire_index, Point p,
                               int point_number, int on_vertex);
 void detach_hand_part_terminals(int symbol_index);

@@ -167,6 +167,9 @@ bool read_component(const std::vector<std::string_view>& f, Surface surface, std
     return true;
 }
 
+// Wire ids, of wires and in junctions: the board numbers its wires on from the largest read.
+bool is_wire_id(int id) { return id >= 0 && id <= kMaxRunningNumber; }
+
 // A wire of the experiment area with more points than the editor ever draws, packed at least
 // twice as densely as the editor packs them, is thinned as the editor thins while drawing (so a
 // thinned wire reads back as it stands). One that is still too long (or any too long on the
@@ -190,8 +193,7 @@ bool read_wire(const std::vector<std::string_view>& f, Surface surface, std::vec
     if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
         !read_text(f[3], w.from_terminal) || !read_text(f[4], w.to_terminal))
         return false;
-    // The board numbers its wires on from the largest id read.
-    if (w.wire_id < 0 || w.wire_id > kMaxStoredRunningNumber) return false;
+    if (!is_wire_id(w.wire_id)) return false;
     if (!fit_wire_points(w.points, surface, too_large)) return false;
     out.push_back(std::move(w));
     return true;
@@ -208,6 +210,8 @@ bool read_junction(const std::vector<std::string_view>& f, std::vector<HandJunct
     if (!read_int_list(f[2], j.wire_ids, true) || !read_int_list(f[3], j.second_ids, true) ||
         !read_text_list(f[4], j.terminals))
         return false;
+    for (const std::vector<int>* ids : {&j.wire_ids, &j.second_ids})
+        if (!std::all_of(ids->begin(), ids->end(), is_wire_id)) return false;
     out.push_back(std::move(j));
     return true;
 }
@@ -238,8 +242,13 @@ bool read_arrow(const std::vector<std::string_view>& f, int default_type, std::v
     return true;
 }
 
+// Why a text was refused, beyond its being no drawing at all.
+struct ReadProblem {
+    bool too_large = false;
+};
+
 // Reads the whole text into d; false at the first fault. Touches no global.
-bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, bool& too_large) {
+bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, ReadProblem& problem) {
     if ((surface != Surface::ExperimentArea && surface != Surface::Board) || !is_valid_utf8(text)) return false;
     std::string_view rest(text);
     while (!rest.empty()) {
@@ -257,13 +266,18 @@ bool read_drawing(const std::string& text, Surface surface, int default_arrow_ty
 
         bool ok = false;
         if (marker == kComponent) ok = read_component(fields, surface, d.components);
-        else if (marker == kWire) ok = read_wire(fields, surface, d.wires, too_large);
+        else if (marker == kWire) ok = read_wire(fields, surface, d.wires, problem.too_large);
         else if (marker == kJunction) ok = surface == Surface::Board && read_junction(fields, d.junctions);
         else if (marker == kAnnotation) ok = read_annotation(fields, d.annotations);
         else if (marker == kArrow) ok = read_arrow(fields, default_arrow_type, d.arrows);
         if (!ok) return false;
     }
     return true;
+}
+
+bool read_drawing(const std::string& text, Surface surface, ReadLists& d) {
+    ReadProblem problem;
+    return read_drawing(text, surface, model().arrow_type, d, problem);
 }
 
 template <class T>
@@ -335,20 +349,23 @@ std::string serialise_circuit_text(Surface surface) { return serialise_drawing(v
 
 TextFault circuit_text_fault(const std::string& text, Surface surface) {
     ReadLists d;
-    bool too_large = false;
-    if (read_drawing(text, surface, model().arrow_type, d, too_large)) return TextFault::None;
-    return too_large ? TextFault::TooLarge : TextFault::Invalid;
+    ReadProblem problem;
+    if (read_drawing(text, surface, model().arrow_type, d, problem)) return TextFault::None;
+    return problem.too_large ? TextFault::TooLarge : TextFault::Invalid;
 }
 
 bool validate_circuit_text(const std::string& text, Surface surface) {
     return circuit_text_fault(text, surface) == TextFault::None;
 }
 
-bool parse_circuit_text(const std::string& text, Surface surface) {
+bool replace_with_circuit_text(const std::string& text, Surface surface, const std::function<void()>& clear) {
     ReadLists d;
-    bool too_large = false;
-    if (!read_drawing(text, surface, model().arrow_type, d, too_large)) return false;
+    if (!read_drawing(text, surface, d)) return false;
+    if (clear) clear();
     if (surface == Surface::ExperimentArea) apply_experiment(d);
     else apply_hand_drawing(d);
     return true;
 }
+
+bool parse_circuit_text(const std::string& text, Surface surface) { return replace_with_circuit_text(text, surface, {}); }
+

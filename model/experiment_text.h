@@ -1,6 +1,7 @@
 #pragma once
 // The experiment text: a whole drawing as records separated by "‖" (used for files and undo).
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "model/drawing.h"
@@ -12,6 +13,10 @@ std::string serialise_circuit_text(Surface surface);
 // Appends the records of the text to the lists of that drawing (the caller emptied them) and
 // raises its counters. Returns false, changing nothing, when the text is not a valid drawing.
 bool parse_circuit_text(const std::string& text, Surface surface);
+// Reads the text; only when it is a valid drawing calls `clear` (which empties the drawing) and
+// then appends it as parse_circuit_text does. False, calling nothing, when it is not: an undo
+// onto a snapshot that cannot be read keeps the drawing as it stands.
+bool replace_with_circuit_text(const std::string& text, Surface surface, const std::function<void()>& clear);
 // The checks of parse_circuit_text without touching the model: true when the text would be read.
 bool validate_circuit_text(const std::string& text, Surface surface);
 
@@ -26,3 +31,4 @@ enum class TextFault { None, Invalid, TooLarge };
 // Why parse_circuit_text would refuse the text: None when it would read it, TooLarge when a wire
 // has too many points, Invalid for anything else.
 TextFault circuit_text_fault(const std::string& text, Surface surface);
+

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 
 namespace {
 
@@ -75,11 +74,37 @@ bool identifier_running_number(std::string_view id_name, int& slot, int& number)
     if (significant.empty()) return true;
     if (significant.size() > 7) return false;
     std::from_chars(significant.data(), significant.data() + significant.size(), number);
-    return number <= kMaxStoredRunningNumber;
+    return number <= kMaxRunningNumber;
 }
 
+std::string new_identifier(const KindInfo& kind, int number) {
+    return std::string(kind.new_ideal ? kIdealPrefix : "") + kind.id_word + std::to_string(number);
+}
+
+bool running_numbers_left(int counter, int n) { return counter <= kMaxRunningNumber - n; }
+
 bool take_running_number(int& counter) {
-    if (counter >= std::numeric_limits<int>::max()) return false;
+    if (!running_numbers_left(counter)) return false;
     ++counter;
     return true;
+}
+
+bool identifier_in_use(const std::vector<Component>& parts, std::string_view id_name, const Component* except) {
+    for (const Component& c : parts)
+        if (&c != except && c.id_name == id_name) return true;
+    return false;
+}
+
+bool take_free_identifier_number(const KindInfo& kind, const std::vector<Component>& parts, int& counter) {
+    int next = counter;
+    do {
+        if (!take_running_number(next)) return false;
+    } while (identifier_in_use(parts, new_identifier(kind, next)));
+    counter = next;
+    return true;
+}
+
+std::string numbers_used_up_message(std::string_view what) {
+    const std::string w(what);
+    return w + "的编号已经用到上限" + std::to_string(kMaxRunningNumber) + "，无法再添加新的" + w + "。";
 }

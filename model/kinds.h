@@ -5,7 +5,9 @@
 // a new record of it starts with. The reader of the experiment text, the placing code of both
 // surfaces, the record maker and the checks all read this table.
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/drawing.h"
 
@@ -48,16 +50,34 @@ std::span<const KindInfo> all_kinds();
 // The row of a kind text, or nullptr.
 const KindInfo* find_kind(std::string_view kind);
 
-// Running numbers in identifiers are refused above this bound when read: no real drawing comes
-// near it, and every counter can still go on from it without overflowing.
-inline constexpr int kMaxStoredRunningNumber = 1000000;
+// The one bound of running numbers: part identifiers of every kind on both surfaces and the
+// board's wire ids, also those its junctions name. The reader refuses a larger number and a
+// counter at the bound hands out none, so every drawing the program writes reads back. No real
+// drawing comes near it.
+inline constexpr int kMaxRunningNumber = 1000000;
 
 // The counter slot and running number an identifier carries: "理想电流表4" is number 4 of the
 // slot of "流表双", whatever kind the record has become since. The slot is -1 when the word is
 // none of the table's; number is 0 when the identifier ends in no digits. False when the number
-// is beyond kMaxStoredRunningNumber.
+// is beyond kMaxRunningNumber.
 bool identifier_running_number(std::string_view id_name, int& slot, int& number);
 
-// Advances a running-number counter by one. False, leaving it, when it cannot go further
-// without overflowing.
+// The identifier a new part of the kind gets with that running number ("理想电流表3").
+std::string new_identifier(const KindInfo& kind, int number);
+
+// Whether n more numbers can be taken from a counter that stands at `counter`.
+bool running_numbers_left(int counter, int n = 1);
+// Advances a running-number counter by one. False, leaving it, when it stands at the bound.
 bool take_running_number(int& counter);
+// Advances the counter to the next number whose identifier for that kind no part of `parts`
+// holds: a counter started again for a one-of-a-kind part, or a number a file gave another
+// kind, never hands a second part the same identifier. False, leaving the counter, when the
+// bound comes first.
+bool take_free_identifier_number(const KindInfo& kind, const std::vector<Component>& parts, int& counter);
+// Whether a part of the list other than `except` carries the identifier.
+bool identifier_in_use(const std::vector<Component>& parts, std::string_view id_name,
+                       const Component* except = nullptr);
+
+// What the program says when a counter has reached the bound: "电阻的编号已经用到上限1000000，
+// 无法再添加新的电阻。"; `what` is the thing numbered (an identifier word, or "导线").
+std::string numbers_used_up_message(std::string_view what);

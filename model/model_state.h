@@ -8,7 +8,6 @@
 #include "model/component_box.h"
 #include "model/names/circuit_numbers.h"
 #include "model/records.h"
-#include "model/running_counter.h"
 #include "model/undo.h"
 
 struct ModelState {
@@ -31,7 +30,7 @@ struct ModelState {
     std::vector<Annotation> hand_annotations;
     std::vector<Arrow> hand_arrows;
     int hand_selected = 0;
-    RunningCounter hand_wire_counter;
+    int hand_wire_counter = 0;  // the largest wire id handed out or read (kinds.h: the bound)
     std::string hand_help_text;  // shown under the board's symbol panel
     std::array<int, 15> hand_type_counters{};
 

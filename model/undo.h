@@ -28,6 +28,8 @@ public:
     size_t size() const { return items_.size(); }
     void pop() { if (!items_.empty()) items_.pop_back(); }
     const UndoSnapshot& top() const { return items_.back(); }
+    // The snapshot an undo goes back to (at least two held).
+    const UndoSnapshot& below_top() const { return items_[items_.size() - 2]; }
     void clear() { items_.clear(); }
 private:
     std::vector<UndoSnapshot> items_;

@@ -14,6 +14,7 @@
 #include "panel/param_apply.h"
 #include "panel/param_dialog.h"
 #include "panel/settings_panel.h"
+#include "platform/dialogs.h"
 #include "render/solve.h"
 
 namespace {
@@ -46,6 +47,20 @@ void close_dial_showing(const std::string& id_name) {
 }
 
 int& counter(const char* kind) { return model().component_type_counters.at(static_cast<size_t>(counter_index_of_kind(kind))); }
+
+// The number of the lamp's new identifier, one no part carries (the only temperature lamp is
+// number 1 unless a file gave that name to another part); says why when the numbers are used up.
+bool take_lamp_number(const char* kind) {
+    const KindInfo& row = *find_kind(kind);
+    int number = std::string_view(kind) == "温变电灯" ? 0 : counter(kind);
+    if (take_free_identifier_number(row, model().components, number)) {
+        counter(kind) = number;
+        return true;
+    }
+    show_message(QString::fromStdString(numbers_used_up_message(row.id_word)), QStringLiteral("提示："),
+                 MsgIcon::Information);
+    return false;
+}
 
 std::string upper_ascii(std::string s) {
     for (char& ch : s)
@@ -112,10 +127,10 @@ void apply_category_change(int item) {
         c.*(to->range_field) = to->range;
         c.params_hidden = 0;
         if (!to->double_range) close_dial_showing(c.id_name);
-    } else if (kind == "温变电灯" && entry == "常规电灯" && take_running_number(counter("电灯"))) {
+    } else if (kind == "温变电灯" && entry == "常规电灯" && take_lamp_number("电灯")) {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;
-        change_component_identifier(c, "电灯" + std::to_string(counter("电灯")));
+        change_component_identifier(c, new_identifier(*find_kind("电灯"), counter("电灯")));
         c.kind = "电灯";
         c.resistance = 10.0;
         c.state = 0;
@@ -123,10 +138,9 @@ void apply_category_change(int item) {
         c.power_temperature_or_angle = 0;
         c.params_hidden = 0;
         lamp_changed = true;
-    } else if (kind == "电灯" && entry == "变阻电灯" && m.temperature_lamp_present == 0) {
+    } else if (kind == "电灯" && entry == "变阻电灯" && m.temperature_lamp_present == 0 && take_lamp_number("温变电灯")) {
         m.temperature_lamp_present = 1;
-        counter("温变电灯") = 1;
-        change_component_identifier(c, "温变电灯1");
+        change_component_identifier(c, new_identifier(*find_kind("温变电灯"), counter("温变电灯")));
         c.kind = "温变电灯";
         c.resistance = 10.0;
         c.rated_voltage_or_range = 6.0;

@@ -11,6 +11,7 @@
 
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
+#include "area_pointer.h"
 #include "frame_fixture.h"
 #include "editor/new_component.h"
 #include "handboard/board_controls.h"
@@ -30,48 +31,10 @@
 
 namespace {
 
+using namespace area_pointer;
+
 constexpr int kAtX = 420, kAtY = 300;  // where the part is made
 constexpr int kOtherX = 150, kOtherY = 520;
-
-CanvasWidget* canvas() { return control<CanvasWidget>(ctl::显示画板); }
-
-void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(x, y), canvas()->mapToGlobal(QPointF(x, y)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(canvas(), &e);
-}
-
-void click(int x, int y) {
-    mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
-}
-
-void double_click(int x, int y) {
-    click(x, y);
-    mouse(QEvent::MouseButtonDblClick, x, y, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
-}
-
-// Chooses the component-box entry of that kind, scrolling the box when it is not in view.
-void choose_box_entry(const std::string& kind) {
-    int entry = 0;
-    for (size_t k = 0; k < component_box_types.size(); ++k)
-        if (kind == component_box_types[k]) entry = static_cast<int>(k) + 1;
-    ASSERT_GT(entry, 0) << kind << " is no entry of the component box";
-    const auto& clones = frame().component_box_buttons;
-    ASSERT_FALSE(clones.empty());
-    const int shown = static_cast<int>(clones.size());
-    model().component_box_offset = entry > shown ? entry - shown : 0;
-    for (const auto& b : clones)
-        if (b && b->property("tag").toString().toInt() == entry - model().component_box_offset) b->click();
-    ASSERT_EQ(model().current_tool, kind);
-}
-
-void place(const std::string& kind, int x, int y) {
-    choose_box_entry(kind);
-    click(x, y);
-}
-
-void select_tool() { control<QAbstractButton>(ctl::实物_选择)->click(); }
 
 // How a kind that no box places is made: from a placed kind, by a double click or by choosing
 // an entry of the category dialog.

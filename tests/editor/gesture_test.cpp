@@ -6,6 +6,7 @@
 
 #include "editor/hover_cancel.h"
 #include "editor/tool_box.h"
+#include "model/kinds.h"
 #include "panel/panel_state.h"
 #include "platform/fonts.h"
 #include "scripted_dialogs_fixture.h"
@@ -231,20 +232,28 @@ TEST_F(GestureTest, PuttingALeadDownOnItsOwnHandleStillSolvesAndPushes) {
     EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{223, 122}));
 }
 
-// A counter at the largest int (only a crafted file could bring it near) places nothing instead
-// of overflowing into a negative number that no file would read back.
+// A counter at the bound of running numbers, or beyond it (only a crafted state could be), places
+// nothing and says why: a number past the bound would make a file that no longer opens.
 TEST_F(GestureTest, ACounterThatCannotGoOnPlacesNothing) {
     int& resistors = model().component_type_counters.at(static_cast<size_t>(counter_index_of_kind("电阻")));
-    resistors = INT_MAX;
+    for (int at : {kMaxRunningNumber, INT_MAX}) {
+        SCOPED_TRACE(at);
+        resistors = at;
+        dialogs_->shown.clear();
+        w().click_box_button(6);
+        ASSERT_EQ(model().current_tool, "电阻");
+        w().click(300, 200);
+        EXPECT_TRUE(model().components.empty());
+        EXPECT_EQ(resistors, at);
+        ASSERT_EQ(dialogs_->shown.size(), 1u);
+        EXPECT_EQ(dialogs_->shown[0].text, QStringLiteral("电阻的编号已经用到上限1000000，无法再添加新的电阻。"));
+        EXPECT_EQ(model().current_tool, "");
+    }
+    resistors = kMaxRunningNumber - 1;
     w().click_box_button(6);
-    ASSERT_EQ(model().current_tool, "电阻");
-    w().click(300, 200);
-    EXPECT_TRUE(model().components.empty());
-    EXPECT_EQ(resistors, INT_MAX);
-    resistors = 41;
     w().click(300, 200);
     ASSERT_EQ(model().components.size(), 1u);
-    EXPECT_EQ(comp(1).id_name, "电阻42");
+    EXPECT_EQ(comp(1).id_name, "电阻1000000");
 }
 
 TEST_F(GestureTest, SecondSupplyIsRefusedWithItsMessageAndTheSelectTool) {

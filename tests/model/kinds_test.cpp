@@ -63,18 +63,58 @@ TEST(KindTable, IdentifiersNameTheCounterTheirNumberCameFrom) {
     }
 }
 
-TEST(KindTable, CountersStopInsteadOfOverflowing) {
-    int counter = INT_MAX - 1;
-    EXPECT_TRUE(take_running_number(counter));
-    EXPECT_EQ(counter, INT_MAX);
-    EXPECT_FALSE(take_running_number(counter));
-    EXPECT_EQ(counter, INT_MAX);
+// A counter hands out numbers up to the bound the reader holds files to, and none beyond it,
+// so nothing the program numbers can make an unopenable file or overflow.
+TEST(KindTable, CountersStopAtTheBoundTheReaderHolds) {
+    for (int start : {kMaxRunningNumber - 1, kMaxRunningNumber, INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(start);
+        int counter = start;
+        const bool below = start < kMaxRunningNumber;
+        EXPECT_EQ(running_numbers_left(counter), below);
+        EXPECT_EQ(take_running_number(counter), below);
+        EXPECT_EQ(counter, below ? kMaxRunningNumber : start);
+        EXPECT_FALSE(take_running_number(counter));
+        EXPECT_EQ(counter, below ? kMaxRunningNumber : start);
+    }
+    EXPECT_TRUE(running_numbers_left(kMaxRunningNumber - 3, 3));
+    EXPECT_FALSE(running_numbers_left(kMaxRunningNumber - 2, 3));
+    int slot = 0, number = 0;
+    EXPECT_TRUE(identifier_running_number("电阻" + std::to_string(kMaxRunningNumber), slot, number));
+    EXPECT_FALSE(identifier_running_number("电阻" + std::to_string(kMaxRunningNumber + 1), slot, number));
+}
 
-    RunningCounter wires = INT_MAX - 1;
-    EXPECT_EQ(++wires, INT_MAX);
-    EXPECT_EQ(++wires, INT_MAX);
-    wires += 5;
-    EXPECT_EQ(wires, INT_MAX);
+// The next identifier skips names parts already carry, and stops at the bound.
+TEST(KindTable, FreeIdentifierNumbersSkipNamesInUse) {
+    const KindInfo& supply = *find_kind("电源");
+    const KindInfo& ammeter = *find_kind("流表双");
+    auto named = [](std::vector<std::string> ids) {
+        std::vector<Component> parts(ids.size());
+        for (size_t k = 0; k < ids.size(); ++k) parts[k].id_name = ids[k];
+        return parts;
+    };
+    struct Case {
+        const KindInfo* kind;
+        std::vector<std::string> ids;
+        int counter;
+        bool ok;
+        int number;
+    };
+    const Case cases[] = {
+        {&supply, {}, 0, true, 1},
+        {&supply, {"电源1"}, 0, true, 2},  // a second supply read, the first deleted
+        {&supply, {"电源1", "电源2", "电源4"}, 0, true, 3},
+        {&ammeter, {"电流表1"}, 0, true, 1},  // a new ammeter is "理想电流表1"
+        {&ammeter, {"理想电流表1"}, 0, true, 2},
+        {&supply, {}, kMaxRunningNumber, false, kMaxRunningNumber},
+        {&supply, {"电源" + std::to_string(kMaxRunningNumber)}, kMaxRunningNumber - 1, false, kMaxRunningNumber - 1},
+    };
+    for (const Case& c : cases) {
+        int counter = c.counter;
+        EXPECT_EQ(take_free_identifier_number(*c.kind, named(c.ids), counter), c.ok) << c.number;
+        EXPECT_EQ(counter, c.number);
+    }
+    EXPECT_EQ(new_identifier(ammeter, 7), "理想电流表7");
+    EXPECT_EQ(new_identifier(*find_kind("双掷"), 2), "双掷开关2");
 }
 
 TEST_F(Kinds, ConvertedMetersAreReadAndRaiseTheCounterOfTheirIdentifier) {
@@ -86,20 +126,26 @@ TEST_F(Kinds, ConvertedMetersAreReadAndRaiseTheCounterOfTheirIdentifier) {
     EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), record(ammeter) + record(voltmeter));
 }
 
-TEST_F(Kinds, ReadingKeepsEveryCounterAbleToGoOn) {
+// A file may hold numbers up to the bound; a counter raised to it then hands out none, so the
+// next save still reads. Beyond it a file is refused, wire ids in junctions too.
+TEST_F(Kinds, ReadingHoldsEveryNumberToTheBound) {
     ASSERT_TRUE(parse_circuit_text(record({"电阻1000000"}), Surface::ExperimentArea));
     int& counter = model().component_type_counters.at(counter_index_of_kind("电阻"));
     EXPECT_EQ(counter, 1000000);
-    EXPECT_TRUE(take_running_number(counter));
+    EXPECT_FALSE(take_running_number(counter));
 
     reset_model_state();
     EXPECT_FALSE(parse_circuit_text(record({"电阻2147483647"}), Surface::ExperimentArea));
     EXPECT_EQ(area_counter("电阻"), 0);
-    // The board's wire counter likewise.
+    // The board's wire ids, of wires and named by junctions, likewise.
     EXPECT_TRUE(parse_circuit_text("1000000⊙⊙0⊙⊙⊙‖", Surface::Board));
     EXPECT_EQ(model().hand_wire_counter, 1000000);
-    for (const char* wire : {"1000001⊙⊙0⊙⊙⊙‖", "2147483647⊙⊙0⊙⊙⊙‖", "-1⊙⊙0⊙⊙⊙‖"})
-        EXPECT_FALSE(validate_circuit_text(wire, Surface::Board)) << wire;
+    reset_model_state();
+    EXPECT_TRUE(parse_circuit_text("1┇1▲假▲7┇▲1000000┇▲▲‖", Surface::Board));
+    EXPECT_EQ(model().hand_wire_counter, 1000000);
+    for (const char* text : {"1000001⊙⊙0⊙⊙⊙‖", "2147483647⊙⊙0⊙⊙⊙‖", "-1⊙⊙0⊙⊙⊙‖", "1┇1▲假▲1000001┇▲▲▲‖",
+                             "1┇1▲假▲▲2147483647┇▲▲‖", "1┇1▲假▲-1┇▲▲▲‖"})
+        EXPECT_FALSE(validate_circuit_text(text, Surface::Board)) << text;
 }
 
 // For every kind and surface: the edges of each range are read, one step beyond is refused.
