@@ -332,6 +332,24 @@ void apply_hand_drawing(ReadLists& d) {
     append(m.hand_arrows, d.arrows);
 }
 
+// The component fields the animation timer writes, in the writer's order (write_component):
+// a motor's frame and a heating flask's oil temperature.
+constexpr size_t kKindField = 3;
+constexpr size_t kTemperatureField = 12;
+constexpr size_t kFrameField = 14;
+
+bool same_record_but_animation(std::string_view a, std::string_view b) {
+    if (record_marker(a) != kComponent || record_marker(b) != kComponent) return false;
+    const std::vector<std::string_view> fa = split(a, kComponent), fb = split(b, kComponent);
+    if (fa.size() != fb.size() || fa.size() <= kFrameField || fa[kKindField] != fb[kKindField]) return false;
+    const std::string_view kind = fa[kKindField];
+    for (size_t k = 0; k < fa.size(); ++k) {
+        const bool animated = (kind == "电动机" && k == kFrameField) || (kind == "电热烧瓶" && k == kTemperatureField);
+        if (fa[k] != fb[k] && !animated) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string serialise_drawing(const DrawingView& d) {
@@ -369,3 +387,15 @@ bool replace_with_circuit_text(const std::string& text, Surface surface, const s
 
 bool parse_circuit_text(const std::string& text, Surface surface) { return replace_with_circuit_text(text, surface, {}); }
 
+bool same_but_animation(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    while (!a.empty() && !b.empty()) {
+        const size_t end_a = a.find(kRecordEnd), end_b = b.find(kRecordEnd);
+        if (end_a == std::string_view::npos || end_b == std::string_view::npos) break;
+        const std::string_view ra = a.substr(0, end_a), rb = b.substr(0, end_b);
+        if (ra != rb && !same_record_but_animation(ra, rb)) return false;
+        a.remove_prefix(end_a + kRecordEnd.size());
+        b.remove_prefix(end_b + kRecordEnd.size());
+    }
+    return a == b;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/drawing.h"
 
@@ -32,3 +33,6 @@ enum class TextFault { None, Invalid, TooLarge };
 // has too many points, Invalid for anything else.
 TextFault circuit_text_fault(const std::string& text, Surface surface);
 
+// Whether the two drawing texts are the same but for what the animation timer writes while
+// the circuit runs (a motor's frame, a heating flask's temperature): those are no edit.
+bool same_but_animation(std::string_view a, std::string_view b);

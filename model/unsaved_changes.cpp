@@ -20,7 +20,9 @@ Listener& listener() {
 bool experiment_modified() {
     const ModelState& m = model();
     const std::string now = m.undo_stack.empty() ? serialise_circuit_text(Surface::ExperimentArea) : m.undo_stack.top().text("操作文本");
-    return now != m.saved_experiment_text;
+    // A turning motor or a heating flask changes the text between snapshots and at the save;
+    // that is the circuit running, not an edit.
+    return !same_but_animation(now, m.saved_experiment_text);
 }
 
 void mark_experiment_unmodified() {

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the experiment holds changes that no file keeps. The newest undo snapshot's text is
 // held against the text last opened, saved or started afresh, so an undo back to the saved
-// state counts as unchanged again.
+// state counts as unchanged again. What the animation timer writes (a motor's frame, a flask's
+// temperature) is left out of that comparison.
 #include <functional>
 
 bool experiment_modified();

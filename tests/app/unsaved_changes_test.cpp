@@ -3,12 +3,15 @@
 #include <QFile>
 
 #include "app/experiment_files.h"
+#include "editor/new_component.h"
 #include "frame_fixture.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
 #include "model/undo_snapshot.h"
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
+#include "render/animation.h"
+#include "render/solve.h"
 #include "tests/common/part_builder.h"
 
 namespace {
@@ -127,4 +130,63 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
         }
         if (c.path != Path::Close) EXPECT_FALSE(window->isWindowModified()) << where;
     }
+}
+
+// A circuit that runs (a motor turning, a flask heating, a bell ringing) changes what the
+// animation timer writes between snapshots and at every save; that is no edit. After 保存 the
+// mark clears and stays clear while it runs on, and 新建, 打开 and closing ask nothing.
+TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
+    const char* kinds[] = {"电动机", "电热烧瓶", "电铃"};
+    int n = 0;
+    for (const char* kind : kinds) {
+        for (Path path : {Path::New, Path::Open, Path::Close}) {
+            SCOPED_TRACE(std::string(kind) + " case " + std::to_string(n));
+            restart();
+            ModelState& m = model();
+            Component supply, load;
+            init_component_record("电源", m.components, 1, 1, 100, 100, supply);
+            init_component_record(kind, m.components, 1, 1, 300, 100, load);
+            m.components = {supply, load};
+            m.wires = {Wire{0, {{100, 100}, {300, 100}}, 0, "电源1∧", load.id_name + "∧"},
+                       Wire{0, {{100, 200}, {300, 200}}, 0, "电源1∨", load.id_name + "∨"}};
+            solve_circuit();
+            push_undo_snapshot();
+            const Component& running = m.components[1];
+            ASSERT_TRUE(running.motor_speed > 0 || running.flask_heating || running.bell_ringing);
+            const std::string before = serialise_circuit_text(Surface::ExperimentArea);
+            for (int tick = 0; tick < 5; ++tick) animation_tick();
+            if (std::string(kind) != "电铃")
+                ASSERT_NE(serialise_circuit_text(Surface::ExperimentArea), before) << "the timer changed the record";
+
+            const QString path_saved = temp.filePath(QStringLiteral("running%1.aie").arg(n++));
+            scripted->files = {path_saved};
+            trigger("保存");
+            EXPECT_FALSE(window->isWindowModified());
+            for (int tick = 0; tick < 7; ++tick) animation_tick();
+            EXPECT_FALSE(window->isWindowModified());
+            EXPECT_FALSE(experiment_modified());
+
+            scripted->shown.clear();
+            scripted->files = {path_saved};
+            if (path == Path::New) trigger("新建实验");
+            if (path == Path::Open) trigger("打开");
+            if (path == Path::Close) EXPECT_TRUE(window->close());
+            for (const auto& shown : scripted->shown)
+                EXPECT_NE(shown.kind, QStringLiteral("message")) << "asked about a circuit that only ran: "
+                                                                 << shown.text.toStdString();
+            // The file still holds the record as it stood, frame and temperature included.
+            if (path == Path::Open) EXPECT_EQ(model().components.size(), 2u);
+        }
+    }
+    // An edit of the same records still counts: the motor's rated power is no animation.
+    restart();
+    Component motor;
+    init_component_record("电动机", model().components, 1, 1, 300, 100, motor);
+    model().components = {motor};
+    push_undo_snapshot();
+    scripted->files = {temp.filePath(QStringLiteral("motor.aie"))};
+    trigger("保存");
+    model().components[0].power_temperature_or_angle += 1;
+    push_undo_snapshot();
+    EXPECT_TRUE(window->isWindowModified());
 }

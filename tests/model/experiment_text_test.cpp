@@ -192,6 +192,52 @@ TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), Surface::ExperimentArea));  // no ShapeCode there
 }
 
+// Only what the animation timer writes is left out when an experiment is held against its saved
+// text: a motor's frame and a flask's temperature, not the same fields of other kinds, nor any
+// other field of those two.
+TEST_F(ExperimentText, OnlyTheAnimationsFieldsAreNoChange) {
+    struct Case {
+        const char* kind;
+        double Component::*value;  // changed when set
+        bool frame;                // the frame is changed
+        bool same;
+    };
+    const Case cases[] = {
+        {"电动机", nullptr, true, true},
+        {"电热烧瓶", &Component::power_temperature_or_angle, false, true},
+        {"电动机", &Component::power_temperature_or_angle, false, false},  // its rated power
+        {"温变电灯", &Component::power_temperature_or_angle, false, false},
+        {"电热烧瓶", &Component::resistance, false, false},
+        {"电热烧瓶", nullptr, true, false},
+        {"电阻", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.frame ? " frame" : " value"));
+        Component part;
+        part.kind = c.kind;
+        part.id_name = std::string(c.kind) + "1";
+        part.frame_or_shape = 16;
+        part.power_temperature_or_angle = 20;
+        Component other = part;
+        other.id_name = "电阻1";
+        other.kind = "电阻";
+        Component changed = part;
+        if (c.value) changed.*(c.value) += 7.5;
+        if (c.frame) changed.frame_or_shape = 18;
+        auto text = [&](const Component& p) {
+            std::vector<Component> parts = {other, p, other};
+            parts[2].id_name = "电阻2";
+            std::vector<Wire> wires;
+            std::vector<Annotation> notes;
+            std::vector<Arrow> arrows;
+            return serialise_drawing({Surface::ExperimentArea, parts, wires, notes, arrows, nullptr});
+        };
+        EXPECT_EQ(same_but_animation(text(part), text(changed)), c.same);
+        EXPECT_EQ(same_but_animation(text(changed), text(part)), c.same);
+    }
+    EXPECT_FALSE(same_but_animation("", "电阻1■■0■电阻■0■0■0■0■0■0■0■0■0■0■13■0■0■0■0■‖"));
+}
+
 TEST(ExperimentTextFields, FreeTextsEscapeReversibly) {
     using namespace experiment_text_fields;
     const char* texts[] = {"", "普通文字", "‖■⊙▲★●┇", "\\", "\\1", "a\\\\b", "末尾\\", "\\7\\8\\0",
