@@ -14,6 +14,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/param_apply.h"
 #include "panel/settings_panel.h"
 #include "platform/controls.h"
 #include "render/solve.h"
@@ -45,12 +46,9 @@ void remove_all(std::string& s, const std::string& part) {
 void convert_meter(int index, const MeterConversion& row) {
     ModelState& m = model();
     Component& c = at1(m.components, index);
-    const std::string old_id = c.id_name;
-    std::string bare = old_id;
+    std::string bare = c.id_name;
     remove_all(bare, "理想");
-    c.id_name = "理想" + bare;
-    if (m.dial1_open == 1 && m.dial1_meter_name == old_id) m.dial1_meter_name = c.id_name;
-    else if (m.dial2_open == 1 && m.dial2_meter_name == old_id) m.dial2_meter_name = c.id_name;
+    change_component_identifier(c, "理想" + bare);
     c.kind = row.to;
     c.resistance = 0.0;
     c.state = 0;

@@ -53,13 +53,20 @@ bool read_drawing_file(const std::string& path, Surface surface, std::string& te
         message_out = kCorrupt;
         return false;
     }
-    switch (circuit_text_fault(text, surface)) {
+    std::string identifier;
+    const TextFault fault = circuit_text_fault(text, surface, &identifier);
+    switch (fault) {
     case TextFault::None:
         break;
     case TextFault::TooLarge:
         message_out = QStringLiteral("文件“%1”中有导线的点太多（超过%2个），无法打开。")
                           .arg(file_name(path))
                           .arg(kMaxWirePoints)
+                          .toStdString();
+        return false;
+    case TextFault::SharedIdentifier:
+        message_out = QStringLiteral("文件已损坏：有两个元件的标识都是“%1”，无法打开。")
+                          .arg(QString::fromStdString(identifier))
                           .toStdString();
         return false;
     case TextFault::Invalid:

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/kinds.h"
@@ -245,7 +246,18 @@ bool read_arrow(const std::vector<std::string_view>& f, int default_type, std::v
 // Why a text was refused, beyond its being no drawing at all.
 struct ReadProblem {
     bool too_large = false;
+    std::string shared_identifier;
 };
+
+// Terminals and junctions name parts by identifier: two parts under one would be joined
+// wherever either is. Empty when every identifier is a part's own.
+std::string shared_identifier(const std::vector<Component>& parts) {
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(parts.size());
+    for (const Component& c : parts)
+        if (!seen.insert(c.id_name).second) return c.id_name;
+    return {};
+}
 
 // Reads the whole text into d; false at the first fault. Touches no global.
 bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, ReadProblem& problem) {
@@ -272,7 +284,8 @@ bool read_drawing(const std::string& text, Surface surface, int default_arrow_ty
         else if (marker == kArrow) ok = read_arrow(fields, default_arrow_type, d.arrows);
         if (!ok) return false;
     }
-    return true;
+    problem.shared_identifier = shared_identifier(d.components);
+    return problem.shared_identifier.empty();
 }
 
 bool read_drawing(const std::string& text, Surface surface, ReadLists& d) {
@@ -365,11 +378,14 @@ std::string serialise_drawing(const DrawingView& d) {
 
 std::string serialise_circuit_text(Surface surface) { return serialise_drawing(view_of(surface)); }
 
-TextFault circuit_text_fault(const std::string& text, Surface surface) {
+TextFault circuit_text_fault(const std::string& text, Surface surface, std::string* identifier) {
     ReadLists d;
     ReadProblem problem;
     if (read_drawing(text, surface, model().arrow_type, d, problem)) return TextFault::None;
-    return problem.too_large ? TextFault::TooLarge : TextFault::Invalid;
+    if (problem.too_large) return TextFault::TooLarge;
+    if (problem.shared_identifier.empty()) return TextFault::Invalid;
+    if (identifier) *identifier = problem.shared_identifier;
+    return TextFault::SharedIdentifier;
 }
 
 bool validate_circuit_text(const std::string& text, Surface surface) {

@@ -28,10 +28,11 @@ inline constexpr size_t kThinWirePointsAbove = 10000;
 // A wire with more points than this after thinning (on the board: at all) is not read.
 inline constexpr size_t kMaxWirePoints = 100000;
 
-enum class TextFault { None, Invalid, TooLarge };
+enum class TextFault { None, Invalid, TooLarge, SharedIdentifier };
 // Why parse_circuit_text would refuse the text: None when it would read it, TooLarge when a wire
-// has too many points, Invalid for anything else.
-TextFault circuit_text_fault(const std::string& text, Surface surface);
+// has too many points, SharedIdentifier when two parts carry one identifier (written to
+// `identifier` when given), Invalid for anything else.
+TextFault circuit_text_fault(const std::string& text, Surface surface, std::string* identifier = nullptr);
 
 // Whether the two drawing texts are the same but for what the animation timer writes while
 // the circuit runs (a motor's frame, a heating flask's temperature): those are no edit.

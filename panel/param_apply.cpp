@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "model/undo_snapshot.h"
@@ -308,8 +309,11 @@ void rename_component_wire_ends(const Component& c, const std::string& new_id) {
     }
 }
 
-void change_component_identifier(Component& c, const std::string& new_id) {
+bool change_component_identifier(Component& c, const std::string& new_id) {
     ModelState& m = model();
+    // Terminals name their part by identifier: a name another part carries (only a file could
+    // hold such a pair, "电流表3" beside "理想电流表3") would join the two.
+    if (identifier_in_use(m.components, new_id, &c)) return false;
     rename_component_wire_ends(c, new_id);
     int dial = 0;
     if (m.dial1_open == 1 && m.dial1_meter_name == c.id_name) {
@@ -322,4 +326,5 @@ void change_component_identifier(Component& c, const std::string& new_id) {
     c.id_name = new_id;
     // The dial's caption names the meter.
     if (dial) panel_hooks().update_dial_window(dial);
+    return true;
 }

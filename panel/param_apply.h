@@ -9,9 +9,10 @@
 // Click on "确定修改按钮" of the open dialog.
 void apply_parameter_dialog();
 
-// Gives a component a new id_name, renaming the wire ends at its terminals and the dial
-// windows' meter name with it.
-void change_component_identifier(Component& c, const std::string& new_id);
+// Gives a component of the experiment area a new id_name, renaming the wire ends at its
+// terminals and the dial windows' meter name with it. False, changing nothing, when another
+// part carries that identifier: it keeps its own.
+bool change_component_identifier(Component& c, const std::string& new_id);
 void rename_component_wire_ends(const Component& c, const std::string& new_id);
 
 // The three parts of the apply step that change more than a number (called by apply_parameter_dialog).

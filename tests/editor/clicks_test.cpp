@@ -67,6 +67,20 @@ TEST_F(ClicksTest, UnwiredMetersSwitchTypeAndBecomeIdeal) {
     EXPECT_EQ(comp(i).id_name, "理想电流表4");
 }
 
+// A file may hold "电流表4" beside "理想电流表4": the converted meter keeps its own identifier
+// rather than take the other's.
+TEST_F(ClicksTest, AConvertedMeterNeverTakesAnotherPartsIdentifier) {
+    const int other = add("流表双", 400, 400);
+    comp(other).id_name = "理想电流表4";
+    const int i = add("流表双", 100, 100);
+    comp(i).kind = "流表单";
+    comp(i).id_name = "电流表4";
+    double_click(150, 150);
+    EXPECT_EQ(comp(i).kind, "流表双");
+    EXPECT_EQ(comp(i).id_name, "电流表4");
+    EXPECT_EQ(comp(other).id_name, "理想电流表4");
+}
+
 TEST_F(ClicksTest, AWiredMeterIgnoresTheDoubleClickAndTheSearchGoesOn) {
     const int meter = add("压表双", 100, 100);
     const int sw = add("开关", 100, 100);  // overlapping, later in the list

@@ -114,6 +114,30 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     EXPECT_EQ(msg, "无法读取文件“缺少.aie”。");
 }
 
+// Files refused for what they hold get a message that names it: the identifier two parts share.
+TEST_F(DrawingFile, RefusalsNameWhatTheFileHolds) {
+    const std::string resistor = "电阻1■R1■1■电阻■0■0■10■20■0■5■0■0■0■0■13■0■0■0■0■‖";
+    const std::string lamp_symbol = "电灯1■L1■1■电灯■0■0■3■3■0■10■0■6■0■0■21■0■0■0■0■‖";
+    struct Case {
+        const char* name;
+        std::string text;
+        Surface opened_on;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"同名.aie", resistor + resistor, Surface::ExperimentArea, "文件已损坏：有两个元件的标识都是“电阻1”，无法打开。"},
+        {"同名.aip", lamp_symbol + lamp_symbol, Surface::Board, "文件已损坏：有两个元件的标识都是“电灯1”，无法打开。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(path(c.name), sealed_text(c.text));
+        std::string text = "unchanged", message;
+        EXPECT_FALSE(read_drawing_file(path(c.name), c.opened_on, text, message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(text, "unchanged");
+    }
+}
+
 TEST_F(DrawingFile, FailedSaveReportsAndLeavesWhatWasThere) {
     std::string message;
     EXPECT_FALSE(write_drawing_file(path("没有的文件夹/a.aie"), Surface::ExperimentArea, message));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "dialog_driver.h"
+#include "model/experiment_text.h"
 #include "panel/panel_hooks.h"
 #include "panel/panel_state.h"
 #include "panel/row_openers.h"
@@ -77,21 +78,21 @@ TEST_F(ChangeTest, MeterCategoriesMakeIdealMetersAndCloseDials) {
     EXPECT_EQ(closed, std::vector<int>{1});
     EXPECT_EQ(model().undo_stack.size(), 1u);
 
-    Component real = new_component("流表双", 2);
+    Component real = new_component("流表双", 3);
     real.kind = "流表单";
-    real.id_name = "电流表2";
+    real.id_name = "电流表3";
     real.resistance = 0.3;
     real.params_hidden = 1;
     model().dial2_open = 1;
-    model().dial2_meter_name = "电流表2";
+    model().dial2_meter_name = "电流表3";
     place_and_show(real);
     run_dialog(open_category_dialog, [](ParamDialog& d) { choose(d, 0); });
     EXPECT_EQ(part(2).kind, "流表双");
-    EXPECT_EQ(part(2).id_name, "理想电流表2");
+    EXPECT_EQ(part(2).id_name, "理想电流表3");
     EXPECT_EQ(part(2).resistance, 0);
     EXPECT_EQ(part(2).rated_current_or_range, 3.0);
     EXPECT_EQ(part(2).params_hidden, 0);
-    EXPECT_EQ(model().dial2_meter_name, "理想电流表2");
+    EXPECT_EQ(model().dial2_meter_name, "理想电流表3");
 
     Component v = new_component("压表双");
     place_and_show(v);
@@ -205,3 +206,62 @@ TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
 }
 
 }  // namespace
+
+// Every step that changes a part's identifier keeps it apart from the other parts' (a file may
+// hold "电流表3" beside "理想电流表3"; terminals name parts by identifier), and the name dialog
+// on either surface sets only the label.
+TEST_F(ChangeTest, NoChangeGivesAPartAnotherPartsIdentifier) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* id;
+        double resistance;
+        const char* other_id;
+        void (*opener)();
+        const char* typed;  // nullptr: choose item 0 (the double-range form, the lamp) or 1
+        int item;
+        const char* kind_after;
+        const char* id_after;
+    };
+    const Case cases[] = {
+        {"ideal by its resistance", "流表双", "电流表3", 0.5, "理想电流表3", open_resistance_row_dialog, "≈0", 0,
+         "流表双", "电流表3"},
+        {"real by its resistance", "流表双", "理想电流表3", 0, "电流表3", open_resistance_row_dialog, "0.5", 0,
+         "流表双", "理想电流表3"},
+        {"voltmeter ideal", "压表双", "电压表2", 100, "理想电压表2", open_resistance_row_dialog, "无穷大", 0,
+         "压表双", "电压表2"},
+        {"double-range by category", "流表单", "电流表3", 0.5, "理想电流表3", open_category_dialog, nullptr, 0,
+         "流表双", "电流表3"},
+        {"temperature lamp by category", "电灯", "电灯2", 10, "温变电灯1", open_category_dialog, nullptr, 1,
+         "温变电灯", "温变电灯2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_model_state();
+        Component other = new_component("电灯", 1);
+        other.id_name = c.other_id;
+        place_and_show(other);
+        Component part = new_component(c.kind);
+        part.id_name = c.id;
+        part.resistance = c.resistance;
+        place_and_show(part);
+        run_dialog(c.opener, [&](ParamDialog& d) { c.typed ? type(d, c.typed) : choose(d, c.item); });
+        EXPECT_EQ(model().components[1].kind, c.kind_after);
+        EXPECT_EQ(model().components[1].id_name, c.id_after);
+        EXPECT_EQ(model().components[0].id_name, c.other_id);
+        EXPECT_TRUE(validate_circuit_text(serialise_circuit_text(Surface::ExperimentArea), Surface::ExperimentArea));
+    }
+
+    // Two parts may carry one label: the name dialog never touches an identifier.
+    reset_model_state();
+    place_and_show(new_component("电阻", 1));
+    place_and_show(new_component("电阻", 2));
+    run_dialog(open_rename_dialog, [](ParamDialog& d) { type(d, "R1"); });
+    EXPECT_EQ(model().components[1].display_name, "R1");
+    EXPECT_EQ(model().components[1].id_name, "电阻2");
+    model().hand_components = {new_component("电阻", 1), new_component("电阻", 2)};
+    model().hand_selected = 2;
+    run_dialog(open_hand_rename_dialog, [](ParamDialog& d) { type(d, "R1"); });
+    EXPECT_EQ(model().hand_components[1].display_name, "R1");
+    EXPECT_EQ(model().hand_components[1].id_name, "电阻2");
+}
