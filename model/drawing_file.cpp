@@ -55,13 +55,23 @@ bool read_drawing_file(const std::string& path, Surface surface, std::string& te
     }
     std::string identifier;
     const TextFault fault = circuit_text_fault(text, surface, &identifier);
+    // A drawing of the other surface under this surface's name ("x.aie" holding a hand drawing)
+    // is named for what it is rather than read as something else or called damaged.
+    const bool experiment = surface == Surface::ExperimentArea;
+    if ((fault != TextFault::None || experiment) &&
+        circuit_text_is_for(text, experiment ? Surface::Board : Surface::ExperimentArea)) {
+        message_out = message_with_name(experiment ? "“%1”是电路手绘文件，不是电路实验文件，请在手绘板中打开。"
+                                                   : "“%1”是电路实验文件，不是电路手绘文件，请在主窗口中打开。",
+                                        path);
+        return false;
+    }
     switch (fault) {
     case TextFault::None:
         break;
     case TextFault::TooLarge:
         message_out = QStringLiteral("文件“%1”中有导线的点太多（超过%2个），无法打开。")
                           .arg(file_name(path))
-                          .arg(kMaxWirePoints)
+                          .arg(max_wire_points(surface))
                           .toStdString();
         return false;
     case TextFault::SharedIdentifier:

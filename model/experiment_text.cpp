@@ -403,6 +403,15 @@ bool replace_with_circuit_text(const std::string& text, Surface surface, const s
 
 bool parse_circuit_text(const std::string& text, Surface surface) { return replace_with_circuit_text(text, surface, {}); }
 
+bool circuit_text_is_for(const std::string& text, Surface surface) {
+    ReadLists board;
+    const bool hand_drawing = read_drawing(text, Surface::Board, board) &&
+                              (!board.components.empty() || !board.junctions.empty());
+    if (surface == Surface::Board) return hand_drawing;
+    ReadLists area;
+    return !hand_drawing && read_drawing(text, Surface::ExperimentArea, area) && !area.components.empty();
+}
+
 bool same_but_animation(std::string_view a, std::string_view b) {
     if (a == b) return true;
     while (!a.empty() && !b.empty()) {
@@ -414,4 +423,8 @@ bool same_but_animation(std::string_view a, std::string_view b) {
         b.remove_prefix(end_b + kRecordEnd.size());
     }
     return a == b;
+}
+
+size_t max_wire_points(Surface surface) {
+    return surface == Surface::ExperimentArea ? kMaxWirePoints : kThinWirePointsAbove;
 }

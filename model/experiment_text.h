@@ -25,14 +25,23 @@ bool validate_circuit_text(const std::string& text, Surface surface);
 // 50 000 pixels long), and at least twice as many as thinning leaves, is thinned on reading as
 // the editor thins a drawn wire.
 inline constexpr size_t kThinWirePointsAbove = 10000;
-// A wire with more points than this after thinning (on the board: at all) is not read.
+// A wire with more points than this after thinning is not read.
 inline constexpr size_t kMaxWirePoints = 100000;
+// The most points a wire of that surface may have: on the board, whose wires are grid lines,
+// kThinWirePointsAbove, since nothing is thinned there.
+size_t max_wire_points(Surface surface);
 
 enum class TextFault { None, Invalid, TooLarge, SharedIdentifier };
 // Why parse_circuit_text would refuse the text: None when it would read it, TooLarge when a wire
 // has too many points, SharedIdentifier when two parts carry one identifier (written to
 // `identifier` when given), Invalid for anything else.
 TextFault circuit_text_fault(const std::string& text, Surface surface, std::string* identifier = nullptr);
+
+// Whether the records tell that the text is a drawing of that surface: one the board reads
+// holding a symbol or a junction is a hand drawing (no part the experiment area makes has a
+// board symbol code); one only the experiment area reads, holding a part, is an experiment.
+// A text of notes, arrows and free wires alone tells neither.
+bool circuit_text_is_for(const std::string& text, Surface surface);
 
 // Whether the two drawing texts are the same but for what the animation timer writes while
 // the circuit runs (a motor's frame, a heating flask's temperature): those are no edit.

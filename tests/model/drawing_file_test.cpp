@@ -90,7 +90,7 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
         {"other pass phrase", encipher(utf8_to_gb18030(serialise_circuit_text(Surface::ExperimentArea)), "别的"), Surface::ExperimentArea},
         {"not GB18030", encipher("\x81\x30", file_pass_phrase()), Surface::ExperimentArea},
         {"text with an unknown marker", sealed_text("1◆2◆‖"), Surface::ExperimentArea},
-        {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■65■0■0■0■0■‖"), Surface::Board},
+        {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■128■0■0■0■0■‖"), Surface::Board},
     };
     for (const Case& c : cases) {
         const std::string p = path("bad.aie");
@@ -114,10 +114,14 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
     EXPECT_EQ(msg, "无法读取文件“缺少.aie”。");
 }
 
-// Files refused for what they hold get a message that names it: the identifier two parts share.
+// Files refused for what they hold get a message that names it: the limit of the surface a
+// wire broke, the identifier two parts share, the surface a drawing was made on.
 TEST_F(DrawingFile, RefusalsNameWhatTheFileHolds) {
+    std::string board_wire;
+    for (int i = 0; i <= 10000; ++i) board_wire += std::to_string(i % 2) + "┇0┇";
     const std::string resistor = "电阻1■R1■1■电阻■0■0■10■20■0■5■0■0■0■0■13■0■0■0■0■‖";
     const std::string lamp_symbol = "电灯1■L1■1■电灯■0■0■3■3■0■10■0■6■0■0■21■0■0■0■0■‖";
+    const std::string joined_wires = "1⊙1┇1┇2┇1┇⊙0⊙⊙⊙‖2⊙2┇1┇3┇1┇⊙0⊙⊙⊙‖2┇1▲假▲2┇▲1┇▲▲‖";
     struct Case {
         const char* name;
         std::string text;
@@ -125,8 +129,18 @@ TEST_F(DrawingFile, RefusalsNameWhatTheFileHolds) {
         const char* message;
     };
     const Case cases[] = {
+        {"长导线.aip", "0⊙" + board_wire + "⊙0⊙⊙⊙‖", Surface::Board,
+         "文件“长导线.aip”中有导线的点太多（超过10000个），无法打开。"},
         {"同名.aie", resistor + resistor, Surface::ExperimentArea, "文件已损坏：有两个元件的标识都是“电阻1”，无法打开。"},
         {"同名.aip", lamp_symbol + lamp_symbol, Surface::Board, "文件已损坏：有两个元件的标识都是“电灯1”，无法打开。"},
+        {"手绘.aie", lamp_symbol, Surface::ExperimentArea,
+         "“手绘.aie”是电路手绘文件，不是电路实验文件，请在手绘板中打开。"},
+        {"导线.aie", joined_wires, Surface::ExperimentArea,
+         "“导线.aie”是电路手绘文件，不是电路实验文件，请在手绘板中打开。"},
+        {"实验.aip", serialise_circuit_text(Surface::ExperimentArea), Surface::Board,
+         "“实验.aip”是电路实验文件，不是电路手绘文件，请在主窗口中打开。"},
+        {"手绘.aie", serialise_circuit_text(Surface::Board), Surface::ExperimentArea,
+         "“手绘.aie”是电路手绘文件，不是电路实验文件，请在手绘板中打开。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +149,14 @@ TEST_F(DrawingFile, RefusalsNameWhatTheFileHolds) {
         EXPECT_FALSE(read_drawing_file(path(c.name), c.opened_on, text, message));
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(text, "unchanged");
+    }
+    // Notes, arrows and free wires tell no surface: they open where asked.
+    const std::string free_wire = "1⊙1┇1┇2┇1┇⊙0⊙⊙⊙‖";
+    put(path("导线.aie"), sealed_text(free_wire));
+    for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
+        std::string text, message;
+        EXPECT_TRUE(read_drawing_file(path("导线.aie"), surface, text, message)) << message;
+        EXPECT_EQ(text, free_wire);
     }
 }
 
