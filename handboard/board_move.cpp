@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "handboard/board_drag_cache.h"
 #include "handboard/board_grid.h"
 #include "handboard/board_handlers.h"
 #include "handboard/board_redraw.h"
@@ -29,13 +30,15 @@ void draw_rubber_segment(int x, int y) {
 void move_arrow_tool(int x, int y) {
     BoardState& b = board();
     if (std::holds_alternative<gesture::ArrowPressed>(b.gesture) &&
-        (std::abs(x - b.press_x) >= 2 || std::abs(y - b.press_y) >= 2))
+        (std::abs(x - b.press_x) >= 2 || std::abs(y - b.press_y) >= 2)) {
+        drop_still_board();
         b.gesture = gesture::ArrowDrawing{x, y};
+    }
     auto* drawing = std::get_if<gesture::ArrowDrawing>(&b.gesture);
     if (!drawing) return;
     drawing->end_x = x;
     drawing->end_y = y;
-    redraw_hand_board();
+    redraw_hand_moving_item();
     const ImageCanvas& canvas = hand_back_canvas();
     // Near the canvas edge the arrow ends even though the button is still down.
     if (x < 15 || y < 15 || x > canvas.width() - 15 || y > canvas.height() - 15) {
@@ -47,6 +50,7 @@ void move_arrow_tool(int x, int y) {
 // The first move of a grabbed item turns the grab into its drag.
 void start_drag(const gesture::Grabbed& g) {
     BoardState& b = board();
+    drop_still_board();  // each drag keeps its own, made after its start changes the board
     if (g.arrow >= 1) b.gesture = gesture::ArrowMove{g.arrow, g.origin_x, g.origin_y, g.origin_x, g.origin_y};
     else if (g.note >= 1) b.gesture = gesture::NoteDrag{g.note, g.origin_x, g.origin_y, g.origin_x, g.origin_y};
     else if (g.symbol >= 1) {
@@ -83,7 +87,7 @@ void handle_hand_canvas_mouse_move(int x, int y) {
     if (const auto* g = std::get_if<gesture::Grabbed>(&b.gesture)) start_drag(*g);
     if (follow<gesture::ArrowMove>(b.gesture, x, y) || follow<gesture::NoteDrag>(b.gesture, x, y) ||
         follow<gesture::SymbolDrag>(b.gesture, x, y)) {
-        redraw_hand_board();
+        redraw_hand_moving_item();
     } else if (auto* pan = std::get_if<gesture::Pan>(&b.gesture)) {
         pan->dx = x - b.press_x;
         pan->dy = y - b.press_y;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "handboard/board_drag_cache.h"
 #include "handboard/board_grid.h"
 #include "handboard/board_state.h"
 #include "handboard/symbol_pictures.h"
@@ -185,8 +186,10 @@ void draw_hand_symbol(Canvas& canvas, int index, int x, int y) {
     draw_hand_symbol_leads(canvas, index, x, y);
 }
 
-void redraw_hand_board() {
-    ImageCanvas& canvas = hand_back_canvas();
+namespace {
+
+// Everything a gesture does not move, in the order a full redraw draws it.
+void draw_still_board(ImageCanvas& canvas) {
     const ModelState& m = model();
     const BoardState& b = board();
     canvas.clear(kWhite);
@@ -221,27 +224,73 @@ void redraw_hand_board() {
     // Notes and arrows are kept relative to the grid origin; the one being dragged comes last.
     draw_notes(canvas, m.hand_annotations, b.grid_left + pan.dx, b.grid_top + pan.dy, note_drag ? note_drag->index : 0);
     draw_arrows(canvas, m.hand_arrows, b.grid_left + pan.dx, b.grid_top + pan.dy, arrow_move ? arrow_move->index : 0);
-    if (const auto* drawing = std::get_if<gesture::ArrowDrawing>(&b.gesture))
+}
+
+// The item the gesture moves, drawn last, or nothing when the gesture moves nothing drawable.
+MovingItem moving_item() {
+    const ModelState& m = model();
+    const BoardGesture& g = board().gesture;
+    const auto within = [](int index, size_t size) { return index >= 1 && index <= static_cast<int>(size); };
+    if (std::holds_alternative<gesture::ArrowDrawing>(g)) return {g.index(), 0};
+    if (const auto* move = std::get_if<gesture::ArrowMove>(&g); move && within(move->index, m.hand_arrows.size()))
+        return {g.index(), move->index};
+    if (const auto* note = std::get_if<gesture::NoteDrag>(&g); note && within(note->index, m.hand_annotations.size()))
+        return {g.index(), note->index};
+    if (std::holds_alternative<gesture::SymbolDrag>(g) && within(m.hand_selected, m.hand_components.size()))
+        return {g.index(), m.hand_selected};
+    return {};
+}
+
+void draw_moving_item(Canvas& canvas, MovingItem item) {
+    const ModelState& m = model();
+    const BoardState& b = board();
+    if (const auto* drawing = std::get_if<gesture::ArrowDrawing>(&b.gesture)) {
         draw_arrow(canvas, b.arrow_type, b.current_colour, b.arrow_blade, b.arrow_shaft, b.press_x, b.press_y,
                    drawing->end_x - b.press_x, drawing->end_y - b.press_y);
-
-    if (arrow_move && arrow_move->index >= 1 && arrow_move->index <= static_cast<int>(m.hand_arrows.size())) {
-        const Arrow& a = at1(m.hand_arrows, arrow_move->index);
-        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, arrow_move->drag_x,
-                   arrow_move->drag_y, a.dx, a.dy);
-    } else if (note_drag && note_drag->index >= 1 && note_drag->index <= static_cast<int>(m.hand_annotations.size())) {
-        draw_note_lines(canvas, at1(m.hand_annotations, note_drag->index), note_drag->drag_x, note_drag->drag_y);
-    } else if (symbol_drag && m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size())) {
-        draw_hand_symbol(canvas, m.hand_selected, symbol_drag->drag_x, symbol_drag->drag_y);
+    } else if (!item.moves()) {
+        return;
+    } else if (const auto* move = std::get_if<gesture::ArrowMove>(&b.gesture)) {
+        const Arrow& a = at1(m.hand_arrows, item.index);
+        draw_arrow(canvas, a.arrow_type, a.colour, a.blade_length, a.shaft_width, move->drag_x, move->drag_y, a.dx, a.dy);
+    } else if (const auto* note = std::get_if<gesture::NoteDrag>(&b.gesture)) {
+        draw_note_lines(canvas, at1(m.hand_annotations, item.index), note->drag_x, note->drag_y);
+    } else if (const auto* drag = std::get_if<gesture::SymbolDrag>(&b.gesture)) {
+        draw_hand_symbol(canvas, item.index, drag->drag_x, drag->drag_y);
     }
+}
 
-    if (g_front) {
-        g_front->canvas().copy_from(canvas);
-        g_front->update();
-        // The note box is a child of the visible canvas and stays on top of it.
-        for (QWidget* child : g_front->findChildren<QWidget*>())
-            if (child->isVisible()) child->update();
+void show_hand_board(const ImageCanvas& canvas) {
+    if (!g_front) return;
+    g_front->canvas().copy_from(canvas);
+    g_front->update();
+    // The note box is a child of the visible canvas and stays on top of it.
+    for (QWidget* child : g_front->findChildren<QWidget*>())
+        if (child->isVisible()) child->update();
+}
+
+}  // namespace
+
+void redraw_hand_board() {
+    ImageCanvas& canvas = hand_back_canvas();
+    draw_still_board(canvas);
+    const MovingItem item = moving_item();
+    if (item.moves()) keep_still_board(canvas, item);
+    else drop_still_board();
+    draw_moving_item(canvas, item);
+    show_hand_board(canvas);
+}
+
+void redraw_hand_moving_item() {
+    ImageCanvas& canvas = hand_back_canvas();
+    const MovingItem item = moving_item();
+    const ImageCanvas* still = still_board_for(item, canvas.width(), canvas.height());
+    if (!still) {
+        redraw_hand_board();
+        return;
     }
+    canvas = *still;
+    draw_moving_item(canvas, item);
+    show_hand_board(canvas);
 }
 
 QRect hand_selection_frame() {

@@ -16,6 +16,10 @@ CanvasWidget* hand_front_canvas();
 void set_hand_canvases(ImageCanvas* back, CanvasWidget* front);
 
 void redraw_hand_board();
+// After a move of the item a gesture drags (or of the arrow being drawn): the still board kept
+// by the gesture's last full redraw with the item over it, or a full redraw when none is kept.
+// Shows exactly what redraw_hand_board() would.
+void redraw_hand_moving_item();
 // The selected symbol's light frame, painted over the visible canvas only: it is not part of
 // the drawing and never reaches a saved picture.
 void paint_hand_selection_frame(QPainter& painter);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "handboard/board_drag_cache.h"
 #include "handboard/board_grid.h"
 #include "handboard/board_handlers.h"
 #include "handboard/board_redraw.h"
@@ -77,6 +78,7 @@ void handle_hand_canvas_left_release(int x, int y) {
     ModelState& m = model();
     const BoardGesture g = b.gesture;
     b.gesture = gesture::None{};
+    drop_still_board();
     if (std::holds_alternative<gesture::ArrowDrawing>(g)) {
         add_hand_arrow(x, y);
     } else if (const auto* move = std::get_if<gesture::ArrowMove>(&g)) {
