@@ -23,7 +23,11 @@ function(el_folder_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Qt6::Test)
   target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                              EL_TEST_PROGRAM="${name}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One test entry per program: its tests run in one process, as a developer runs it, and each
+  # program starts once per run instead of once per test. --gtest_brief keeps the log of a
+  # failing run to its failures.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # el_embed_text(TARGET PATH FUNCTION): compiles the text at PATH into TARGET as a function

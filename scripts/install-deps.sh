@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Safe to run again: it only installs what is missing.
+# Installs every Debian package the project needs; with --tests also what only the tests, the
+# benchmarks and the fuzz run need. Safe to run again: it only installs what is missing.
+# Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
   libeigen3-dev nettle-dev libjpeg62-turbo-dev libgif-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ngspice xvfb xdotool x11-apps imagemagick
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
   libqt6multimedia6 gstreamer1.0-plugins-base
 )
+# The test tree is built with clang (sanitizers, libFuzzer) and linked with lld; window tests run
+# under Xvfb with a small window manager.
+TEST_PKGS=(
+  clang libclang-rt-14-dev lld
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  ngspice xvfb openbox xdotool x11-apps imagemagick
+)
+if [ "${1:-}" = "--tests" ]; then
+  PKGS+=("${TEST_PKGS[@]}")
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--tests]" >&2
+  exit 2
+fi
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' 2>/dev/null | awk '/ install ok installed$/ {printf "%s ", $1}') "
 missing=()
 for p in "${PKGS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: everything is installed"

@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless (a seeded random-input run of
-# the program among them); then the sanitizer build of the program and every test, and a
-# bounded fuzz run.
+# Installs what is missing; builds the program, every test, the benchmarks and the fuzz target in
+# one tree with the address and undefined-behaviour sanitizers (scripts/check-tree.sh); runs every
+# test there with leak checks, the real program under Xvfb and a seeded random-input run of it
+# among them; then fuzzes the file reader for a minute. Says how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+root=$PWD
+started=$SECONDS
+step() {
+  local name=$1 t0=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  echo "== $name: $((SECONDS - t0)) s"
+}
 
-./scripts/build.sh
-(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
-
-if [ "${EL_SKIP_SANITIZE:-}" != "1" ]; then
-  echo "== sanitizer build (address, undefined) of the program and every test"
-  # Line tables only (-g1): the reports still name files and lines, and it builds a fifth faster.
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-        -DEL_SANITIZE=address,undefined -DEL_BUILD_APP=ON -DEL_BUILD_BENCH=OFF -DEL_UNIT_ONLY=OFF >/dev/null
-  cmake --build build-asan --parallel "$jobs"
+run_tests() {
   # Leaks are reported, except those inside the font and Qt GUI libraries (tests/sanitizer).
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizer/lsan.supp" \
-     ctest --output-on-failure --parallel "$jobs" --timeout 300)
-fi
+  (cd build-check && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp" \
+     ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+}
 
-if [ -x tests/fuzz/run.sh ] && [ "${EL_SKIP_FUZZ:-}" != "1" ]; then
-  tests/fuzz/run.sh 60
+step "packages" ./scripts/install-deps.sh --tests
+step "build (clang, address and undefined sanitizers)" ./scripts/check-tree.sh
+step "tests" run_tests
+if [ "${EL_SKIP_FUZZ:-}" != "1" ]; then
+  step "fuzz run of the file reader" tests/fuzz/run.sh 60
 fi
+echo "== all passed in $((SECONDS - started)) s"

@@ -43,7 +43,7 @@ std::vector<Sample> samples() {
     const std::pair<const char*, int> bands[] = {{"暗", 0}, {"红", 1}, {"低亮", 2}, {"明亮", 3}, {"耀眼", 4}};
     for (const char* lamp : {"电灯", "温变电灯"}) {
         for (auto [name, band] : bands)
-            add(std::string(lamp) + " " + name, with(make_part(lamp).build(), [&](Component& c) { c.brightness_band = band; }));
+            add(std::string(lamp) + " " + name, with(make_part(lamp).build(), [band = band](Component& c) { c.brightness_band = band; }));
         add(std::string(lamp) + " 烧断", with(make_part(lamp).state(7).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
         out.push_back({std::string(lamp) + " 烧断 不变黑", make_part(lamp).state(7).build(), 0, 1});
         add(std::string(lamp) + " 短路", with(make_part(lamp).state(-1).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
