@@ -24,8 +24,10 @@ ReadOutcome read_regular_file(const QString& path, qint64 max_bytes, QByteArray&
         ::close(fd);
         return ReadOutcome::Failed;
     }
-    // The file may have grown since fstat: read one byte more than allowed to see it.
-    QByteArray read = file.read(max_bytes + 1);
+    // The file may have grown since fstat: read one byte past its size to see it, then on up to one
+    // byte past the limit. Asking for the limit at once would allocate all of it on every read.
+    QByteArray read = file.read(st.st_size + 1);
+    if (read.size() > st.st_size) read += file.read(max_bytes + 1 - read.size());
     if (file.error() != QFileDevice::NoError) return ReadOutcome::Failed;
     if (read.size() > max_bytes) return ReadOutcome::TooLarge;
     bytes = std::move(read);
