@@ -21,6 +21,7 @@ function(el_folder_tests name)
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/common/test_settings_dir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Qt6::Test)
+  target_compile_options(${name} PRIVATE ${EL_TEST_COMPILE_OPTIONS})
   target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                              EL_TEST_PROGRAM="${name}")
   # One test entry per program: its tests run in one process, as a developer runs it, and each
