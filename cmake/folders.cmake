@@ -28,7 +28,8 @@ function(el_folder_tests name)
   # program starts once per run instead of once per test. --gtest_brief keeps the log of a
   # failing run to its failures.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A whole program under the sanitizers on a busy machine takes minutes; a hang still ends.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
 # el_embed_text(TARGET PATH FUNCTION): compiles the text at PATH into TARGET as a function

@@ -46,7 +46,7 @@ endfunction()
 
 # Gives every library and program of the project the header set of its kind: library or program,
 # the Qt modules it reaches (widgets, GUI, core or none), GoogleTest, Google Benchmark; Eigen
-# for the solver that includes it. A target whose EL_NO_PCH property is set has none. A set that would serve fewer than four source files costs
+# for the solver that includes it. A target whose EL_NO_PCH property is set has none. A set that would serve fewer than six source files costs
 # more to build than it saves.
 function(el_precompile_all)
   if(NOT EL_PCH)
@@ -126,7 +126,7 @@ function(el_precompile_all)
     list(APPEND ${key}_targets ${target})
   endforeach()
   foreach(key ${keys})
-    if(${key}_count LESS 4)
+    if(${key}_count LESS 6)
       continue()
     endif()
     el_pch_owner(${key} ${${key}_type} "${${key}_libs}" "${${key}_headers}")

@@ -44,24 +44,16 @@ function(el_targets_below dir out_var)
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
-# Programs run moc only when a file of theirs, or a header beside one, declares a Qt meta-object,
-# and libraries only when they reach Qt: a moc step and its compiled output per target cost more
-# than many a test file.
+# A target runs moc only when a file of its, or a header beside one, declares a Qt meta-object: a
+# moc step and its compiled output per target cost more than many a test file. The files are read
+# when CMake configures, which a new file in a folder brings about; a Q_OBJECT added to a file of
+# a target that had none needs a new configure (touch its CMakeLists.txt) before it links.
 function(el_moc_only_where_needed)
   el_targets_below(${PROJECT_SOURCE_DIR} targets)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     get_target_property(automoc ${target} AUTOMOC)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR NOT automoc)
-      continue()
-    endif()
-    if(NOT type STREQUAL "EXECUTABLE")
-      # A library that reaches no Qt cannot declare a meta-object; any other keeps moc, so that a
-      # class of a library may become a QObject without a new configure.
-      el_link_closure(${target} closure)
-      if(NOT Qt6::Core IN_LIST closure)
-        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-      endif()
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR NOT automoc)
       continue()
     endif()
     get_target_property(sources ${target} SOURCES)
