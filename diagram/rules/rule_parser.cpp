@@ -439,7 +439,7 @@ void read_swaps(const std::string& list, Family& f) {
 
 // The text with ○ and ● exchanged in the terms of the swapped sides: X○ X● x○ x● (with far ends)
 // on X's side, Y○ Y● y○ y● on Y's; ◎ terms and new ends never change.
-std::string exchange(const std::string& text, const std::array<bool, 2>& swap) {
+std::string exchange_terms(const std::string& text, const std::array<bool, 2>& swap) {
     const std::string white = "○", black = "●";
     std::string out;
     for (size_t k = 0; k < text.size();) {
@@ -511,7 +511,7 @@ std::string member_field(const std::string& field, size_t k, const Family& f, bo
         if (parts.size() > 1 && parts[k] != "〃") return parts[k];
         text = parts[0];
     }
-    return f.swaps.empty() || !terms ? text : exchange(text, f.swaps[k]);
+    return f.swaps.empty() || !terms ? text : exchange_terms(text, f.swaps[k]);
 }
 
 // Passes named once ("pass NAME = {…}") and written by name in rows ("pass 1 NAME").

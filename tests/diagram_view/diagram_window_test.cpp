@@ -144,11 +144,11 @@ TEST_F(DiagramWindowTest, PowerDirectionComboRedrawsFromTheOtherEnd) {
     auto* combo = child<QComboBox>("电源方向组合框");
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(1);
-    emit combo->activated(1);
+    Q_EMIT combo->activated(1);
     EXPECT_EQ(diagram_state().power_direction, 1);
     EXPECT_EQ(diagram_state().diagram_window_valid, 1);
     combo->setCurrentIndex(0);
-    emit combo->activated(0);
+    Q_EMIT combo->activated(0);
     EXPECT_EQ(diagram_state().power_direction, 0);
 }
 
