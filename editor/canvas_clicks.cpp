@@ -39,16 +39,10 @@ constexpr MeterConversion kConversions[] = {
     {"压表双", "压表单", false, 10.0},
 };
 
-void remove_all(std::string& s, const std::string& part) {
-    for (size_t p = s.find(part); p != std::string::npos; p = s.find(part)) s.erase(p, part.size());
-}
-
 void convert_meter(int index, const MeterConversion& row) {
     ModelState& m = model();
     Component& c = at1(m.components, index);
-    std::string bare = c.id_name;
-    remove_all(bare, "理想");
-    change_component_identifier(c, "理想" + bare);
+    give_meter_ideal_identifier(c);
     c.kind = row.to;
     c.resistance = 0.0;
     c.state = 0;

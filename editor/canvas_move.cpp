@@ -18,6 +18,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/panel_widgets.h"
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "render/drawing_primitives.h"
@@ -64,7 +65,7 @@ void drag_slider(int x) {
     const int v = std::clamp(e.drag_start_value + (x - canvas_state().arrow_start_x), 0, 100);
     e.drag_moved = v != e.drag_start_value ? 1 : 0;
     c->state = v;
-    set_panel_pair_text(ctl::触点位编辑框, std::to_string(v));
+    set_pair_text(ctl::触点位编辑框, std::to_string(v));
     solve_circuit();
 }
 

@@ -5,7 +5,6 @@
 
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
-#include "platform/control_text.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
 #include "platform/pictures.h"
@@ -20,15 +19,6 @@ void set_panel_tabs(int n) {
 }
 
 void set_hint_text(const std::string& text) { render_hooks().show_hint(text); }
-
-void set_panel_pair_text(PanelPair base, const std::string& text) {
-    for (bool large : {false, true}) set_widget_text(control(base.of(large)), text);
-}
-
-void set_panel_pair_enabled(PanelPair base, bool enabled) {
-    for (bool large : {false, true})
-        if (QWidget* w = control(base.of(large))) w->setEnabled(enabled);
-}
 
 void set_control_cursor(const QString& name, const QCursor& cursor) {
     if (QWidget* w = control(name)) w->setCursor(cursor);

@@ -18,10 +18,8 @@ CanvasWidget* experiment_canvas();
 void set_panel_tabs(int n);
 // Text of the hint box ("\r\n" becomes a line break).
 void set_hint_text(const std::string& text);
-// Writes the small and the large copy of a panel control: base + "小" and base + "大".
-void set_panel_pair_text(PanelPair base, const std::string& text);
-void set_panel_pair_enabled(PanelPair base, bool enabled);
 void set_control_cursor(const QString& name, const QCursor& cursor);
+// Both copies of a panel control, as panel/panel_widgets.h writes their text.
 void set_panel_pair_cursor(PanelPair base, const QCursor& cursor);
 // Empties the settings panel after the part it showed was deleted.
 void clear_settings_panel_controls();

@@ -69,7 +69,6 @@ void connect_radio(const char* name, void (*handler)()) {
 
 void install_editor_panel_hooks() {
     PanelHooks& h = panel_hooks();
-    h.is_component_wired = [](const std::string& id) { return is_component_wired(id); };
     h.cancel_pending_canvas_operation = [] { cancel_pending_canvas_operation(); };
     h.select_wire_tool = [] { select_wire_tool(); };
     h.stop_annotation_typing = [] { editor().annotation_typing = 0; };

@@ -14,6 +14,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "panel/panel_widgets.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
 #include "render/drawing_primitives.h"
@@ -31,7 +32,7 @@ void select_range(Component& c, int slot) {
     else c.rated_voltage_or_range = slot == 1 ? 3.0 : 15.0;
 }
 
-void disable_pair(PanelPair base) { set_panel_pair_enabled(base, false); }
+void disable_pair(PanelPair base) { set_pair_enabled(base, false); }
 
 bool near(int x, int y, int px, int py, int h) { return std::abs(x - px) <= h && std::abs(y - py) <= h; }
 }  // namespace

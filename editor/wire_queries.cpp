@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "model/model_state.h"
-#include "model/terminal_names.h"
 
 bool is_probe_terminal(const std::string& name) { return name == kProbe1Terminal || name == kProbe2Terminal; }
 
@@ -36,12 +35,6 @@ void erase_points_near(std::vector<Point>& points, int cx, int cy, int h) {
 int is_terminal_wired(const std::string& terminal) {
     for (const Wire& w : model().wires)
         if (w.from_terminal == terminal || w.to_terminal == terminal) return 1;
-    return 0;
-}
-
-int is_component_wired(const std::string& id_name) {
-    for (const Wire& w : model().wires)
-        if (strip_terminal_mark(w.from_terminal) == id_name || strip_terminal_mark(w.to_terminal) == id_name) return 1;
     return 0;
 }
 

@@ -19,7 +19,6 @@ int is_duplicate_join(const std::string& a, const std::string& b);
 // Removes every point inside the square of half size h around (cx, cy), keeping the order.
 void erase_points_near(std::vector<Point>& points, int cx, int cy, int h);
 int is_terminal_wired(const std::string& terminal);
-int is_component_wired(const std::string& id_name);
 // floor(numerator / denominator), a quotient within 1e-12 below an integer counting as it;
 // 0 for a zero denominator. Shares of a drag displacement use it.
 int floor_share(double numerator, double denominator);

@@ -11,6 +11,7 @@
 #include "model/undo_snapshot.h"
 #include "panel/component_descriptions.h"
 #include "panel/note_settings.h"
+#include "panel/panel_widgets.h"
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
@@ -46,9 +47,9 @@ void refresh_wiring_dependent_state() {
             if (ammeter) c.rated_current_or_range = 3.0;
             else c.rated_voltage_or_range = 15.0;
             if (current) {
-                set_panel_pair_text(ctl::说明标签, unwired_meter_description(c.kind));
-                if (ammeter) set_panel_pair_text(ctl::额流编辑框, "3");
-                else set_panel_pair_text(ctl::额压编辑框, "15");
+                set_pair_text(ctl::说明标签, unwired_meter_description(c.kind));
+                if (ammeter) set_pair_text(ctl::额流编辑框, "3");
+                else set_pair_text(ctl::额压编辑框, "15");
             }
         }
         if (current) apply_wiring_locks(c, is_component_wired(c.id_name) == 1);

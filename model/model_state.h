@@ -88,3 +88,5 @@ void reset_model_state();
 
 // Index in component_type_counters of a kind that a component box places, or -1 (all_kinds()).
 int counter_index_of_kind(const std::string& kind);
+// 1 when an end of a wire of the experiment area names one of the component's terminals.
+int is_component_wired(const std::string& id_name);

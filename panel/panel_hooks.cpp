@@ -4,22 +4,12 @@
 #include <QWidget>
 
 #include "model/model_state.h"
-#include "model/terminal_names.h"
 #include "render/instruments/instrument_windows.h"
 
 namespace {
 
-int wired_by_model(const std::string& id_name) {
-    for (const Wire& w : model().wires) {
-        if (!w.from_terminal.empty() && strip_terminal_mark(w.from_terminal) == id_name) return 1;
-        if (!w.to_terminal.empty() && strip_terminal_mark(w.to_terminal) == id_name) return 1;
-    }
-    return 0;
-}
-
 PanelHooks stand_ins() {
     PanelHooks h;
-    h.is_component_wired = wired_by_model;
     h.cancel_pending_canvas_operation = [] {};
     h.select_wire_tool = [] { model().current_tool = "导线"; };
     h.stop_annotation_typing = [] {};

@@ -6,8 +6,6 @@
 #include <string>
 
 struct PanelHooks {
-    // 1 when a wire end names one of the component's terminals.
-    std::function<int(const std::string& id_name)> is_component_wired;
     // Drops a wire being drawn or a drag on the experiment area.
     std::function<void()> cancel_pending_canvas_operation;
     // The wire tool, chosen by the colour bar beside the component box.

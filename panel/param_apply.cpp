@@ -40,17 +40,19 @@ void undo_if(bool was_changed) {
     if (was_changed) push_undo_snapshot();
 }
 
-std::string remove_all(std::string text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
-    return text;
+constexpr std::string_view kIdeal = "理想";
+
+std::string without_ideal_mark(std::string id) {
+    for (size_t at = id.find(kIdeal); at != std::string::npos; at = id.find(kIdeal)) id.erase(at, kIdeal.size());
+    return id;
 }
 
 void make_meter_ideal(Component& c) {
-    if (c.id_name.find("理想") == std::string::npos) change_component_identifier(c, "理想" + c.id_name);
+    if (c.id_name.find(kIdeal) == std::string::npos) change_component_identifier(c, std::string(kIdeal) + c.id_name);
 }
 
 void make_meter_real(Component& c) {
-    if (c.id_name.find("理想") != std::string::npos) change_component_identifier(c, remove_all(c.id_name, "理想"));
+    if (c.id_name.find(kIdeal) != std::string::npos) change_component_identifier(c, without_ideal_mark(c.id_name));
 }
 
 // Table of the list-only modes: cells, metal and diode colour.
@@ -327,4 +329,8 @@ bool change_component_identifier(Component& c, const std::string& new_id) {
     // The dial's caption names the meter.
     if (dial) panel_hooks().update_dial_window(dial);
     return true;
+}
+
+void give_meter_ideal_identifier(Component& meter) {
+    change_component_identifier(meter, std::string(kIdeal) + without_ideal_mark(meter.id_name));
 }

@@ -14,6 +14,9 @@ void apply_parameter_dialog();
 // part carries that identifier: it keeps its own.
 bool change_component_identifier(Component& c, const std::string& new_id);
 void rename_component_wire_ends(const Component& c, const std::string& new_id);
+// A meter whose category changes, by this dialog or a double click, becomes ideal: "理想" before
+// its identifier with every "理想" taken out.
+void give_meter_ideal_identifier(Component& meter);
 
 // The three parts of the apply step that change more than a number (called by apply_parameter_dialog).
 void apply_state_change(int item);

@@ -25,20 +25,12 @@ void close_dialog() {
     if (ParamDialog* d = current_param_dialog()) d->accept();
 }
 
-std::string remove_all(std::string text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
-    return text;
-}
-
 void set_supply(Component& c, int state) {
     c.state = state;
     c.aux_state = 0;
     c.emf_or_zero_angle = 6.0;
     c.resistance = 0;
 }
-
-// A meter whose category changes becomes ideal.
-void make_meter_ideal_anew(Component& c) { change_component_identifier(c, "理想" + remove_all(c.id_name, "理想")); }
 
 void close_dial_showing(const std::string& id_name) {
     ModelState& m = model();
@@ -120,7 +112,7 @@ void apply_category_change(int item) {
         else if (entry == "蓄电池" && c.state < 5) set_supply(c, 7), supply_changed = true;
         else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
     } else if (const MeterCategory* to = meter_category_change(kind, entry)) {
-        make_meter_ideal_anew(c);
+        give_meter_ideal_identifier(c);
         c.kind = to->kind;
         c.resistance = 0;
         c.state = 0;

@@ -18,8 +18,6 @@
 
 namespace {
 
-int wired_through_hook(const std::string& id_name) { return panel_hooks().is_component_wired(id_name); }
-
 void add_pages(int large) {
     auto* tabs = control<QTabWidget>(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
     if (!tabs) return;
@@ -53,7 +51,7 @@ void fill_experiment_panel(int index) {
     const Component& c = at1(m.components, index);
     m.current_component = index;
     set_pair_text(ctl::名称编辑框, c.display_name);
-    write_view(panel_view_for(c, m.temperature_lamp_present, wired_through_hook));
+    write_view(panel_view_for(c, m.temperature_lamp_present, is_component_wired));
 }
 
 void fill_board_panel(int index) {
