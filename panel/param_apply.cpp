@@ -14,6 +14,7 @@
 #include "panel/panel_view.h"
 #include "panel/panel_widgets.h"
 #include "panel/param_dialog.h"
+#include "panel/param_modes.h"
 #include "panel/resistance_bench.h"
 #include "panel/settings_panel.h"
 #include "panel/typed_value.h"
@@ -55,81 +56,67 @@ void make_meter_real(Component& c) {
     if (c.id_name.find(kIdeal) != std::string::npos) change_component_identifier(c, without_ideal_mark(c.id_name));
 }
 
-// Table of the list-only modes: cells, metal and diode colour.
-bool apply_list_only(const std::string& mode, int item) {
-    const bool cells = mode == "修改干电池数" || mode == "修改蓄电池数";
-    if (!cells && mode != "修改金属丝类别" && mode != "修改二极管颜色") return false;
+double old_value(const ParamMode& row) {
+    const PanelState& p = panel_state();
+    return row.field == &Component::rated_voltage_or_range ? p.param_old_rated_voltage : p.param_old_value;
+}
+
+bool field_changed(const ParamMode& row, const Component& c) { return changed(c.*row.field, old_value(row)); }
+
+// The lamp ratings' resistance: the cold resistance of the temperature lamp.
+double& lamp_resistance(Component& c) { return c.kind == "温变电灯" ? c.power_temperature_or_angle : c.resistance; }
+
+bool is_internal_resistance(const ParamMode& row) {
+    return row.step == ParamStep::SupplyResistance || row.step == ParamStep::MeterResistance;
+}
+
+// The list-only modes: cells, diode colour and metal.
+void apply_list_only(const ParamMode& row, int item) {
     Component& c = current();
-    const double old = panel_state().param_old_value;
-    if (item < 0) {
+    const CommonValue* chosen = param_common_value(row, c.kind, item);
+    if (!chosen) {
         close_dialog();
-        return true;
+        return;
     }
-    const int n = item + 1;
-    if (mode == "修改干电池数") {
-        c.state = n;
-        c.emf_or_zero_angle = 1.5 * n;
-        set_pair_text(ctl::电压编辑框, integer_text(n));
-    } else if (mode == "修改蓄电池数") {
-        c.state = n + 4;
-        c.emf_or_zero_angle = 2.0 * n;
-        set_pair_text(ctl::电压编辑框, integer_text(n));
-    } else if (mode == "修改金属丝类别") {
-        c.emf_or_zero_angle = n;
-        c.resistance = compute_wire_resistance(n, c.rated_voltage_or_range, c.rated_current_or_range);
-        set_pair_text(ctl::电压编辑框, metal_name(n));
-        if (c.params_hidden == 0) set_pair_text(ctl::电阻值编辑框, six_decimal_text(c.resistance));
+    c.*row.field = chosen->value;
+    if (row.step == ParamStep::Cells) {
+        c.state = chosen->state;
+        set_pair_text(ctl::电压编辑框, integer_text(item + 1));
     } else {
-        c.emf_or_zero_angle = item;
-        set_pair_text(ctl::电压编辑框, diode_colour_name(item));
+        set_pair_text(ctl::电压编辑框, chosen->text);
     }
-    undo_if(changed(c.emf_or_zero_angle, old));
-    if (mode == "修改金属丝类别") solve_circuit();
+    if (row.step == ParamStep::Metal) {
+        c.resistance = compute_wire_resistance(metal_code(chosen->value), c.rated_voltage_or_range, c.rated_current_or_range);
+        if (c.params_hidden == 0) set_pair_text(ctl::电阻值编辑框, six_decimal_text(c.resistance));
+    }
+    undo_if(field_changed(row, c));
+    if (row.step == ParamStep::Metal) solve_circuit();
     else render_experiment_area(0);
     close_dialog();
-    return true;
 }
 
 // The list path: a common value, or the ideal value of a meter.
-void apply_common_value(const std::string& mode, int item) {
+void apply_common_value(const ParamMode& row, int item) {
     Component& c = current();
-    const PanelState& p = panel_state();
-    auto pick = [item](std::initializer_list<double> values) -> std::optional<double> {
-        if (item < 0 || item >= static_cast<int>(values.size())) return std::nullopt;
-        return *(values.begin() + item);
-    };
+    const CommonValue* chosen = param_common_value(row, c.kind, item);
     bool was_changed = false;
-    if (mode == "修改电源内阻" || mode == "修改电阻值") {
-        const auto v = mode == "修改电源内阻" ? pick({0, 1, 2, 5, 10})
-                       : c.kind == "变阻器"   ? pick({10, 20, 50, 100, 200})
-                                              : pick({1, 2, 5, 10, 20});
-        if (v) c.resistance = *v;
-        was_changed = changed(c.resistance, p.param_old_value);
-    } else if (mode == "修改电流表内阻" || mode == "修改电流计内阻" || mode == "修改电压表内阻") {
+    if (row.step == ParamStep::MeterResistance) {
         make_meter_ideal(c);
         c.resistance = 0;
-        was_changed = changed(c.resistance, p.param_old_value);
-    } else if (mode == "修改电灯额定电压" || mode == "修改常温阻值" || mode == "修改电灯阻值") {
-        const auto r = pick({8, 12});
-        const auto rated = pick({2.5, 3.8});
-        double& first = c.kind == "温变电灯" ? c.power_temperature_or_angle : c.resistance;
-        if (r && rated) {
-            first = *r;
-            c.rated_voltage_or_range = *rated;
+        was_changed = field_changed(row, c);
+    } else if (row.step == ParamStep::LampRating) {
+        double& r = lamp_resistance(c);
+        if (chosen) {
+            r = chosen->value;
+            c.rated_voltage_or_range = chosen->rated_voltage;
         }
-        was_changed = changed(first, p.param_old_value) || changed(c.rated_voltage_or_range, p.param_old_rated_voltage);
-    } else if (mode == "修改额定电压") {
-        const auto v = c.kind == "压表单" ? pick({10, 15, 30, 60, 300}) : pick({1.5, 3, 4.5, 6, 10});
-        if (v) c.rated_voltage_or_range = *v;
-        was_changed = changed(c.rated_voltage_or_range, p.param_old_rated_voltage);
-    } else if (mode == "修改额定电流") {
-        if (const auto v = pick({0.003, 1, 3, 6, 10})) c.rated_current_or_range = *v;
-        was_changed = changed(c.rated_current_or_range, p.param_old_value);
-    } else if (mode == "修改额定功率") {
-        if (const auto v = pick({1, 2, 3, 5, 10})) c.power_temperature_or_angle = *v;
-        if (c.power_temperature_or_angle != 0.0)
+        const PanelState& p = panel_state();
+        was_changed = changed(r, p.param_old_value) || changed(c.rated_voltage_or_range, p.param_old_rated_voltage);
+    } else if (row.field) {
+        if (chosen) c.*row.field = chosen->value;
+        if (row.step == ParamStep::Power && c.power_temperature_or_angle != 0.0)
             c.resistance = c.rated_voltage_or_range * c.rated_voltage_or_range / c.power_temperature_or_angle;
-        was_changed = changed(c.power_temperature_or_angle, p.param_old_value);
+        was_changed = field_changed(row, c);
     }
     undo_if(was_changed);
     solve_circuit();
@@ -144,85 +131,63 @@ void finish_typed(bool was_changed, bool refill_first) {
     close_dialog();
 }
 
+// An internal resistance of zero: the ideal meter, the supply without resistance.
+void apply_ideal_value(const ParamMode& row) {
+    Component& c = current();
+    if (row.step == ParamStep::MeterResistance) make_meter_ideal(c);
+    c.resistance = 0;
+    set_pair_text(row.typed_box, row.ideal.shown);
+    set_pair_text_colour(row.typed_box, 0);
+    finish_typed(field_changed(row, c), false);
+}
+
 // "0" or "≈0" typed.
-void apply_typed_zero(const std::string& mode) {
-    Component& c = current();
-    const PanelState& p = panel_state();
-    if (mode == "修改电源内阻" || mode == "修改电流计内阻" || mode == "修改电流表内阻") {
-        if (mode != "修改电源内阻") make_meter_ideal(c);
-        c.resistance = 0;
-        set_pair_text(ctl::电阻值编辑框, mode == "修改电源内阻" ? "0" : "≈0");
-        set_pair_text_colour(ctl::电阻值编辑框, 0);
-        finish_typed(changed(c.resistance, p.param_old_value), false);
-    } else if (mode == "修改金属丝长度") {
-        set_bench_wire_length(c, 0.0);
-        finish_typed(changed(c.rated_voltage_or_range, p.param_old_rated_voltage), true);
-    } else if (mode == "修改电源电压" || mode == "修改电阻值" || mode == "修改常温阻值" || mode == "修改电灯阻值" ||
-               mode == "修改电灯额定电压" || mode == "修改额定电压" || mode == "修改额定电流" || mode == "修改额定功率" ||
-               mode == "修改金属丝直径" || mode == "修改电压表内阻") {
+void apply_typed_zero(const ParamMode& row) {
+    if (row.zero == TypedZero::Refused) {
         refuse(kZeroMessage, "提示：");
-    } else {
+    } else if (row.zero == TypedZero::Unreadable) {
         refuse(kBadInputMessage, "提示");
-    }
-}
-
-// A typed number v (already known to be finite and above zero); t is the de-spaced text.
-void apply_typed_number(const std::string& mode, double v, const std::string& t) {
-    Component& c = current();
-    const PanelState& p = panel_state();
-    if (mode == "修改金属丝长度") {
-        c.rated_voltage_or_range = v;
-        set_bench_wire_length(c, v);
-        finish_typed(changed(c.rated_voltage_or_range, p.param_old_rated_voltage), true);
-    } else if (mode == "修改金属丝直径") {
-        c.rated_current_or_range = v;
-        c.resistance = compute_wire_resistance(metal_code(c.emf_or_zero_angle), c.rated_voltage_or_range, v);
-        finish_typed(changed(c.rated_current_or_range, p.param_old_value), true);
-    } else if (mode == "修改电源内阻" || mode == "修改电流计内阻" || mode == "修改电流表内阻" || mode == "修改电压表内阻") {
-        if (mode != "修改电源内阻") make_meter_real(c);
-        c.resistance = v;
-        set_pair_text(ctl::电阻值编辑框, t);
-        set_pair_text_colour(ctl::电阻值编辑框, 255);
-        finish_typed(changed(c.resistance, p.param_old_value), false);
-    } else if (mode == "修改电源电压") {
-        c.emf_or_zero_angle = v;
-        set_pair_text(ctl::电压编辑框, t);
-        finish_typed(changed(c.emf_or_zero_angle, p.param_old_value), false);
-    } else if (mode == "修改电阻值" || mode == "修改电灯阻值") {
-        c.resistance = v;
-        set_pair_text(ctl::电阻值编辑框, t);
-        finish_typed(changed(v, p.param_old_value), false);
-    } else if (mode == "修改常温阻值") {
-        c.power_temperature_or_angle = v;
-        set_pair_text(ctl::电阻值编辑框, t);
-        finish_typed(changed(v, p.param_old_value), false);
-    } else if (mode == "修改额定电压" || mode == "修改电灯额定电压") {
-        c.rated_voltage_or_range = v;
-        set_pair_text(ctl::额压编辑框, t);
-        finish_typed(changed(c.rated_voltage_or_range, p.param_old_rated_voltage), false);
-    } else if (mode == "修改额定电流") {
-        c.rated_current_or_range = v;
-        set_pair_text(ctl::额流编辑框, t);
-        finish_typed(changed(c.rated_current_or_range, p.param_old_value), false);
-    } else if (mode == "修改额定功率") {
-        c.resistance = c.rated_voltage_or_range * c.rated_voltage_or_range / v;
-        c.power_temperature_or_angle = v;
-        set_pair_text(ctl::额流编辑框, t);
-        finish_typed(changed(c.power_temperature_or_angle, p.param_old_value), false);
+    } else if (row.step == ParamStep::WireLength) {
+        Component& c = current();
+        set_bench_wire_length(c, 0.0);
+        finish_typed(field_changed(row, c), true);
     } else {
-        close_dialog();
+        apply_ideal_value(row);
     }
 }
 
-void apply_typed_value(ParamDialog& d, const std::string& mode) {
-    const bool name_mode = mode == "修改元件名称" || mode == "修改手绘元件名称";
+// A typed number v (already known to be finite, above zero and within the bound); t is the
+// de-spaced text.
+void apply_typed_number(const ParamMode& row, double v, const std::string& t) {
+    if (!row.field) {
+        close_dialog();
+        return;
+    }
+    Component& c = current();
+    c.*row.field = v;
+    if (row.step == ParamStep::WireLength) set_bench_wire_length(c, v);
+    else if (row.step == ParamStep::WireDiameter)
+        c.resistance = compute_wire_resistance(metal_code(c.emf_or_zero_angle), c.rated_voltage_or_range, v);
+    else if (row.step == ParamStep::Power) c.resistance = c.rated_voltage_or_range * c.rated_voltage_or_range / v;
+    else if (row.step == ParamStep::MeterResistance) make_meter_real(c);
+    const bool refill = row.typed_box.base == nullptr;
+    if (!refill) {
+        set_pair_text(row.typed_box, t);
+        if (is_internal_resistance(row)) set_pair_text_colour(row.typed_box, 255);
+    }
+    finish_typed(field_changed(row, c), refill);
+}
+
+bool is_infinity(const std::string& t) { return t == "∞" || t == "无穷大"; }
+
+void apply_typed_value(ParamDialog& d, const ParamMode& row) {
     if (!d.input_radio->isChecked()) {
         close_dialog();
         return;
     }
     const std::string raw = d.entry->text().toStdString();
     const std::string t = remove_spaces(raw);
-    if (name_mode) {
+    if (row.step == ParamStep::Name) {
         apply_name_change(t);
         return;
     }
@@ -235,7 +200,7 @@ void apply_typed_value(ParamDialog& d, const std::string& mode) {
         return;
     }
     if (t == "0" || t == "≈0") {
-        apply_typed_zero(mode);
+        apply_typed_zero(row);
         return;
     }
     const double v = leading_number(t);
@@ -245,32 +210,21 @@ void apply_typed_value(ParamDialog& d, const std::string& mode) {
         return;
     }
     if (!greater(v, kTolerance)) {
-        if ((t == "∞" || t == "无穷大") && mode == "修改电压表内阻") {
-            Component& c = current();
-            make_meter_ideal(c);
-            c.resistance = 0;
-            set_pair_text(ctl::电阻值编辑框, "∞");
-            set_pair_text_colour(ctl::电阻值编辑框, 0);
-            finish_typed(changed(c.resistance, panel_state().param_old_value), false);
-        } else {
-            refuse(kBadInputMessage, "提示");
-        }
+        if (row.ideal.typed_as_infinity && is_infinity(t)) apply_ideal_value(row);
+        else refuse(kBadInputMessage, "提示");
         return;
     }
-    if (mode == "修改金属丝长度" && greater(v, 82.4)) {
-        refuse(kLengthMessage, "提示：");
+    if (row.upper_bound > 0 && greater(v, row.upper_bound)) {
+        refuse(row.too_large, "提示：");
         return;
     }
-    if (mode == "修改金属丝直径" && greater(v, 3.0)) {
-        refuse(kDiameterMessage, "提示：");
-        return;
-    }
-    apply_typed_number(mode, v, t);
+    apply_typed_number(row, v, t);
 }
 
-bool valid_target(const std::string& mode) {
+bool valid_target(const ParamMode& row) {
     const ModelState& m = model();
-    if (mode == "修改手绘元件名称") return m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size());
+    if (row.mode == std::string_view(kBoardRenameMode))
+        return m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size());
     return m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size());
 }
 
@@ -279,26 +233,32 @@ bool valid_target(const std::string& mode) {
 void apply_parameter_dialog() {
     ParamDialog* d = current_param_dialog();
     if (!d) return;
-    const std::string mode = panel_state().param_dialog_mode;
-    if (!valid_target(mode)) {
+    const ParamMode& row = param_mode(panel_state().param_dialog_mode);
+    if (!valid_target(row)) {
         close_dialog();
         return;
     }
     const int item = d->common_list->currentIndex();
-    if (apply_list_only(mode, item)) return;
-    if (mode == "修改元件状态") {
+    switch (row.step) {
+    case ParamStep::Cells:
+    case ParamStep::Choice:
+    case ParamStep::Metal:
+        apply_list_only(row, item);
+        return;
+    case ParamStep::State:
         apply_state_change(item);
         return;
-    }
-    if (mode == "修改元件类别") {
+    case ParamStep::Category:
         apply_category_change(item);
         return;
+    default:
+        break;
     }
     if (d->common_radio->isVisibleTo(d) && d->common_radio->isChecked()) {
-        apply_common_value(mode, item);
+        apply_common_value(row, item);
         return;
     }
-    apply_typed_value(*d, mode);
+    apply_typed_value(*d, row);
 }
 
 void rename_component_wire_ends(const Component& c, const std::string& new_id) {

@@ -23,9 +23,3 @@ void apply_state_change(int item);
 void apply_category_change(int item);
 // t: the de-spaced entry text ("" clears the name).
 void apply_name_change(const std::string& t);
-
-// Messages of refused values.
-inline constexpr const char* kBadInputMessage = "输入内容不正确，请重新输入。";
-inline constexpr const char* kZeroMessage = "参数值不能为零，请重新输入。";
-inline constexpr const char* kLengthMessage = "测试台不支持长度大于82.4cm的金属丝，请重新输入。";
-inline constexpr const char* kDiameterMessage = "测试台不支持直径大于3mm的金属丝，请重新输入。";

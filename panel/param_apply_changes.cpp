@@ -13,6 +13,7 @@
 #include "panel/panel_widgets.h"
 #include "panel/param_apply.h"
 #include "panel/param_dialog.h"
+#include "panel/param_modes.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
 #include "render/solve.h"
@@ -153,7 +154,7 @@ void apply_name_change(const std::string& t) {
     const std::string name = upper_ascii(t);
     const int single_byte = t.empty() ? 1 : is_single_byte_text(t);
     const bool differs = name != panel_state().param_edit_text;
-    if (panel_state().param_dialog_mode == "修改手绘元件名称") {
+    if (panel_state().param_dialog_mode == kBoardRenameMode) {
         Component& c = at1(m.hand_components, m.hand_selected);
         c.display_name = name;
         c.name_is_single_byte = single_byte;

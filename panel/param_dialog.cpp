@@ -92,15 +92,16 @@ void ParamDialog::handle_param_dialog_created() {
     const Component& c = (m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size()))
                              ? at1(m.components, m.current_component)
                              : none;
-    const ParamLayout layout = param_layout(mode);
+    const ParamMode& row = param_mode(mode);
+    const ParamLayout layout = row.layout;
     const bool tall = layout == ParamLayout::Meter || layout == ParamLayout::ListAndEntry;
     setFixedSize(kDialogWidth, (tall ? 158 : 130) - kCaptionAllowance);
     const int button_y = tall ? 92 : 64;
     ok_button->move(48, button_y);
     cancel_button->move(136, button_y);
-    prompt->setText(QString::fromStdString(param_prompt(mode)));
+    prompt->setText(QString::fromUtf8(row.prompt));
     entry->clear();
-    if (param_entry_is_decimal(mode)) {
+    if (param_entry_is_decimal(row)) {
         // Digits, signs, a point, an exponent, blanks and the texts of the ideal meters; the apply
         // step checks the number in any case.
         static const QRegularExpression allowed(QStringLiteral("^[0-9０-９.．+\\-eE \\x{3000}∞≈无穷大]*$"));
@@ -109,7 +110,7 @@ void ParamDialog::handle_param_dialog_created() {
         entry->setValidator(nullptr);
     }
     common_list->clear();
-    for (const std::string& v : param_common_values(mode, c)) common_list->addItem(QString::fromStdString(v));
+    for (const CommonValue& v : param_common_values(row, c.kind)) common_list->addItem(QString::fromStdString(v.text));
 
     switch (layout) {
     case ParamLayout::Meter:
@@ -118,7 +119,7 @@ void ParamDialog::handle_param_dialog_created() {
         common_radio->show();
         input_radio->show();
         entry->show();
-        common_radio->setText(QString::fromStdString(param_common_radio_caption(mode)));
+        common_radio->setText(QString::fromUtf8(param_common_radio_caption(row)));
         input_radio->setText(QString());
         entry->setFocus();
         handle_param_edit_focused();
@@ -130,7 +131,7 @@ void ParamDialog::handle_param_dialog_created() {
         common_radio->show();
         input_radio->show();
         entry->show();
-        common_radio->setText(QStringLiteral("常用规格"));
+        common_radio->setText(QString::fromUtf8(param_common_radio_caption(row)));
         input_radio->setText(QStringLiteral("输入参数"));
         common_list->setCurrentIndex(-1);
         entry->setFocus();
@@ -165,13 +166,8 @@ void ParamDialog::handle_common_list_focused() {
 
 void ParamDialog::handle_common_radio_clicked() {
     entry->clear();
-    static const char* const drop_modes[] = {"修改电源内阻", "修改电阻值", "修改常温阻值", "修改电灯阻值",
-                                             "修改电灯额定电压", "修改额定电压", "修改额定电流", "修改额定功率"};
-    for (const char* mode : drop_modes)
-        if (panel_state().param_dialog_mode == mode && isVisible()) {
-            common_list->showPopup();
-            break;
-        }
+    if (param_mode(panel_state().param_dialog_mode).layout == ParamLayout::ListAndEntry && isVisible())
+        common_list->showPopup();
 }
 
 void ParamDialog::handle_input_radio_clicked() {
@@ -221,7 +217,7 @@ bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ParamDialog::done(int result) {
     // The focus goes back to the canvas the dialog was opened from.
-    const bool board = panel_state().param_dialog_mode == "修改手绘元件名称";
+    const bool board = panel_state().param_dialog_mode == kBoardRenameMode;
     QWidget* canvas = board ? nullptr : control(ctl::显示画板);
     QDialog::done(result);
     if (board) board_panel_hooks().focus_board_canvas();

@@ -1,87 +1,136 @@
 #include "panel/param_modes.h"
 
+#include "panel/panel_view.h"
+#include "panel/resistance_bench.h"
+
 namespace {
+
 constexpr const char* kChoose = "请选择或输入参数值：";
+
+using L = ParamLayout;
+using S = ParamStep;
+using Z = TypedZero;
+
+// The metals and the diode colours are listed under the names the panel shows for their codes.
+std::vector<CommonValue> named_codes(std::string (*name)(int), int first) {
+    std::vector<CommonValue> values;
+    for (int code = first; !name(code).empty(); ++code) values.push_back({name(code), static_cast<double>(code)});
+    return values;
 }
 
-const std::vector<ParamMode>& param_modes() {
-    static const std::vector<ParamMode> modes = {
-        {"修改电源电压", ParamLayout::Entry, "请输入参数值："},
-        {"修改干电池数", ParamLayout::List, "请选择干电池节数："},
-        {"修改蓄电池数", ParamLayout::List, "请选择蓄电池节数："},
-        {"修改二极管颜色", ParamLayout::List, "请任选一种颜色："},
-        {"修改金属丝类别", ParamLayout::List, "请选择一种金属丝："},
-        {"修改电灯额定电压", ParamLayout::ListAndEntry, kChoose},
-        {"修改额定电压", ParamLayout::ListAndEntry, kChoose},
-        {"修改金属丝长度", ParamLayout::Entry, "请输入0～82.4之间数值："},
-        {"修改额定电流", ParamLayout::ListAndEntry, kChoose},
-        {"修改额定功率", ParamLayout::ListAndEntry, kChoose},
-        {"修改金属丝直径", ParamLayout::Entry, "请输入0.001～3之间数值："},
-        {"修改电流计内阻", ParamLayout::Meter, kChoose},
-        {"修改电流表内阻", ParamLayout::Meter, kChoose},
-        {"修改电压表内阻", ParamLayout::Meter, kChoose},
-        {"修改电源内阻", ParamLayout::ListAndEntry, kChoose},
-        {"修改常温阻值", ParamLayout::ListAndEntry, kChoose},
-        {"修改电灯阻值", ParamLayout::ListAndEntry, kChoose},
-        {"修改电阻值", ParamLayout::ListAndEntry, kChoose},
-        {"修改元件状态", ParamLayout::List, "请选择一种状态："},
-        {"修改元件类别", ParamLayout::List, "请选择一种元件类别："},
-        {"修改元件名称", ParamLayout::Entry, "请输入元件新名称："},
-        {"修改手绘元件名称", ParamLayout::Entry, "请输入元件新名称："},
+std::string diode_colour(int code) { return diode_colour_name(code); }
+
+// The fields the modes write.
+constexpr auto kEmf = &Component::emf_or_zero_angle;
+constexpr auto kResistance = &Component::resistance;
+constexpr auto kRatedVoltage = &Component::rated_voltage_or_range;  // also the bench's wire length
+constexpr auto kRatedCurrent = &Component::rated_current_or_range;  // also the bench's wire diameter
+constexpr auto kPower = &Component::power_temperature_or_angle;     // also a lamp's cold resistance
+
+std::vector<ParamMode> make_modes() {
+    const std::vector<CommonList> lamp_ratings = {{{}, {{"2.5V  8Ω", 8, 2.5}, {"3.8V  12Ω", 12, 3.8}}}};
+    const IdealValue near_zero{"约等于零", "≈0"};
+    return {
+        {.mode = "修改电源电压", .layout = L::Entry, .prompt = "请输入参数值：", .field = kEmf,
+         .typed_box = ctl::电压编辑框, .zero = Z::Refused},
+        {.mode = "修改干电池数", .layout = L::List, .prompt = "请选择干电池节数：", .step = S::Cells, .field = kEmf,
+         .common = {{{},
+                     {{.text = "1节", .value = 1.5, .state = 1},
+                      {.text = "2节", .value = 3.0, .state = 2},
+                      {.text = "3节", .value = 4.5, .state = 3},
+                      {.text = "4节", .value = 6.0, .state = 4}}}}},
+        {.mode = "修改蓄电池数", .layout = L::List, .prompt = "请选择蓄电池节数：", .step = S::Cells, .field = kEmf,
+         .common = {{{},
+                     {{.text = "1节", .value = 2.0, .state = 5},
+                      {.text = "2节", .value = 4.0, .state = 6},
+                      {.text = "3节", .value = 6.0, .state = 7}}}}},
+        {.mode = "修改二极管颜色", .layout = L::List, .prompt = "请任选一种颜色：", .step = S::Choice, .field = kEmf,
+         .common = {{{}, named_codes(diode_colour, 0)}}},
+        {.mode = "修改金属丝类别", .layout = L::List, .prompt = "请选择一种金属丝：", .step = S::Metal, .field = kEmf,
+         .common = {{{}, named_codes(metal_name, 1)}}},
+        {.mode = "修改电灯额定电压", .layout = L::ListAndEntry, .prompt = kChoose, .step = S::LampRating,
+         .field = kRatedVoltage, .common = lamp_ratings, .typed_box = ctl::额压编辑框, .zero = Z::Refused},
+        {.mode = "修改额定电压", .layout = L::ListAndEntry, .prompt = kChoose, .field = kRatedVoltage,
+         .common = {{{"压表单"}, {{"10V ", 10}, {"15V", 15}, {"30V ", 30}, {"60V ", 60}, {"300V", 300}}},
+                    {{}, {{"1.5V", 1.5}, {"3.0V ", 3}, {"4.5V", 4.5}, {"6.0V ", 6}, {"10V ", 10}}}},
+         .typed_box = ctl::额压编辑框, .zero = Z::Refused},
+        {.mode = "修改金属丝长度", .layout = L::Entry, .prompt = "请输入0～82.4之间数值：", .step = S::WireLength,
+         .field = kRatedVoltage, .zero = Z::Taken, .upper_bound = 82.4, .too_large = kLengthMessage},
+        {.mode = "修改额定电流", .layout = L::ListAndEntry, .prompt = kChoose, .field = kRatedCurrent,
+         .common = {{{}, {{"0.003A", 0.003}, {"1A", 1}, {"3A", 3}, {"6A", 6}, {"10A", 10}}}},
+         .typed_box = ctl::额流编辑框, .zero = Z::Refused},
+        {.mode = "修改额定功率", .layout = L::ListAndEntry, .prompt = kChoose, .step = S::Power, .field = kPower,
+         .common = {{{}, {{"1W", 1}, {"2W", 2}, {"3W", 3}, {"5W", 5}, {"10W", 10}}}},
+         .typed_box = ctl::额流编辑框, .zero = Z::Refused},
+        {.mode = "修改金属丝直径", .layout = L::Entry, .prompt = "请输入0.001～3之间数值：", .step = S::WireDiameter,
+         .field = kRatedCurrent, .zero = Z::Refused, .upper_bound = 3.0, .too_large = kDiameterMessage},
+        {.mode = "修改电流计内阻", .layout = L::Meter, .prompt = kChoose, .step = S::MeterResistance,
+         .field = kResistance, .typed_box = ctl::电阻值编辑框, .zero = Z::Taken, .ideal = near_zero},
+        {.mode = "修改电流表内阻", .layout = L::Meter, .prompt = kChoose, .step = S::MeterResistance,
+         .field = kResistance, .typed_box = ctl::电阻值编辑框, .zero = Z::Taken, .ideal = near_zero},
+        {.mode = "修改电压表内阻", .layout = L::Meter, .prompt = kChoose, .step = S::MeterResistance,
+         .field = kResistance, .typed_box = ctl::电阻值编辑框, .zero = Z::Refused,
+         .ideal = {"无穷大", "∞", true}},
+        {.mode = "修改电源内阻", .layout = L::ListAndEntry, .prompt = kChoose, .step = S::SupplyResistance,
+         .field = kResistance, .common = {{{}, {{"0Ω", 0}, {"1Ω", 1}, {"2Ω", 2}, {"5Ω", 5}, {"10Ω", 10}}}},
+         .typed_box = ctl::电阻值编辑框, .zero = Z::Taken, .ideal = {nullptr, "0"}},
+        {.mode = "修改常温阻值", .layout = L::ListAndEntry, .prompt = kChoose, .step = S::LampRating, .field = kPower,
+         .common = lamp_ratings, .typed_box = ctl::电阻值编辑框, .zero = Z::Refused},
+        {.mode = "修改电灯阻值", .layout = L::ListAndEntry, .prompt = kChoose, .step = S::LampRating,
+         .field = kResistance, .common = lamp_ratings, .typed_box = ctl::电阻值编辑框, .zero = Z::Refused},
+        {.mode = "修改电阻值", .layout = L::ListAndEntry, .prompt = kChoose, .field = kResistance,
+         .common = {{{"变阻器"}, {{"10Ω", 10}, {"20Ω", 20}, {"50Ω", 50}, {"100Ω", 100}, {"200Ω", 200}}},
+                    {{}, {{"1Ω", 1}, {"2Ω", 2}, {"5Ω", 5}, {"10Ω", 10}, {"20Ω", 20}}}},
+         .typed_box = ctl::电阻值编辑框, .zero = Z::Refused},
+        // What a state or a category means depends on the kind: param_apply_changes.cpp.
+        {.mode = "修改元件状态", .layout = L::List, .prompt = "请选择一种状态：", .step = S::State,
+         .common = {{{}, {{"正常"}, {"断路"}, {"短路"}}}}},
+        {.mode = "修改元件类别", .layout = L::List, .prompt = "请选择一种元件类别：", .step = S::Category,
+         .common = {{{"电源"}, {{"干电池"}, {"蓄电池"}, {"高能电池"}}},
+                    {{"流表单", "流表双"}, {{"双量程电流表"}, {"通用电流表"}}},
+                    {{"压表单", "压表双"}, {{"双量程电压表"}, {"通用电压表"}}},
+                    {{"电灯", "温变电灯"}, {{"常规电灯"}, {"变阻电灯"}}}}},
+        {.mode = "修改元件名称", .layout = L::Entry, .prompt = "请输入元件新名称：", .step = S::Name},
+        {.mode = kBoardRenameMode, .layout = L::Entry, .prompt = "请输入元件新名称：", .step = S::Name},
     };
+}
+
+bool serves(const CommonList& list, const std::string& kind) {
+    if (list.kinds.empty()) return true;
+    for (const std::string& k : list.kinds)
+        if (k == kind) return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<ParamMode>& param_modes() {
+    static const std::vector<ParamMode> modes = make_modes();
     return modes;
 }
 
-const ParamMode* find_param_mode(const std::string& mode) {
+const ParamMode& param_mode(const std::string& mode) {
+    static const ParamMode unknown{"", ParamLayout::Entry, "请输入参数值："};
     for (const ParamMode& m : param_modes())
-        if (mode == m.mode) return &m;
-    return nullptr;
+        if (mode == m.mode) return m;
+    return unknown;
 }
 
-ParamLayout param_layout(const std::string& mode) {
-    const ParamMode* m = find_param_mode(mode);
-    return m ? m->layout : ParamLayout::Entry;
+const std::vector<CommonValue>& param_common_values(const ParamMode& row, const std::string& kind) {
+    static const std::vector<CommonValue> none;
+    for (const CommonList& list : row.common)
+        if (serves(list, kind)) return list.values;
+    return none;
 }
 
-std::string param_prompt(const std::string& mode) {
-    const ParamMode* m = find_param_mode(mode);
-    return m ? m->prompt : "请输入参数值：";
+const CommonValue* param_common_value(const ParamMode& row, const std::string& kind, int item) {
+    const std::vector<CommonValue>& values = param_common_values(row, kind);
+    if (item < 0 || item >= static_cast<int>(values.size())) return nullptr;
+    return &values[static_cast<size_t>(item)];
 }
 
-bool param_entry_is_decimal(const std::string& mode) {
-    return mode != "修改元件名称" && mode != "修改手绘元件名称";
-}
+bool param_entry_is_decimal(const ParamMode& row) { return row.step != ParamStep::Name; }
 
-std::vector<std::string> param_common_values(const std::string& mode, const Component& c) {
-    if (mode == "修改干电池数") return {"1节", "2节", "3节", "4节"};
-    if (mode == "修改蓄电池数") return {"1节", "2节", "3节"};
-    if (mode == "修改二极管颜色") return {"红色", "黄色", "蓝色"};
-    if (mode == "修改金属丝类别") return {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"};
-    if (mode == "修改电灯额定电压" || mode == "修改常温阻值" || mode == "修改电灯阻值") return {"2.5V  8Ω", "3.8V  12Ω"};
-    if (mode == "修改额定电压") {
-        if (c.kind == "压表单") return {"10V ", "15V", "30V ", "60V ", "300V"};
-        return {"1.5V", "3.0V ", "4.5V", "6.0V ", "10V "};
-    }
-    if (mode == "修改额定电流") return {"0.003A", "1A", "3A", "6A", "10A"};
-    if (mode == "修改额定功率") return {"1W", "2W", "3W", "5W", "10W"};
-    if (mode == "修改电源内阻") return {"0Ω", "1Ω", "2Ω", "5Ω", "10Ω"};
-    if (mode == "修改电阻值") {
-        if (c.kind == "变阻器") return {"10Ω", "20Ω", "50Ω", "100Ω", "200Ω"};
-        return {"1Ω", "2Ω", "5Ω", "10Ω", "20Ω"};
-    }
-    if (mode == "修改元件状态") return {"正常", "断路", "短路"};
-    if (mode == "修改元件类别") {
-        if (c.kind == "电源") return {"干电池", "蓄电池", "高能电池"};
-        if (c.kind == "流表单" || c.kind == "流表双") return {"双量程电流表", "通用电流表"};
-        if (c.kind == "压表单" || c.kind == "压表双") return {"双量程电压表", "通用电压表"};
-        if (c.kind == "电灯" || c.kind == "温变电灯") return {"常规电灯", "变阻电灯"};
-        return {};
-    }
-    return {};
-}
-
-std::string param_common_radio_caption(const std::string& mode) {
-    if (mode == "修改电压表内阻") return "无穷大";
-    if (mode == "修改电流计内阻" || mode == "修改电流表内阻") return "约等于零";
-    return "常用规格";
+const char* param_common_radio_caption(const ParamMode& row) {
+    return row.ideal.caption ? row.ideal.caption : "常用规格";
 }

@@ -5,6 +5,7 @@
 #include "panel/panel_state.h"
 #include "panel/panel_widgets.h"
 #include "panel/param_dialog.h"
+#include "panel/param_modes.h"
 
 namespace {
 
@@ -120,5 +121,5 @@ void open_hand_rename_dialog() {
     ModelState& m = model();
     if (m.hand_selected < 1 || m.hand_selected > static_cast<int>(m.hand_components.size())) return;
     panel_state().param_edit_text = at1(m.hand_components, m.hand_selected).display_name;
-    open("修改手绘元件名称");
+    open(kBoardRenameMode);
 }

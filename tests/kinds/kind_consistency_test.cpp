@@ -83,7 +83,7 @@ TEST(KindConsistency, EveryAreaKindHasARowInEveryTable) {
             EXPECT_NE(view.category, "未知") << "panel view";
             // A category box left open must offer categories to choose from.
             if (!(view.disabled & kRowCategory))
-                EXPECT_FALSE(param_common_values("修改元件类别", c).empty()) << "category list";
+                EXPECT_FALSE(param_common_values(param_mode("修改元件类别"), c.kind).empty()) << "category list";
             // The multimeter's two ends are its test leads, placed by their handles, not terminals of its picture.
             if (row && apparatus_geometry(c) && c.kind != "多用表")
                 EXPECT_EQ(geometry_marks(c), electrical_marks(*row)) << "terminal marks";

@@ -8,6 +8,7 @@
 #include "panel/param_apply.h"
 #include "panel/row_openers.h"
 #include "panel/settings_panel.h"
+#include "panel/typed_value.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -60,14 +61,16 @@ const ModeCase kModes[] = {
 class ApplyTest : public PanelTest {
 protected:
     Component& part() { return model().components.at(0); }
-    void show(const ModeCase& m) {
+    // A fresh experiment holding one part of the kind and state, its values shown.
+    void show(const char* kind, int state) {
         reset_model_state();
-        Component c = new_component(m.kind);
-        c.kind = m.kind;
-        c.state = m.state;
+        Component c = new_component(kind);
+        c.kind = kind;
+        c.state = state;
         c.params_hidden = 0;
         place_and_show(c);
     }
+    void show(const ModeCase& m) { show(m.kind, m.state); }
 };
 
 TEST_F(ApplyTest, EveryModeTakesACommonValue) {
@@ -231,6 +234,83 @@ TEST_F(ApplyTest, MetalChangeShowsTheNewResistanceOnlyWhileShown) {
     fill_settings_panel(Surface::ExperimentArea, 1);
     run_dialog(open_voltage_row_dialog, [](ParamDialog& d) { choose(d, 0); });
     EXPECT_EQ(text_of(ctl::电阻值编辑框), "63.661977");
+}
+
+// Each list value writes the number its text shows; a lamp rating ("2.5V  8Ω") writes both.
+TEST_F(ApplyTest, EveryListedValueWritesTheNumberItShows) {
+    for (const ModeCase& m : kModes) {
+        if (m.common_item < 0) continue;
+        show(m);
+        std::vector<std::string> texts;
+        bool numbers = false;  // the list-only modes list counts and names
+        run_dialog(m.opener, [&](ParamDialog& d) {
+            numbers = d.entry->isVisibleTo(&d);
+            for (int i = 0; i < d.common_list->count(); ++i) texts.push_back(d.common_list->itemText(i).toStdString());
+            d.reject();
+        });
+        if (!numbers) continue;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string& text = texts[i];
+            SCOPED_TRACE(std::string(m.mode) + " " + m.kind + " " + text);
+            show(m);
+            run_dialog(m.opener, [&](ParamDialog& d) { choose(d, static_cast<int>(i)); });
+            const size_t volts = text.find("V  ");
+            if (volts == std::string::npos) {
+                EXPECT_DOUBLE_EQ(part().*m.field, leading_number(text));
+            } else {
+                const double ohms = leading_number(remove_spaces(text.substr(volts + 1)));
+                EXPECT_DOUBLE_EQ(part().rated_voltage_or_range, leading_number(text));
+                EXPECT_DOUBLE_EQ(part().kind == "温变电灯" ? part().power_temperature_or_angle : part().resistance, ohms);
+            }
+        }
+    }
+}
+
+// A typed zero and a typed infinity, mode by mode: refused with the message, or taken ("").
+TEST_F(ApplyTest, ZeroAndInfinityAreTakenOnlyWhereTheyMeanSomething) {
+    struct Case {
+        const char* kind;
+        int state;
+        void (*opener)();
+        const char* mode;
+        const char* zero;
+        const char* infinity;
+    };
+    const Case cases[] = {
+        {"电源", 0, open_voltage_row_dialog, "修改电源电压", kZero, kBad},
+        {"电灯", 0, open_rated_voltage_row_dialog, "修改电灯额定电压", kZero, kBad},
+        {"电铃", 0, open_rated_voltage_row_dialog, "修改额定电压", kZero, kBad},
+        {"电阻测试", 106, open_rated_voltage_row_dialog, "修改金属丝长度", "", kBad},
+        {"流计单", 0, open_rated_current_row_dialog, "修改额定电流", kZero, kBad},
+        {"电动机", 0, open_rated_current_row_dialog, "修改额定功率", kZero, kBad},
+        {"电阻测试", 106, open_rated_current_row_dialog, "修改金属丝直径", kZero, kBad},
+        {"流计单", 0, open_resistance_row_dialog, "修改电流计内阻", "", kBad},
+        {"流表单", 0, open_resistance_row_dialog, "修改电流表内阻", "", kBad},
+        {"压表单", 0, open_resistance_row_dialog, "修改电压表内阻", kZero, ""},
+        {"电源", 0, open_resistance_row_dialog, "修改电源内阻", "", kBad},
+        {"温变电灯", 0, open_resistance_row_dialog, "修改常温阻值", kZero, kBad},
+        {"电灯", 0, open_resistance_row_dialog, "修改电灯阻值", kZero, kBad},
+        {"电阻", 0, open_resistance_row_dialog, "修改电阻值", kZero, kBad},
+    };
+    for (const Case& c : cases) {
+        for (const char* typed : {"0", "≈0", "∞", "无穷大"}) {
+            const std::string expected = std::string(typed).find('0') != std::string::npos ? c.zero : c.infinity;
+            SCOPED_TRACE(std::string(c.mode) + " " + c.kind + " typed " + typed);
+            show(c.kind, c.state);
+            scripted->shown.clear();
+            const DialogRun run = run_dialog(c.opener, [&](ParamDialog& d) { type(d, typed); });
+            EXPECT_EQ(run.title, c.mode);
+            if (expected.empty()) {
+                EXPECT_EQ(run.result, QDialog::Accepted);
+                EXPECT_TRUE(scripted->shown.empty());
+            } else {
+                EXPECT_EQ(run.result, -1);
+                ASSERT_EQ(scripted->shown.size(), 1u);
+                EXPECT_EQ(scripted->shown[0].text.toStdString(), expected);
+                EXPECT_EQ(scripted->shown[0].title.toStdString(), expected == kBad ? "提示" : "提示：");
+            }
+        }
+    }
 }
 
 TEST_F(ApplyTest, ChoosingTheSameValuePushesNothing) {
