@@ -26,34 +26,15 @@ bool select_tool_active() {
     return !radio || radio->isChecked();
 }
 
-struct MeterConversion {
-    const char* from;
-    const char* to;
-    bool ammeter;
-    double range;
-};
-constexpr MeterConversion kConversions[] = {
-    {"流表单", "流表双", true, 3.0},
-    {"流表双", "流表单", true, 1.0},
-    {"压表单", "压表双", false, 15.0},
-    {"压表双", "压表单", false, 10.0},
-};
-
-void convert_meter(int index, const MeterConversion& row) {
+void convert_meter(int index, const MeterSwitch& row) {
     ModelState& m = model();
     Component& c = at1(m.components, index);
-    give_meter_ideal_identifier(c);
-    c.kind = row.to;
-    c.resistance = 0.0;
-    c.state = 0;
-    (row.ammeter ? c.rated_current_or_range : c.rated_voltage_or_range) = row.range;
-    c.params_hidden = 0;
+    switch_meter(c, row);
     c.aux_state = 1;
-    const bool to_double = std::string(row.to).ends_with("双");
     c.emf_or_zero_angle = 230.8;
     if (m.manual_zeroing == 1)
-        c.emf_or_zero_angle += to_double ? random_offset({-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6})
-                                         : random_offset({-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6});
+        c.emf_or_zero_angle += row.to_double_range ? random_offset({-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6})
+                                                   : random_offset({-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6});
     const bool shown = (m.dial1_open == 1 && c.id_name == m.dial1_meter_name) ||
                        (m.dial2_open == 1 && c.id_name == m.dial2_meter_name);
     render_experiment_area(shown ? 1 : 0);
@@ -97,13 +78,11 @@ bool double_click_component(int i, int px, int py) {
         if (c.x + plate.x1 <= px && px <= c.x + plate.x2 && c.y + plate.y1 <= py && py <= c.y + plate.y2)
             open_flask_resistance_dialog(i);
         return false;
+    } else if (const MeterSwitch* row = meter_switch(kind)) {
+        if (is_component_wired(c.id_name) == 1) return false;
+        convert_meter(i, *row);
+        return true;
     } else {
-        for (const MeterConversion& row : kConversions)
-            if (kind == row.from) {
-                if (is_component_wired(c.id_name) == 1) return false;
-                convert_meter(i, row);
-                return true;
-            }
         return false;
     }
     panel_solve_undo(i);

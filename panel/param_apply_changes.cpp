@@ -61,29 +61,28 @@ std::string upper_ascii(std::string s) {
     return s;
 }
 
-// A meter switched between its single-range and double-range categories.
-struct MeterCategory {
-    const char* from_kind;
-    const char* entry;
-    const char* kind;
-    bool double_range;
-    double Component::*range_field;
-    double range;
-};
+}  // namespace
 
-const MeterCategory* meter_category_change(const std::string& kind, const std::string& entry) {
-    static const MeterCategory changes[] = {
-        {"流表单", "双量程电流表", "流表双", true, &Component::rated_current_or_range, 3.0},
-        {"流表双", "通用电流表", "流表单", false, &Component::rated_current_or_range, 1.0},
-        {"压表单", "双量程电压表", "压表双", true, &Component::rated_voltage_or_range, 15.0},
-        {"压表双", "通用电压表", "压表单", false, &Component::rated_voltage_or_range, 10.0},
+const MeterSwitch* meter_switch(const std::string& kind) {
+    static const MeterSwitch switches[] = {
+        {"流表单", "流表双", "双量程电流表", true, &Component::rated_current_or_range, 3.0},
+        {"流表双", "流表单", "通用电流表", false, &Component::rated_current_or_range, 1.0},
+        {"压表单", "压表双", "双量程电压表", true, &Component::rated_voltage_or_range, 15.0},
+        {"压表双", "压表单", "通用电压表", false, &Component::rated_voltage_or_range, 10.0},
     };
-    for (const MeterCategory& m : changes)
-        if (kind == m.from_kind && entry == m.entry) return &m;
+    for (const MeterSwitch& s : switches)
+        if (kind == s.from) return &s;
     return nullptr;
 }
 
-}  // namespace
+void switch_meter(Component& meter, const MeterSwitch& to) {
+    give_meter_ideal_identifier(meter);
+    meter.kind = to.to;
+    meter.resistance = 0;
+    meter.state = 0;
+    meter.*(to.range_field) = to.range;
+    meter.params_hidden = 0;
+}
 
 void apply_state_change(int item) {
     Component& c = current();
@@ -112,14 +111,9 @@ void apply_category_change(int item) {
         if (entry == "干电池" && (c.state < 1 || c.state > 4)) set_supply(c, 4), supply_changed = true;
         else if (entry == "蓄电池" && c.state < 5) set_supply(c, 7), supply_changed = true;
         else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
-    } else if (const MeterCategory* to = meter_category_change(kind, entry)) {
-        give_meter_ideal_identifier(c);
-        c.kind = to->kind;
-        c.resistance = 0;
-        c.state = 0;
-        c.*(to->range_field) = to->range;
-        c.params_hidden = 0;
-        if (!to->double_range) close_dial_showing(c.id_name);
+    } else if (const MeterSwitch* to = meter_switch(kind); to && entry == to->category) {
+        switch_meter(c, *to);
+        if (!to->to_double_range) close_dial_showing(c.id_name);
     } else if (kind == "温变电灯" && entry == "常规电灯" && take_lamp_number("电灯")) {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;

@@ -67,6 +67,37 @@ TEST_F(ClicksTest, UnwiredMetersSwitchTypeAndBecomeIdeal) {
     EXPECT_EQ(comp(i).id_name, "理想电流表4");
 }
 
+TEST_F(ClicksTest, EachMeterKindSwitchesToItsOtherRangeKind) {
+    struct Case {
+        const char* from;
+        const char* to;
+        double Component::*range_field;
+        double range;
+    };
+    const Case cases[] = {
+        {"流表单", "流表双", &Component::rated_current_or_range, 3.0},
+        {"流表双", "流表单", &Component::rated_current_or_range, 1.0},
+        {"压表单", "压表双", &Component::rated_voltage_or_range, 15.0},
+        {"压表双", "压表单", &Component::rated_voltage_or_range, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        reset_model_state();
+        // Boxes place the double-range meters; a file may hold the others.
+        const int i = add(c.range_field == &Component::rated_current_or_range ? "流表双" : "压表双", 100, 100);
+        comp(i).kind = c.from;
+        comp(i).state = 1;
+        comp(i).aux_state = 0;
+        double_click(150, 150);
+        EXPECT_EQ(comp(i).kind, c.to);
+        EXPECT_DOUBLE_EQ(comp(i).*c.range_field, c.range);
+        EXPECT_EQ(comp(i).state, 0);
+        EXPECT_EQ(comp(i).aux_state, 1);
+        EXPECT_EQ(comp(i).params_hidden, 0);
+        EXPECT_EQ(comp(i).id_name.rfind("理想", 0), 0u) << comp(i).id_name;
+    }
+}
+
 // A file may hold "电流表4" beside "理想电流表4": the converted meter keeps its own identifier
 // rather than take the other's.
 TEST_F(ClicksTest, AConvertedMeterNeverTakesAnotherPartsIdentifier) {
