@@ -1,15 +1,11 @@
 #pragma once
-// The two surfaces that hold a drawing, and one view of a drawing's lists, so that the file text,
-// the panel, the redraw and the diagram take a drawing instead of parallel fields of the model.
+// One view of a drawing's lists on either surface, so that the file text, the panel, the redraw
+// and the diagram take a drawing instead of parallel fields of the model.
 #include <type_traits>
 #include <vector>
 
+#include "model/names/surface.h"
 #include "model/records.h"
-
-enum class Surface {
-    ExperimentArea = 1,  // apparatus pictures, free wires
-    Board = 2,           // the hand-drawing board: symbols on a grid, grid wires with junctions
-};
 
 template <bool kConst>
 struct BasicDrawing {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "model/names/surface.h"
 #include "model/records.h"
 #include "platform/canvas.h"
 
 // What the symbol choice reads beyond the component itself.
 struct DiagramSymbolInputs {
     const std::vector<ThreeTerminalCase>* three_terminal_cases = nullptr;  // null: no records
-    int diagram_source = 1;    // 1 experiment area, 2 hand drawing
+    Surface diagram_source = Surface::ExperimentArea;
     int multimeter_state = 0;  // selector position of the experiment's multimeter
 };
 

@@ -176,8 +176,8 @@ SymbolChoice choose_symbol(const SymbolFacts& f) {
     case SymbolKind::Multimeter:
         return labelled(multimeter(f));
     case SymbolKind::Diode:
-        if (f.diagram_source == 1) return labelled(by_end(f.end_mark, 55, 56));
-        if (f.diagram_source == 2) return labelled(by_end(f.end_mark, 57, 58));
+        if (f.diagram_source == Surface::ExperimentArea) return labelled(by_end(f.end_mark, 55, 56));
+        if (f.diagram_source == Surface::Board) return labelled(by_end(f.end_mark, 57, 58));
         return labelled(-1);
     }
     return {};

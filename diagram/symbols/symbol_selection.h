@@ -3,6 +3,8 @@
 // the drawing (component_symbol.h) gathers the facts and draws what this chooses.
 #include <string>
 
+#include "model/names/surface.h"
+
 enum class SymbolKind {
     None,
     Supply,
@@ -34,7 +36,7 @@ struct SymbolFacts {
     int second_flag = 0;
     int third_lead = 0;       // 0: middle lead at the top, otherwise at the bottom
     std::string orientation;  // "左", "右" or empty
-    int diagram_source = 1;   // 1 experiment area, 2 hand drawing
+    Surface diagram_source = Surface::ExperimentArea;
     int multimeter_state = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "model/names/surface.h"
 
 struct TemplateTrace;
 
@@ -11,7 +12,7 @@ struct DiagramDrawInputs {
     const std::vector<VirtualComponent>* element_table = nullptr;  // derived elements of the build
     int marker_style = 0;                                         // 0 grey stubs, 1 black rings
     const std::vector<ThreeTerminalCase>* three_terminal_cases = nullptr;
-    int diagram_source = 1;    // 1 experiment area, 2 hand drawing (symbol pictures)
+    Surface diagram_source = Surface::ExperimentArea;  // which symbol pictures
     int multimeter_state = 0;  // multimeter mode (symbol pictures)
     int power_direction = 0;   // 0: supply's positive pole on the left, 1 on the right
     TemplateTrace* trace = nullptr;  // tests: records which conditions of a template went which way

@@ -21,7 +21,7 @@ DiagramReplayInputs inputs_of(const DiagramPlan& plan, const DiagramPaintChoices
     in.component_list = &plan.components;
     in.element_table = &plan.table;
     in.three_terminal_cases = &plan.three_terminal_cases;
-    in.diagram_source = static_cast<int>(choices.diagram_source);
+    in.diagram_source = choices.diagram_source;
     in.multimeter_state = multimeter_state(plan.components);
     in.power_direction = choices.power_direction;
     return in;

@@ -23,7 +23,8 @@ Component part(const std::string& id, const std::string& label, int single_byte 
 // none of them, -2: the place is still blank). Components are unlabelled so that only the
 // picture is in that place.
 int drawn_picture(const std::string& entry, int state, int third_lead = 0, const std::string& orientation = "",
-                  const std::vector<ThreeTerminalCase>& cases = {}, int source = 1, int multimeter = 0) {
+                  const std::vector<ThreeTerminalCase>& cases = {}, Surface source = Surface::ExperimentArea,
+                  int multimeter = 0) {
     ImageCanvas canvas(120, 120);
     canvas.clear(0xFFFFFF);
     std::string id = entry.substr(0, entry.size() - 3);  // every mark used here is 3 bytes of UTF-8
@@ -40,7 +41,7 @@ int drawn_picture(const std::string& entry, int state, int third_lead = 0, const
 std::vector<std::string> recorded(const std::string& entry, const std::vector<Component>& parts, int cx, int cy,
                                   int third_lead = 0, const std::vector<ThreeTerminalCase>& cases = {}) {
     RecordingCanvas canvas;
-    draw_component_symbol(canvas, entry, cx, cy, third_lead, "左", parts, {&cases, 1, 0});
+    draw_component_symbol(canvas, entry, cx, cy, third_lead, "左", parts, {&cases, Surface::ExperimentArea, 0});
     return canvas.calls;
 }
 
@@ -61,11 +62,11 @@ TEST(ComponentSymbol, PicksThePictureByStateCaseSourceAndSelector) {
     EXPECT_EQ(drawn_picture("双掷1∨", 1, 0, "", case3), 22);
     EXPECT_EQ(drawn_picture("变阻器1∧", 0, 0, "", rheostat4), 35);
     EXPECT_EQ(drawn_picture("变阻器1∨", 0, 1, "", rheostat4), 35);
-    EXPECT_EQ(drawn_picture("多用表1∧", 0, 0, "", {}, 1, 12), 49);
-    EXPECT_EQ(drawn_picture("多用表1∨", 0, 0, "", {}, 1, 18), 48);
-    EXPECT_EQ(drawn_picture("多用表1∧", 0, 0, "", {}, 1, 4), 53);
-    EXPECT_EQ(drawn_picture("二极管1∧", 0, 0, "", {}, 1), 55);
-    EXPECT_EQ(drawn_picture("二极管1∧", 0, 0, "", {}, 2), 57);
+    EXPECT_EQ(drawn_picture("多用表1∧", 0, 0, "", {}, Surface::ExperimentArea, 12), 49);
+    EXPECT_EQ(drawn_picture("多用表1∨", 0, 0, "", {}, Surface::ExperimentArea, 18), 48);
+    EXPECT_EQ(drawn_picture("多用表1∧", 0, 0, "", {}, Surface::ExperimentArea, 4), 53);
+    EXPECT_EQ(drawn_picture("二极管1∧", 0, 0, "", {}, Surface::ExperimentArea), 55);
+    EXPECT_EQ(drawn_picture("二极管1∧", 0, 0, "", {}, Surface::Board), 57);
     EXPECT_EQ(drawn_picture("双掷1○", 1, 2, "左"), -2);
     EXPECT_EQ(drawn_picture("接线柱1∧", 0), -2);
 }
@@ -189,7 +190,8 @@ TEST(ComponentSymbol, InPlaceSheetShowsLabelledSymbolsBetweenTheirLeads) {
         canvas.line(x, cy, cx - 15, cy);
         canvas.line(cx + 15, cy, x + kBoxW + 1, cy);
         if (samples[i].first == std::string("双掷1○") || samples[i].first == std::string("变阻器1○")) canvas.line(cx, y, cx, cy - 10);
-        draw_component_symbol(canvas, samples[i].first, cx, cy, 0, "左", parts, {&cases, 1, 0});
+        draw_component_symbol(canvas, samples[i].first, cx, cy, 0, "左", parts,
+                              {&cases, Surface::ExperimentArea, 0});
     }
     const QImage big = canvas.image().scaled(canvas.width() * 2, canvas.height() * 2);
     EXPECT_TRUE(big.save(QDir::current().filePath("diagram_symbols_in_place.png")));

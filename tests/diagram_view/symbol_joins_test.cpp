@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr Surface kArea = Surface::ExperimentArea, kBoard = Surface::Board;
+
 struct Drawn {
     std::string what;
     std::string terminal;
@@ -19,7 +21,7 @@ struct Drawn {
     ThreeTerminalCase record;
     int side = 0;
     std::string orientation;
-    int source = 1;
+    Surface source = kArea;
     int multimeter = 0;
 };
 
@@ -32,9 +34,9 @@ std::vector<Drawn> every_leaf() {
     for (auto [id, states] : two_ended)
         for (const char* mark : {"∧", "∨"})
             for (int state = 0; state < states; ++state)
-                for (int source : {1, 2}) out.push_back({id, std::string(id) + mark, state, {}, 0, {}, source, 0});
+                for (Surface source : {kArea, kBoard}) out.push_back({id, std::string(id) + mark, state, {}, 0, {}, source, 0});
     for (int position : {1, 2, 7, 17})
-        for (const char* mark : {"∧", "∨"}) out.push_back({"多用表1", std::string("多用表1") + mark, 0, {}, 0, {}, 1, position});
+        for (const char* mark : {"∧", "∨"}) out.push_back({"多用表1", std::string("多用表1") + mark, 0, {}, 0, {}, kArea, position});
     for (const char* id : {"双掷开关1", "变阻器1"})
         for (int case_no = 0; case_no <= 6; ++case_no)
             for (int flag : {0, 1})
@@ -44,10 +46,10 @@ std::vector<Drawn> every_leaf() {
                         if (case_no == 0) {
                             for (int side : {0, 1})
                                 for (const char* o : {"左", "右"})
-                                    out.push_back({id, std::string(id) + "○", state, record, side, o, 1, 0});
+                                    out.push_back({id, std::string(id) + "○", state, record, side, o, kArea, 0});
                         } else {
                             for (const char* mark : {"∧", "∨"})
-                                out.push_back({id, std::string(id) + mark, state, record, 0, "左", 1, 0});
+                                out.push_back({id, std::string(id) + mark, state, record, 0, "左", kArea, 0});
                         }
                     }
     return out;
