@@ -42,12 +42,13 @@ MainWindow::~MainWindow() {
 void MainWindow::start(const QString& file_path) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     showMaximized();
+    laid_out_ = true;
     layout_main_window();
     finish_start_up(file_path);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    if (laid_out_ && watched == centralWidget() && event->type() == QEvent::Resize) {
         layout_main_window();
         render_experiment_area(0, 0);
     }

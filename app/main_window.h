@@ -15,4 +15,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Resizes before start() lays the window out are left to that layout.
+    bool laid_out_ = false;
 };

@@ -39,14 +39,22 @@ QFont qfont_from_font(const Font& f) {
     return q;
 }
 
-ImageCanvas::ImageCanvas(int w, int h) : image_(std::max(1, w), std::max(1, h), QImage::Format_RGB32) {
-    image_.fill(Qt::white);
+ImageCanvas::ImageCanvas(int w, int h) : blank_size_(std::max(1, w), std::max(1, h)) {}
+
+QImage& ImageCanvas::pixels() const {
+    if (blank_) {
+        image_ = QImage(blank_size_, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        blank_ = false;
+    }
+    return image_;
 }
 
 void ImageCanvas::resize(int w, int h) {
-    if (w == image_.width() && h == image_.height()) return;
-    image_ = QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    if (w == width() && h == height()) return;
+    blank_size_ = QSize(std::max(1, w), std::max(1, h));
+    blank_ = true;
+    image_ = QImage();
 }
 
 void ImageCanvas::set_pen(int width, int colour) { pen_width_ = width; pen_colour_ = colour; }
@@ -56,7 +64,14 @@ void ImageCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 void ImageCanvas::set_font(const Font& font) { font_ = font; }
 const Font& ImageCanvas::current_font() const { return font_; }
 
-void ImageCanvas::clear(int colour) { image_.fill(colour_from_bgr(colour)); }
+void ImageCanvas::clear(int colour) {
+    // A picture shared with another canvas is replaced rather than copied only to be covered.
+    if (blank_ || !image_.isDetached()) {
+        image_ = QImage(width(), height(), blank_ ? QImage::Format_RGB32 : image_.format());
+        blank_ = false;
+    }
+    image_.fill(colour_from_bgr(colour));
+}
 
 namespace {
 struct PainterSetup {
@@ -79,7 +94,7 @@ struct PainterSetup {
 }  // namespace
 
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, -1, pen_width_ > 1);
     if (x1 == x2 && y1 == y2) {
         if (pen_width_ <= 1) return;
         // The round ends of a line of no length: a dot one pen width across.
@@ -104,7 +119,7 @@ void ImageCanvas::polyline(const std::vector<Point>& points) {
         for (size_t i = 1; i < points.size(); ++i) line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
         return;
     }
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, true);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, -1, true);
     // Round joins cost the stroker an arc (atan2, sincos) at every point of a freehand wire,
     // most of a redraw's time; on its gentle bends a mitred join looks the same, and the
     // miter limit bevels the rare sharp corner.
@@ -119,35 +134,35 @@ void ImageCanvas::polyline(const std::vector<Point>& points) {
 
 void ImageCanvas::polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, fill_, true);
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
     s.p.drawPolygon(poly);
 }
 
 void ImageCanvas::rectangle(int left, int top, int right, int bottom) {
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, false);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, fill_, false);
     s.p.drawRect(left, top, right - left - 1, bottom - top - 1);
 }
 
 void ImageCanvas::ellipse(int left, int top, int right, int bottom) {
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, fill_, true);
     s.p.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 void ImageCanvas::arc(int left, int top, int right, int bottom, double start_deg, double span_deg) {
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, -1, true);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, -1, true);
     s.p.drawArc(QRectF(left, top, right - left - 1, bottom - top - 1), static_cast<int>(start_deg * 16),
                 static_cast<int>(span_deg * 16));
 }
 
 void ImageCanvas::rounded_rect(int left, int top, int right, int bottom, int rx, int ry) {
-    PainterSetup s(image_, pen_width_, pen_colour_, dashed_, fill_, true);
+    PainterSetup s(pixels(), pen_width_, pen_colour_, dashed_, fill_, true);
     s.p.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), rx / 2.0, ry / 2.0);
 }
 
 void ImageCanvas::text(int x, int y, const std::string& utf8) {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont f = qfont_from_font(font_);
     p.setFont(f);
@@ -178,13 +193,14 @@ int ImageCanvas::text_height(const std::string& utf8) {
 }
 
 void ImageCanvas::picture(int x, int y, const QImage& image, int transparent) {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.drawImage(x, y, with_transparent_colour(image, transparent));
 }
 
 void ImageCanvas::copy_from(const Canvas& other) {
-    if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) image_ = ic->image_;
+    if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) image_ = ic->pixels();
     else image_ = other.current_picture();
+    blank_ = false;
 }
 
 bool ImageCanvas::save(const QString& path, const char* format) const {
@@ -192,7 +208,7 @@ bool ImageCanvas::save(const QString& path, const char* format) const {
     const QByteArray suffix = QFileInfo(path).suffix().toLatin1();
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, format ? format : suffix.constData()) &&
+    return buffer.open(QIODevice::WriteOnly) && pixels().save(&buffer, format ? format : suffix.constData()) &&
            write_file_atomically(path, bytes);
 }
 

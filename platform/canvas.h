@@ -72,8 +72,8 @@ class ImageCanvas : public Canvas {
 public:
     ImageCanvas(int w = 1, int h = 1);
     void resize(int w, int h);
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
+    int width() const override { return blank_ ? blank_size_.width() : image_.width(); }
+    int height() const override { return blank_ ? blank_size_.height() : image_.height(); }
     void set_pen(int width, int colour) override;
     void set_pen_style_dash(bool dashed) override;
     void set_fill(int colour) override;
@@ -93,17 +93,23 @@ public:
     int text_height(const std::string& utf8) override;
     void picture(int x, int y, const QImage& image, int transparent = -1) override;
     void copy_from(const Canvas& other) override;
-    QImage current_picture() const override { return image_; }
+    QImage current_picture() const override { return pixels(); }
     // Direct access for code that paints with QPainter itself (apparatus pictures).
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    QImage& image() { return pixels(); }
+    const QImage& image() const { return pixels(); }
     bool save(const QString& path, const char* format = nullptr) const;
 
     int pen_width() const { return pen_width_; }
     int pen_colour() const { return pen_colour_; }
 
 private:
-    QImage image_;
+    // The white picture of a new size is made when first used: a canvas that takes another's
+    // picture or is cleared at once never fills one it does not show.
+    QImage& pixels() const;
+
+    mutable QImage image_;
+    mutable bool blank_ = true;
+    QSize blank_size_;
     int pen_width_ = 1;
     int pen_colour_ = 0;
     bool dashed_ = false;

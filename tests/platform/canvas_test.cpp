@@ -166,6 +166,49 @@ TEST(CanvasText, TurnedTextTurnsAboutItsCornerAsOneBlock) {
     EXPECT_GE(drawn.top(), 120 - c.text_width(text));
 }
 
+TEST(CanvasPicture, ResizedCanvasIsWhiteAtItsNewSizeAndCopiesStayApart) {
+    // The shown canvas takes the hidden one's picture at every redraw; the next redraw clears
+    // the hidden one, which must not reach the shown picture.
+    ImageCanvas back(30, 20), front(5, 5);
+    back.set_pen(1, kRed);
+    back.line(0, 10, 30, 10);
+    front.copy_from(back);
+    EXPECT_EQ(front.width(), 30);
+    EXPECT_EQ(front.image().size(), QSize(30, 20));
+    back.clear(kRed);
+    EXPECT_EQ(touched(front.image()), QRect(0, 10, 30, 1));
+    EXPECT_EQ(back.image().pixel(3, 3) & 0xFFFFFF, 0xFF0000u);
+
+    struct Case {
+        const char* what;
+        std::function<void(ImageCanvas&)> after_resize;
+        QRect drawn;
+    };
+    const Case cases[] = {
+        {"read at once", [](ImageCanvas&) {}, QRect()},
+        {"drawn on", [](ImageCanvas& c) { c.set_pen(1, kRed); c.line(2, 3, 6, 3); }, QRect(2, 3, 4, 1)},
+        {"cleared and drawn on",
+         [](ImageCanvas& c) {
+             c.clear(kWhite);
+             c.set_pen(1, kRed);
+             c.line(0, 0, 0, 5);
+         },
+         QRect(0, 0, 1, 5)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (ImageCanvas* c : {&front, &back}) {
+            c->resize(12, 9);
+            EXPECT_EQ(c->width(), 12);
+            EXPECT_EQ(c->height(), 9);
+            k.after_resize(*c);
+            EXPECT_EQ(c->current_picture().size(), QSize(12, 9));
+            EXPECT_EQ(touched(c->image()), k.drawn);
+            c->resize(30, 20);
+        }
+    }
+}
+
 TEST(RecordingCanvas, CurrentPictureIsAPlainPictureOfItsSize) {
     // Code that copies a recording canvas must not read undefined pixels.
     RecordingCanvas c(30, 20);
