@@ -4,6 +4,7 @@
 
 #include "diagram/graph/rules.h"
 #include "diagram/builder/supply_group.h"
+#include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
 void reverse_record_list(const std::vector<FloatingBranch>& records, std::vector<FloatingBranch>& out) {
@@ -21,7 +22,8 @@ void collect_nodes_of_resolved_ends(const std::vector<FloatingBranch>& records, 
 }
 
 int supply_end_left_open(const NodeList& nodes) {
-    const std::string plus = std::string(kSupplyGroup) + kMarkUp, minus = std::string(kSupplyGroup) + kMarkDown;
+    const std::string plus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kUp),
+                      minus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kDown);
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) {
         return n.terminals.size() == 1 && (n.terminals[0] == plus || n.terminals[0] == minus);
     }) ? 1 : 0;

@@ -56,10 +56,9 @@ void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std
 
 void mark_double_throw_terminals(Node& link) {
     for (std::string& t : link.terminals) {
-        replace_all(t, "左∧", kMarkOuterFirst);
-        replace_all(t, "左∨", kMarkMiddle);
-        replace_all(t, "右∧", kMarkMiddle);
-        replace_all(t, "右∨", kMarkOuterSecond);
+        for (std::string_view side : {terminal_mark::kLeft, terminal_mark::kRight})
+            for (std::string_view end : {terminal_mark::kUp, terminal_mark::kDown})
+                replace_all(t, std::string(side) + std::string(end), three_terminal_mark(side, end));
     }
 }
 

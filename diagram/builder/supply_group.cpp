@@ -9,8 +9,8 @@ namespace {
 
 const std::string kPlus = "电源1∧";
 const std::string kMinus = "电源1∨";
-const std::string kGroupPlus = std::string(kSupplyGroup) + kMarkUp;
-const std::string kGroupMinus = std::string(kSupplyGroup) + kMarkDown;
+const std::string kGroupPlus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kUp);
+const std::string kGroupMinus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kDown);
 
 // A single-throw switch ("开关…") that is not the element already absorbed on the other side.
 bool absorbable_switch(const std::string& entry, const std::string& other_side) {
@@ -32,9 +32,9 @@ void build_supply_group(DiagramGraph& graph) {
         const std::string& a = node.terminals[0];
         const std::string& b = node.terminals[1];
         if (a == kPlus && absorbable_switch(b, near_minus)) {
-            far_plus = get_opposite_terminal(b);
+            far_plus = opposite_terminal_end(b);
         } else if (b == kPlus && absorbable_switch(a, near_minus)) {
-            far_plus = get_opposite_terminal(a);
+            far_plus = opposite_terminal_end(a);
         } else if (a == kMinus && absorbable_switch(b, far_plus)) {
             near_minus = b;
         } else if (b == kMinus && absorbable_switch(a, far_plus)) {
@@ -49,14 +49,14 @@ void build_supply_group(DiagramGraph& graph) {
 
     const bool plus_side = !far_plus.empty(), minus_side = !near_minus.empty();
     if (plus_side && minus_side) {
-        rewrite_all(nodes, {{far_plus, kGroupPlus}, {get_opposite_terminal(far_plus), ""},
-                            {get_opposite_terminal(near_minus), kGroupMinus}, {near_minus, ""}});
+        rewrite_all(nodes, {{far_plus, kGroupPlus}, {opposite_terminal_end(far_plus), ""},
+                            {opposite_terminal_end(near_minus), kGroupMinus}, {near_minus, ""}});
         rewrite_all(nodes, {{kPlus, ""}, {kMinus, ""}});
     } else if (plus_side) {
-        rewrite_all(nodes, {{far_plus, kGroupPlus}, {get_opposite_terminal(far_plus), ""}, {kMinus, kGroupMinus},
+        rewrite_all(nodes, {{far_plus, kGroupPlus}, {opposite_terminal_end(far_plus), ""}, {kMinus, kGroupMinus},
                             {kPlus, ""}});
     } else if (minus_side) {
-        rewrite_all(nodes, {{kPlus, kGroupPlus}, {kMinus, ""}, {get_opposite_terminal(near_minus), kGroupMinus},
+        rewrite_all(nodes, {{kPlus, kGroupPlus}, {kMinus, ""}, {opposite_terminal_end(near_minus), kGroupMinus},
                             {near_minus, ""}});
     } else {
         rewrite_all(nodes, {{kPlus, kGroupPlus}, {kMinus, kGroupMinus}});

@@ -4,6 +4,7 @@
 
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/rule_helpers.h"
+#include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
 namespace {
@@ -15,7 +16,9 @@ struct Facts {
 
 Facts wiring_facts(const NodeList& nets, const std::string& x) {
     Facts f;
-    const std::string left = x + kMarkOuterFirst, middle = x + kMarkMiddle, right = x + kMarkOuterSecond;
+    const std::string left = format_terminal_name(x, terminal_mark::kOuterFirst),
+                      middle = format_terminal_name(x, terminal_mark::kMiddle),
+                      right = format_terminal_name(x, terminal_mark::kOuterSecond);
     for (const Node& net : nets) {
         const bool l = contains_text(net.terminals, left);
         const bool m = contains_text(net.terminals, middle);
@@ -41,10 +44,8 @@ struct Expansion {
 };
 
 Expansion choose_expansion(const Facts& f) {
-    const std::string& L = kMarkOuterFirst;
-    const std::string& M = kMarkMiddle;
-    const std::string& R = kMarkOuterSecond;
-    const std::string up = kMarkUp, down = kMarkDown, drop;
+    const std::string L(terminal_mark::kOuterFirst), M(terminal_mark::kMiddle), R(terminal_mark::kOuterSecond);
+    const std::string up(terminal_mark::kUp), down(terminal_mark::kDown), drop;
     if (f.has_left && f.has_middle && f.has_right && !f.all_three && !f.left_middle && !f.left_right &&
         !f.middle_right)
         return {0, 0, 0, {}};

@@ -4,6 +4,9 @@
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/rule_helpers.h"
 #include "diagram/graph/rules.h"
+#include "model/names/terminal_name.h"
+
+namespace mk = terminal_mark;
 
 namespace {
 
@@ -18,11 +21,12 @@ struct Across {
 };
 
 Across elements_across(const NodeList& nodes, const std::string& x, const std::vector<std::string>& names) {
-    const std::string xo = x + kMarkOuterFirst, xe = x + kMarkMiddle, xb = x + kMarkOuterSecond;
+    const std::string xo = format_terminal_name(x, mk::kOuterFirst), xe = format_terminal_name(x, mk::kMiddle),
+                      xb = format_terminal_name(x, mk::kOuterSecond);
     Across found;
     for (const std::string& y : names) {
         if (y == "拟电源1" || y == x) continue;
-        const std::string up = y + kMarkUp, down = y + kMarkDown;
+        const std::string up = format_terminal_name(y, mk::kUp), down = format_terminal_name(y, mk::kDown);
         const auto both = [&](const std::string& a, const std::string& b) {
             return reducer::some_node_holds_both(nodes, a, b);
         };
@@ -46,7 +50,7 @@ bool fold_one(DiagramGraph& g) {
         const Across a = elements_across(g.nodes, x, names);
         if (a.e.empty() && a.d.empty() && a.c.empty()) continue;
         const std::vector<VirtualComponent>& t = g.table;
-        const std::string xo = x + kMarkOuterFirst;
+        const std::string xo = format_terminal_name(x, mk::kOuterFirst);
         const double wx = width_of(xo, t), hx = height_of(xo, t);
         const auto w = [&](const std::string& m) { return width_of(m, t); };
         const auto h = [&](const std::string& m) { return height_of(m, t); };
@@ -90,8 +94,9 @@ bool fold_one(DiagramGraph& g) {
             height = hx + h(a.e) + larger(h(a.d), h(a.c)) + 0.375;
         }
         const std::string v = reducer::append_derived(g, code, members, width, height, {"左"});
-        Renames renames = {{xo, v + kMarkOuterFirst}, {x + kMarkMiddle, v + kMarkMiddle},
-                           {x + kMarkOuterSecond, v + kMarkOuterSecond}};
+        Renames renames;
+        for (std::string_view mark : {mk::kOuterFirst, mk::kMiddle, mk::kOuterSecond})
+            renames.emplace_back(format_terminal_name(x, mark), format_terminal_name(v, mark));
         reducer::drop_later_members(renames, members);
         reducer::rewrite_nodes(g.nodes, renames);
         return true;

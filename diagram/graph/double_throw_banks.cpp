@@ -8,6 +8,8 @@
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
+namespace mk = terminal_mark;
+
 namespace {
 
 using reducer::some_node_holds_both;
@@ -32,11 +34,14 @@ std::optional<Join> find_join(const NodeList& nodes, std::vector<VirtualComponen
             const std::string& x = s[i];
             const std::string& y = s[j];
             if (!may_join_bank(x, table) || !may_join_bank(y, table)) continue;
-            const bool ee = some_node_holds_both(nodes, x + kMarkMiddle, y + kMarkMiddle);
-            const bool oo = some_node_holds_both(nodes, x + kMarkOuterFirst, y + kMarkOuterFirst);
-            const bool bb = some_node_holds_both(nodes, x + kMarkOuterSecond, y + kMarkOuterSecond);
-            const bool ob = some_node_holds_both(nodes, x + kMarkOuterFirst, y + kMarkOuterSecond);
-            const bool bo = some_node_holds_both(nodes, x + kMarkOuterSecond, y + kMarkOuterFirst);
+            const auto joined = [&](std::string_view x_mark, std::string_view y_mark) {
+                return some_node_holds_both(nodes, format_terminal_name(x, x_mark), format_terminal_name(y, y_mark));
+            };
+            const bool ee = joined(mk::kMiddle, mk::kMiddle);
+            const bool oo = joined(mk::kOuterFirst, mk::kOuterFirst);
+            const bool bb = joined(mk::kOuterSecond, mk::kOuterSecond);
+            const bool ob = joined(mk::kOuterFirst, mk::kOuterSecond);
+            const bool bo = joined(mk::kOuterSecond, mk::kOuterFirst);
             if (ee && ((oo && bb) || (ob && bo))) return Join{x, y, oo};
         }
     }
@@ -47,8 +52,9 @@ std::string make_bank(DiagramGraph& g, const Join& join) {
     VirtualComponent* x_record = reducer::derived_record(join.x, g.table);
     VirtualComponent* y_record = reducer::derived_record(join.y, g.table);
     if (y_record && !join.straight) flip_three_terminal_marks(y_record->members);
-    const std::string y_side = join.y + (join.straight ? kMarkOuterFirst : kMarkOuterSecond);
-    std::vector<std::string> members = x_record ? x_record->members : std::vector<std::string>{join.x + kMarkOuterFirst};
+    const std::string y_side = format_terminal_name(join.y, join.straight ? mk::kOuterFirst : mk::kOuterSecond);
+    std::vector<std::string> members =
+        x_record ? x_record->members : std::vector<std::string>{format_terminal_name(join.x, mk::kOuterFirst)};
     if (y_record) {
         members.insert(members.end(), y_record->members.begin(), y_record->members.end());
     } else {
@@ -64,11 +70,17 @@ std::string make_bank(DiagramGraph& g, const Join& join) {
         height = bank->height + 1.0;
     }
     const std::string v = reducer::append_derived(g, "≡", members, width, height);
-    reducer::rewrite_nodes(g.nodes, {{join.x + kMarkOuterFirst, v + kMarkOuterFirst},
-                                     {join.y + kMarkOuterFirst, ""},
-                                     {join.x + kMarkMiddle, v + kMarkMiddle},
-                                     {join.y + kMarkMiddle, ""}});
-    reducer::rewrite_nodes(g.nodes, {{join.x + kMarkOuterSecond, v + kMarkOuterSecond}, {join.y + kMarkOuterSecond, ""}});
+    // X's terminals become the bank's, Y's are dropped: ○ and ◎ in one pass, ● in a second.
+    const auto pass = [&](std::initializer_list<std::string_view> marks) {
+        Renames renames;
+        for (std::string_view mark : marks) {
+            renames.emplace_back(format_terminal_name(join.x, mark), format_terminal_name(v, mark));
+            renames.emplace_back(format_terminal_name(join.y, mark), "");
+        }
+        reducer::rewrite_nodes(g.nodes, renames);
+    };
+    pass({mk::kOuterFirst, mk::kMiddle});
+    pass({mk::kOuterSecond});
     return v;
 }
 
@@ -90,7 +102,8 @@ BankEnd bank_end(const NodeList& nodes, const std::string& terminal) {
 
 // Turns a bank with one or two loose terminals into a two-terminal or one-ended element.
 void convert_bank(DiagramGraph& g, const std::string& v) {
-    const std::string mid = v + kMarkMiddle, first = v + kMarkOuterFirst, second = v + kMarkOuterSecond;
+    const std::string mid = format_terminal_name(v, mk::kMiddle), first = format_terminal_name(v, mk::kOuterFirst),
+                      second = format_terminal_name(v, mk::kOuterSecond);
     const BankEnd e = bank_end(g.nodes, mid), o = bank_end(g.nodes, first), b = bank_end(g.nodes, second);
     struct Outcome {
         CompositionCode code;
@@ -99,7 +112,7 @@ void convert_bank(DiagramGraph& g, const std::string& v) {
         std::vector<std::pair<const BankEnd*, Renames>> renames;  // rewrites inside one node
         std::vector<const BankEnd*> emptied;
     };
-    const std::string up = v + kMarkUp, down = v + kMarkDown;
+    const std::string up = format_terminal_name(v, mk::kUp), down = format_terminal_name(v, mk::kDown);
     std::optional<Outcome> out;
     if (e.dangles && !o.dangles && !b.dangles) {
         out = Outcome{"\\", "左", false, {{&o, {{first, up}}}, {&b, {{second, down}}}}, {&e}};

@@ -101,12 +101,6 @@ std::string get_opposite_terminal(const std::string& terminal) {
     return kNoOppositeTerminal;
 }
 
-int has_three_terminal_mark(const std::string& text) {
-    for (const std::string* m : {&kMarkOuterFirst, &kMarkMiddle, &kMarkOuterSecond})
-        if (text.find(*m) != std::string::npos) return 1;
-    return 0;
-}
-
 void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts) {
     list.clear();
     for (const std::string& t : texts) {

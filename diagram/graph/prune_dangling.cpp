@@ -5,6 +5,7 @@
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/reducers.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ int prune(DiagramGraph& graph, std::vector<FloatingBranch>& floating, DanglingEn
     const reducer::NodeIndex index(nodes);
     for (const std::string& element : names) {
         if (element == "拟电源1") continue;
-        const std::string up = element + kMarkUp;
-        const std::string down = element + kMarkDown;
+        const std::string up = format_terminal_name(element, terminal_mark::kUp);
+        const std::string down = format_terminal_name(element, terminal_mark::kDown);
         const std::string end = dangling_end(up, place_of(nodes, index, up), down, place_of(nodes, index, down));
         if (end.empty()) continue;
         floating.push_back(FloatingBranch{end, get_block_width(element, table), get_block_height(element, table)});

@@ -35,14 +35,14 @@ std::optional<Bridge> find_bridge(const NodeList& nodes) {
         if (!is_inner_node(a_node)) continue;
         for (size_t cross = 0; cross < 3; ++cross) {
             const std::string& m3 = a_node.terminals[cross];
-            const int ib = reducer::node_holding(nodes, get_opposite_terminal(m3));
+            const int ib = reducer::node_holding(nodes, opposite_terminal_end(m3));
             if (ib < 0 || static_cast<size_t>(ib) == ia || !is_inner_node(nodes[static_cast<size_t>(ib)])) continue;
             const Node& b_node = nodes[static_cast<size_t>(ib)];
             std::vector<std::string> at_a, at_b;  // the other two ends at A and at B, in node order
             for (const std::string& t : a_node.terminals)
                 if (t != m3) at_a.push_back(t);
             for (const std::string& t : b_node.terminals)
-                if (t != get_opposite_terminal(m3)) at_b.push_back(t);
+                if (t != opposite_terminal_end(m3)) at_b.push_back(t);
             std::vector<std::string> elements = {strip_terminal_mark(m3)};
             bool distinct = true;
             for (const auto* side : {&at_a, &at_b})
@@ -51,10 +51,10 @@ std::optional<Bridge> find_bridge(const NodeList& nodes) {
                     elements.push_back(strip_terminal_mark(t));
                 }
             if (!distinct || at_a.size() != 2 || at_b.size() != 2) continue;
-            const int a0 = reducer::node_holding(nodes, get_opposite_terminal(at_a[0]));
-            const int a1 = reducer::node_holding(nodes, get_opposite_terminal(at_a[1]));
-            const int b0 = reducer::node_holding(nodes, get_opposite_terminal(at_b[0]));
-            const int b1 = reducer::node_holding(nodes, get_opposite_terminal(at_b[1]));
+            const int a0 = reducer::node_holding(nodes, opposite_terminal_end(at_a[0]));
+            const int a1 = reducer::node_holding(nodes, opposite_terminal_end(at_a[1]));
+            const int b0 = reducer::node_holding(nodes, opposite_terminal_end(at_b[0]));
+            const int b1 = reducer::node_holding(nodes, opposite_terminal_end(at_b[1]));
             if (a0 < 0 || a1 < 0 || a0 == a1) continue;
             const int p = std::min(a0, a1);
             const int q = std::max(a0, a1);
@@ -65,9 +65,9 @@ std::optional<Bridge> find_bridge(const NodeList& nodes) {
             const std::string& b_to_p = b0 == p ? at_b[0] : at_b[1];
             const std::string& b_to_q = b0 == p ? at_b[1] : at_b[0];
             Bridge bridge;
-            bridge.members = {get_opposite_terminal(a_to_p), a_to_q, m3, get_opposite_terminal(b_to_p), b_to_q};
-            bridge.drop_at_p = get_opposite_terminal(b_to_p);
-            bridge.drop_at_q = get_opposite_terminal(b_to_q);
+            bridge.members = {opposite_terminal_end(a_to_p), a_to_q, m3, opposite_terminal_end(b_to_p), b_to_q};
+            bridge.drop_at_p = opposite_terminal_end(b_to_p);
+            bridge.drop_at_q = opposite_terminal_end(b_to_q);
             return bridge;
         }
     }
@@ -91,15 +91,15 @@ int reduce_bridge_components(DiagramGraph& graph) {
         const double width = left + reducer::width_of(m[2], table) + right + 1.0;
         const double height = top + reducer::height_of(m[2], table) + bottom;
         const std::string name = reducer::append_derived(graph, "#", {m.begin(), m.end()}, width, height);
-        reducer::rewrite_nodes(nodes, {{m[0], name + kMarkUp},
-                                       {get_opposite_terminal(m[1]), name + kMarkDown},
+        reducer::rewrite_nodes(nodes, {{m[0], format_terminal_name(name, terminal_mark::kUp)},
+                                       {opposite_terminal_end(m[1]), format_terminal_name(name, terminal_mark::kDown)},
                                        {bridge->drop_at_p, ""},
                                        {bridge->drop_at_q, ""},
-                                       {get_opposite_terminal(m[0]), ""},
+                                       {opposite_terminal_end(m[0]), ""},
                                        {m[1], ""},
                                        {m[2], ""},
-                                       {get_opposite_terminal(m[2]), ""},
-                                       {get_opposite_terminal(m[3]), ""},
+                                       {opposite_terminal_end(m[2]), ""},
+                                       {opposite_terminal_end(m[3]), ""},
                                        {m[4], ""}});
         result = 1;
     }

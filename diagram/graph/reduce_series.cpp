@@ -13,7 +13,7 @@ const std::vector<std::string> kExcluded = {"拟电源1"};
 
 // Both ends of the element lie in the graph (a dangling element is the pruner's).
 bool both_ends_present(const reducer::NodeIndex& index, const std::string& end) {
-    return index.node_of(end) >= 0 && index.node_of(get_opposite_terminal(end)) >= 0;
+    return index.node_of(end) >= 0 && index.node_of(opposite_terminal_end(end)) >= 0;
 }
 
 bool usable(const reducer::NodeIndex& index, const std::string& end) {
@@ -38,14 +38,14 @@ std::deque<std::string> find_chain(const NodeList& nodes) {
         const std::string& a = node.terminals[0];
         const std::string& b = node.terminals[1];
         if (!usable(index, a) || !usable(index, b) || strip_terminal_mark(a) == strip_terminal_mark(b)) continue;
-        std::deque<std::string> chain = {get_opposite_terminal(a), b};
+        std::deque<std::string> chain = {opposite_terminal_end(a), b};
         std::unordered_set<std::string> in_chain = {strip_terminal_mark(a), strip_terminal_mark(b)};
         // Forward from the second element's far end.
-        for (std::string exit = get_opposite_terminal(b);;) {
+        for (std::string exit = opposite_terminal_end(b);;) {
             std::string next = partner_through_link(nodes, index, exit);
             if (next.empty() || !usable(index, next) || !in_chain.insert(strip_terminal_mark(next)).second) break;
             chain.push_back(next);
-            exit = get_opposite_terminal(next);
+            exit = opposite_terminal_end(next);
         }
         // Backward from the first element's entry end.
         for (std::string entry = chain.front();;) {
@@ -53,7 +53,7 @@ std::deque<std::string> find_chain(const NodeList& nodes) {
             if (prev_exit.empty() || !usable(index, prev_exit) ||
                 !in_chain.insert(strip_terminal_mark(prev_exit)).second)
                 break;
-            entry = get_opposite_terminal(prev_exit);
+            entry = opposite_terminal_end(prev_exit);
             chain.push_front(entry);
         }
         return chain;
@@ -79,11 +79,11 @@ int reduce_series_components(DiagramGraph& graph) {
         }
         const std::string name = reducer::append_derived(graph, "-", members, width, height);
         Renames renames;
-        renames.emplace_back(members.front(), name + kMarkUp);
-        renames.emplace_back(get_opposite_terminal(members.back()), name + kMarkDown);
+        renames.emplace_back(members.front(), format_terminal_name(name, terminal_mark::kUp));
+        renames.emplace_back(opposite_terminal_end(members.back()), format_terminal_name(name, terminal_mark::kDown));
         for (size_t k = 0; k < members.size(); ++k) {
             if (k > 0) renames.emplace_back(members[k], "");
-            if (k + 1 < members.size()) renames.emplace_back(get_opposite_terminal(members[k]), "");
+            if (k + 1 < members.size()) renames.emplace_back(opposite_terminal_end(members[k]), "");
         }
         reducer::rewrite_nodes(nodes, renames);
         result = 1;

@@ -24,16 +24,15 @@ int NodeIndex::node_of(const std::string& terminal) const {
 }
 
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded) {
-    const std::string mark = last_char(entry);
-    if (mark != kMarkUp && mark != kMarkDown) return false;
-    if (has_three_terminal_mark(entry)) return false;
+    if (!is_end_mark(last_char(entry))) return false;
+    if (contains_three_terminal_mark(entry)) return false;
     const std::string element = strip_terminal_mark(entry);
     return !element.empty() && !contains_text(excluded, element);
 }
 
 bool node_has_three_terminal_mark(const Node& node) {
     for (const std::string& t : node.terminals)
-        if (has_three_terminal_mark(t)) return true;
+        if (contains_three_terminal_mark(t)) return true;
     return false;
 }
 
@@ -51,7 +50,7 @@ double height_of(const std::string& terminal, const std::vector<VirtualComponent
     return get_block_height(strip_terminal_mark(terminal), table);
 }
 
-std::string turn_marks(std::string text, const std::string& from, const std::string& to) {
+std::string turn_marks(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
@@ -83,7 +82,7 @@ void rewrite_nodes(NodeList& nodes, const Renames& renames) { replace_terminals_
 void drop_later_members(Renames& renames, const std::vector<std::string>& members) {
     for (size_t k = 1; k < members.size(); ++k) {
         renames.emplace_back(members[k], "");
-        renames.emplace_back(get_opposite_terminal(members[k]), "");
+        renames.emplace_back(opposite_terminal_end(members[k]), "");
     }
 }
 

@@ -2,6 +2,7 @@
 // Shared steps of the reducers: which entries may take part, where a terminal lies, and the
 // making and placing of a derived element.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ bool some_node_holds_both(const NodeList& nodes, const std::string& a, const std
 double width_of(const std::string& terminal, const std::vector<VirtualComponent>& table);
 double height_of(const std::string& terminal, const std::vector<VirtualComponent>& table);
 // The text with every `from` turned into `to`.
-std::string turn_marks(std::string text, const std::string& from, const std::string& to);
+std::string turn_marks(std::string text, std::string_view from, std::string_view to);
 // The record of a derived element "拟组件n" (record n of the table), or nullptr.
 VirtualComponent* derived_record(const std::string& element, std::vector<VirtualComponent>& table);
 // Raises the counter, appends a record named "拟组件" + counter and returns its name.

@@ -6,10 +6,12 @@
 #include "model/names/text_lists.h"
 #include "model/names/utf8_chars.h"
 
+namespace mk = terminal_mark;
+
 void collect_three_terminal_components(const NodeList& nodes, std::vector<std::string>& out) {
     for (const Node& node : nodes)
         for (const std::string& entry : node.terminals) {
-            if (!has_three_terminal_mark(entry)) continue;
+            if (!contains_three_terminal_mark(entry)) continue;
             std::string name = strip_terminal_mark(entry);
             if (!contains_text(out, name)) out.push_back(std::move(name));
         }
@@ -22,9 +24,12 @@ std::string get_other_entry_of_pair(const std::string& t, const std::vector<std:
 }
 
 int touches_three_terminal_element(const Node& node, const std::string& element) {
+    const std::string terminals[3] = {format_terminal_name(element, mk::kMiddle),
+                                      format_terminal_name(element, mk::kOuterFirst),
+                                      format_terminal_name(element, mk::kOuterSecond)};
     for (const std::string& entry : node.terminals)
-        if (entry == element + kMarkMiddle || entry == element + kMarkOuterFirst || entry == element + kMarkOuterSecond)
-            return 1;
+        for (const std::string& t : terminals)
+            if (entry == t) return 1;
     return 0;
 }
 
@@ -51,9 +56,11 @@ double pick_largest_of_five(double a, double b, double c, double d, double e) {
     return r;
 }
 
+// An entry without a far end is free-ended: no node holds what it does not have.
 int classify_terminal_link(const NodeList& nodes, const std::string& t) {
-    if (has_three_terminal_mark(t)) return 3;
-    const std::string far = get_opposite_terminal(t);
+    if (contains_three_terminal_mark(t)) return 3;
+    const std::string far = opposite_terminal_end(t);
+    if (far.empty()) return 1;
     for (const Node& node : nodes) {
         if (node.terminals.size() == 1 && node.terminals[0] == far) return 1;
         if (node.terminals.size() >= 2 && contains_text(node.terminals, far)) return 2;
@@ -62,15 +69,16 @@ int classify_terminal_link(const NodeList& nodes, const std::string& t) {
 }
 
 int classify_terminal_link(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& t) {
-    if (has_three_terminal_mark(t)) return 3;
-    const int k = index.node_of(get_opposite_terminal(t));
+    if (contains_three_terminal_mark(t)) return 3;
+    const std::string far = opposite_terminal_end(t);
+    const int k = far.empty() ? -1 : index.node_of(far);
     return k >= 0 && nodes[static_cast<size_t>(k)].terminals.size() >= 2 ? 2 : 1;
 }
 
 std::string flip_three_terminal_mark(const std::string& t) {
     const std::string mark = last_char(t);
-    if (mark == kMarkOuterFirst) return drop_last_char(t) + kMarkOuterSecond;
-    if (mark == kMarkOuterSecond) return drop_last_char(t) + kMarkOuterFirst;
+    if (mark == mk::kOuterFirst) return format_terminal_name(strip_terminal_mark(t), mk::kOuterSecond);
+    if (mark == mk::kOuterSecond) return format_terminal_name(strip_terminal_mark(t), mk::kOuterFirst);
     return t;
 }
 

@@ -8,6 +8,8 @@
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
+namespace mk = terminal_mark;
+
 namespace {
 
 const std::string kSupplyGroup = "拟电源1";
@@ -17,7 +19,7 @@ std::vector<std::string> free_branches(const NodeList& nodes, const reducer::Nod
     std::vector<std::string> found;
     if (node.terminals.size() <= 2) return found;
     for (const std::string& t : node.terminals)
-        if (!t.empty() && strip_terminal_mark(t) != kSupplyGroup && !has_three_terminal_mark(t) &&
+        if (!t.empty() && strip_terminal_mark(t) != kSupplyGroup && !contains_three_terminal_mark(t) &&
             classify_terminal_link(nodes, index, t) == 1)
             found.push_back(t);
     return found;
@@ -33,12 +35,12 @@ int reduce_shorted_element(DiagramGraph& graph) {
     const reducer::NodeIndex index(graph.nodes);
     for (const std::string& e : names) {
         if (e == kSupplyGroup) continue;
-        const std::string up = e + kMarkUp, down = e + kMarkDown;
+        const std::string up = format_terminal_name(e, mk::kUp), down = format_terminal_name(e, mk::kDown);
         const int k = index.node_of(up);
         if (k < 0 || k != index.node_of(down)) continue;
         const std::string v = reducer::append_derived(graph, "@", {up}, get_block_width(e, graph.table) + 0.25,
                                                       get_block_height(e, graph.table) + 0.125);
-        reducer::rewrite_nodes(graph.nodes, {{up, v + kMarkUp}, {down, ""}});
+        reducer::rewrite_nodes(graph.nodes, {{up, format_terminal_name(v, mk::kUp)}, {down, ""}});
         result = 1;
     }
     return result;
@@ -63,8 +65,8 @@ int reduce_free_branches_at_node(DiagramGraph& graph) {
         const std::string v = reducer::append_derived(graph, "&", members, width + 0.25, height);
         Renames renames;
         for (size_t k = 0; k < members.size(); ++k) {
-            renames.emplace_back(members[k], k == 0 ? v + kMarkUp : "");
-            renames.emplace_back(get_opposite_terminal(members[k]), "");
+            renames.emplace_back(members[k], k == 0 ? format_terminal_name(v, mk::kUp) : "");
+            renames.emplace_back(opposite_terminal_end(members[k]), "");
         }
         reducer::rewrite_nodes(graph.nodes, renames);
         result = 1;

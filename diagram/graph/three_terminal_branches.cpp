@@ -10,6 +10,8 @@
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
+namespace mk = terminal_mark;
+
 namespace {
 
 using reducer::height_of;
@@ -43,7 +45,8 @@ struct Fold {
 
 std::optional<Fold> fold_for(const std::string& x, const std::string& qe, const std::string& qo, const std::string& qb,
                              const std::vector<VirtualComponent>& t) {
-    const std::string xe = x + kMarkMiddle, xo = x + kMarkOuterFirst, xb = x + kMarkOuterSecond;
+    const std::string xe = format_terminal_name(x, mk::kMiddle), xo = format_terminal_name(x, mk::kOuterFirst),
+                      xb = format_terminal_name(x, mk::kOuterSecond);
     const double wx = width_of(xe, t), hx = height_of(xe, t);
     const bool e = !qe.empty(), o = !qo.empty(), b = !qb.empty();
     if (o && !e && !b)
@@ -67,7 +70,8 @@ bool fold_one(DiagramGraph& g) {
     std::vector<std::string> elements;
     collect_three_terminal_components(g.nodes, elements);
     for (const std::string& x : elements) {
-        const std::string xe = x + kMarkMiddle, xo = x + kMarkOuterFirst, xb = x + kMarkOuterSecond;
+        const std::string xe = format_terminal_name(x, mk::kMiddle), xo = format_terminal_name(x, mk::kOuterFirst),
+                          xb = format_terminal_name(x, mk::kOuterSecond);
         const std::string partner[3] = {free_partner(g.nodes, xe), free_partner(g.nodes, xo), free_partner(g.nodes, xb)};
         const auto fold = fold_for(x, partner[0], partner[1], partner[2], g.table);
         if (!fold) continue;
@@ -75,13 +79,15 @@ bool fold_one(DiagramGraph& g) {
                                                       {fold->orientation});
         Renames renames;
         for (const std::string& xt : {xe, xo, xb})
-            renames.emplace_back(xt, xt == fold->up_at ? v + kMarkUp : xt == fold->down_at ? v + kMarkDown : "");
+            renames.emplace_back(xt, xt == fold->up_at     ? format_terminal_name(v, mk::kUp)
+                                     : xt == fold->down_at ? format_terminal_name(v, mk::kDown)
+                                                           : "");
         reducer::rewrite_nodes(g.nodes, renames);
         renames.clear();
         for (const std::string& q : partner)
             if (!q.empty()) {
                 renames.emplace_back(q, "");
-                renames.emplace_back(get_opposite_terminal(q), "");
+                renames.emplace_back(opposite_terminal_end(q), "");
             }
         reducer::rewrite_nodes(g.nodes, renames);
         return true;
@@ -93,7 +99,7 @@ bool fold_one(DiagramGraph& g) {
 bool extend_one(DiagramGraph& g) {
     for (VirtualComponent& z : g.table) {
         if ((z.code != "!" && z.code != "$") || z.members.size() < 2 || z.orientations.empty()) continue;
-        const std::string up = z.name + kMarkUp, down = z.name + kMarkDown;
+        const std::string up = format_terminal_name(z.name, mk::kUp), down = format_terminal_name(z.name, mk::kDown);
         const std::string pa = free_partner(g.nodes, up), pv = free_partner(g.nodes, down);
         const std::string m1 = z.members[0], m2 = z.members[1], o1 = z.orientations[0];
         const std::vector<VirtualComponent>& t = g.table;
@@ -110,11 +116,11 @@ bool extend_one(DiagramGraph& g) {
         } else if (!pa.empty() && pv.empty()) {
             const double wide = larger(w(pa), w(m2)) + w(m1) + 0.25, high = h(pa) + larger(h(m2), h(m1));
             if (z.code == "!" && o1 == "左")
-                f = Fold{"~", {reducer::turn_marks(m1, kMarkMiddle, kMarkOuterSecond), pa, m2}, "右", wide, high, "", ""};
+                f = Fold{"~", {reducer::turn_marks(m1, mk::kMiddle, mk::kOuterSecond), pa, m2}, "右", wide, high, "", ""};
             else if (z.code == "!" && o1 == "右")
-                f = Fold{"~", {reducer::turn_marks(m1, kMarkMiddle, kMarkOuterFirst), pa, m2}, "左", wide, high, "", ""};
+                f = Fold{"~", {reducer::turn_marks(m1, mk::kMiddle, mk::kOuterFirst), pa, m2}, "左", wide, high, "", ""};
             else if (z.code == "$" && o1 == "左")
-                f = Fold{"~", {reducer::turn_marks(m1, kMarkOuterFirst, kMarkOuterSecond), m2, pa}, "右",
+                f = Fold{"~", {reducer::turn_marks(m1, mk::kOuterFirst, mk::kOuterSecond), m2, pa}, "右",
                          larger(w(m2), w(pa)) + w(m1) + 0.25, h(m2) + larger(h(pa), h(m1)), "", ""};
         }
         if (!f) continue;
@@ -124,9 +130,9 @@ bool extend_one(DiagramGraph& g) {
         z.width = f->width;
         z.height = f->height;
         if (!pv.empty()) {
-            reducer::rewrite_nodes(g.nodes, {{down, ""}, {pv, ""}, {get_opposite_terminal(pv), ""}});
+            reducer::rewrite_nodes(g.nodes, {{down, ""}, {pv, ""}, {opposite_terminal_end(pv), ""}});
         } else {
-            reducer::rewrite_nodes(g.nodes, {{up, ""}, {pa, ""}, {get_opposite_terminal(pa), ""}});
+            reducer::rewrite_nodes(g.nodes, {{up, ""}, {pa, ""}, {opposite_terminal_end(pa), ""}});
             reducer::rewrite_nodes(g.nodes, {{down, up}});
         }
         return true;

@@ -20,7 +20,7 @@ const std::string kSupplyGroup = "拟电源1";
 
 // A text that may stand as a partner or third entry: not an end of the supply group, unmarked.
 bool usable(const std::string& t) {
-    return !t.empty() && strip_terminal_mark(t) != kSupplyGroup && !has_three_terminal_mark(t);
+    return !t.empty() && strip_terminal_mark(t) != kSupplyGroup && !contains_three_terminal_mark(t);
 }
 
 // Scan 1: joins, links and partners; the last qualifying node gives a partner.

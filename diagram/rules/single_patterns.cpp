@@ -20,7 +20,7 @@ const char* const kMarks[3] = {"◎", "○", "●"};
 
 // A terminal that may stand in a rule: not an end of the supply group and not three-terminal.
 bool usable(const std::string& t) {
-    return strip_terminal_mark(t) != kSupplyGroup && !has_three_terminal_mark(t);
+    return strip_terminal_mark(t) != kSupplyGroup && !contains_three_terminal_mark(t);
 }
 
 // X's terminals, its partners (the last qualifying two-entry node wins) and their far ends.

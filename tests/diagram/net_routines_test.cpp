@@ -43,8 +43,8 @@ TEST(NetRoutines, SmallTextHelpers) {
                      {"变阻器2◎", "※§※"}, {"", "※§※"}, {"R1", "※§※"}, {"∧", "∨"}};
     for (const Opposite& o : opposites) EXPECT_EQ(get_opposite_terminal(o.in), o.out) << o.in;
 
-    for (auto [text, marked] : {std::pair{"X○", 1}, {"a◎b", 1}, {"●", 1}, {"电源1∧", 0}, {"", 0}})
-        EXPECT_EQ(has_three_terminal_mark(text), marked) << text;
+    for (auto [text, marked] : {std::pair{"X○", true}, {"a◎b", true}, {"●", true}, {"电源1∧", false}, {"", false}})
+        EXPECT_EQ(contains_three_terminal_mark(text), marked) << text;
 
     Texts list = {"old"};
     make_text_list(list, {"t1", "", "t3"});

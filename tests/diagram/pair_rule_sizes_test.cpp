@@ -72,7 +72,7 @@ TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
             std::vector<double> w, h;
             for (size_t k = 0; k < made.members.size(); ++k) {
                 const bool end = k == 0 || k + 1 == made.members.size();
-                EXPECT_EQ(has_three_terminal_mark(made.members[k]) != 0, end) << k + 1;
+                EXPECT_EQ(contains_three_terminal_mark(made.members[k]), end) << k + 1;
                 EXPECT_EQ(bool(t->three_terminal[k]), end) << k + 1;
                 w.push_back(get_block_width(strip_terminal_mark(made.members[k]), g.table));
                 h.push_back(get_block_height(strip_terminal_mark(made.members[k]), g.table));

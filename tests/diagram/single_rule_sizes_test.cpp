@@ -50,7 +50,7 @@ TEST(SingleElementRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
             ASSERT_EQ(made.members.size(), size_t(t->member_count));
             std::vector<double> w, h;
             for (size_t k = 0; k < made.members.size(); ++k) {
-                EXPECT_EQ(has_three_terminal_mark(made.members[k]) != 0, bool(t->three_terminal[k])) << k + 1;
+                EXPECT_EQ(contains_three_terminal_mark(made.members[k]), bool(t->three_terminal[k])) << k + 1;
                 w.push_back(get_block_width(strip_terminal_mark(made.members[k]), g.table));
                 h.push_back(get_block_height(strip_terminal_mark(made.members[k]), g.table));
             }
