@@ -55,11 +55,16 @@ void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std
 }
 
 void mark_double_throw_terminals(Node& link) {
-    for (std::string& t : link.terminals) {
+    // Side and end as written ("左∧") and the diagram's mark for them, in the order they are replaced.
+    static const std::vector<std::pair<std::string, std::string>> marks = [] {
+        std::vector<std::pair<std::string, std::string>> out;
         for (std::string_view side : {terminal_mark::kLeft, terminal_mark::kRight})
             for (std::string_view end : {terminal_mark::kUp, terminal_mark::kDown})
-                replace_all(t, std::string(side) + std::string(end), three_terminal_mark(side, end));
-    }
+                out.emplace_back(std::string(side) + std::string(end), three_terminal_mark(side, end));
+        return out;
+    }();
+    for (std::string& t : link.terminals)
+        for (const auto& [written, mark] : marks) replace_all(t, written, mark);
 }
 
 void keep_nets_connected_to_source(NodeList& nets) {

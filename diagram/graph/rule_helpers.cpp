@@ -17,36 +17,25 @@ void collect_three_terminal_components(const NodeList& nodes, std::vector<std::s
         }
 }
 
-std::string get_other_entry_of_pair(const std::string& t, const std::vector<std::string>& pair) {
-    if (pair.empty()) return {};
+TerminalId get_other_entry_of_pair(TerminalId t, const IdNode& pair) {
+    if (pair.empty()) return TerminalIds::kEmpty;
     if (pair[0] != t || pair.size() < 2) return pair[0];
     return pair[1];
 }
 
-int touches_three_terminal_element(const Node& node, const std::string& element) {
-    const std::string terminals[3] = {format_terminal_name(element, mk::kMiddle),
-                                      format_terminal_name(element, mk::kOuterFirst),
-                                      format_terminal_name(element, mk::kOuterSecond)};
-    for (const std::string& entry : node.terminals)
-        for (const std::string& t : terminals)
-            if (entry == t) return 1;
-    return 0;
-}
-
-std::string find_third_entry_of_node(const std::string& p, const std::string& q,
-                                     const std::vector<std::string>& entries) {
+TerminalId find_third_entry_of_node(TerminalId p, TerminalId q, const IdNode& entries) {
     bool has_p = false, has_q = false;
-    const std::string* third = nullptr;
-    for (const std::string& entry : entries) {
+    TerminalId third = TerminalIds::kEmpty;
+    for (TerminalId entry : entries) {
         if (entry == p) {
             has_p = true;
         } else if (entry == q) {
             has_q = true;
-        } else if (!entry.empty()) {
-            third = &entry;
+        } else if (entry != TerminalIds::kEmpty) {
+            third = entry;
         }
     }
-    return has_p && has_q && third ? *third : std::string{};
+    return has_p && has_q ? third : TerminalIds::kEmpty;
 }
 
 double pick_largest_of_five(double a, double b, double c, double d, double e) {

@@ -6,17 +6,15 @@
 
 #include "diagram/graph/graph_types.h"
 #include "diagram/graph/reducer_support.h"
+#include "diagram/graph/terminal_ids.h"
 
 // Appends the element name of every entry carrying a three-terminal mark, nodes and entries in
 // order, unless `out` already holds it. `out` is not emptied first.
 void collect_three_terminal_components(const NodeList& nodes, std::vector<std::string>& out);
-// The entry of a two-entry list other than t (t itself when both entries are t).
-std::string get_other_entry_of_pair(const std::string& t, const std::vector<std::string>& pair);
-// 1 when some entry of the node is X○, X◎ or X●.
-int touches_three_terminal_element(const Node& node, const std::string& element);
-// When the list holds p and q, the last further entry that is neither p, q nor empty; else "".
-std::string find_third_entry_of_node(const std::string& p, const std::string& q,
-                                     const std::vector<std::string>& entries);
+// The entry of a two-entry node other than t (t itself when both entries are t).
+TerminalId get_other_entry_of_pair(TerminalId t, const IdNode& pair);
+// When the node holds p and q, the last further entry that is neither p, q nor ∅; else ∅.
+TerminalId find_third_entry_of_node(TerminalId p, TerminalId q, const IdNode& entries);
 // The largest value, a later one replacing the current only when it exceeds it by more than 1e-7.
 double pick_largest_of_five(double a, double b, double c = 0.0, double d = 0.0, double e = 0.0);
 // 3 for a three-terminal entry; otherwise 2 when the far end shares a node with another entry,

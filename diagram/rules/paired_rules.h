@@ -37,8 +37,9 @@ PairThirdEntry pair_third_entry(int s, int j);
 
 inline constexpr int kPairRuleCount = 561;
 
-// Every fact of the ordered pair (X, Y) from scratch, by the routine's three scans in order.
-void compute_pair_facts(const NodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f);
+// Every fact of the ordered pair (X, Y) from scratch, by the routine's three scans in order, over
+// the nodes numbered by f's terminal table.
+void compute_pair_facts(const IdNodeList& nodes, const std::string& x, const std::string& y, RuleFacts& f);
 
 const RuleVocabulary& pair_rule_vocabulary();
 // Parsed at first use; errors go to stderr and leave the table empty. Every rule 1 … 561 has its

@@ -9,11 +9,11 @@ namespace {
 
 bool atom_holds(const RuleAtom& a, const RuleFacts& f) {
     switch (a.kind) {
-    case RuleAtom::NodeHolds: return f.node && contains_text(f.node->terminals, f.texts[a.a]);
+    case RuleAtom::NodeHolds:
+        return f.node && node_holds(*f.node, f.texts[a.a]);
     case RuleAtom::Fact: return (f.facts[a.a] != 0) != a.negated;
-    case RuleAtom::Present: return !f.texts[a.a].empty();
-    case RuleAtom::Equal:
-        return (a.far ? get_opposite_terminal(f.texts[a.a]) : f.texts[a.a]) == f.texts[a.b];
+    case RuleAtom::Present: return f.texts[a.a] != TerminalIds::kEmpty;
+    case RuleAtom::Equal: return (a.far ? f.names->far_end(f.texts[a.a]) : f.texts[a.a]) == f.texts[a.b];
     }
     return false;
 }
@@ -24,8 +24,7 @@ double size_of(const RuleSize& s, const RuleVocabulary& v, const RuleFacts& f,
     case RuleSize::Number: return s.number;
     case RuleSize::Width:
     case RuleSize::Height: {
-        const std::string& text = f.texts[s.slot];
-        const std::string element = v.element[s.slot] ? text : strip_terminal_mark(text);
+        const std::string& element = v.element[s.slot] ? f.text(s.slot) : f.names->element(f.texts[s.slot]);
         return s.kind == RuleSize::Width ? get_block_width(element, table) : get_block_height(element, table);
     }
     case RuleSize::Max: {
@@ -74,17 +73,17 @@ void apply_rule_row(const RuleRow& row, const RuleVocabulary& v, RuleFacts& f, D
     record.name = "拟组件" + std::to_string(graph.counter);
     for (const char* mark : {"∧", "∨", "○", "◎", "●"}) {
         const int slot = v.text_slot(std::string("new") + mark);
-        if (slot >= 0) f.texts[slot] = record.name + mark;
+        if (slot >= 0) f.set(slot, record.name + mark);
     }
     if (row.between >= 0)
         for (const char* mark : {"∧", "∨"}) {
             const int slot = v.text_slot(std::string("E") + mark);
-            if (slot >= 0) f.texts[slot] = strip_terminal_mark(f.texts[row.between]) + mark;
+            if (slot >= 0) f.set(slot, f.names->element(f.texts[row.between]) + mark);
         }
     record.code = row.code;
     for (int m : row.members) {
-        if (f.texts[m].empty()) break;
-        record.members.push_back(f.texts[m]);
+        if (f.text(m).empty()) break;
+        record.members.push_back(f.text(m));
     }
     const bool first = row.orientation.when.empty() || rule_condition_holds(row.orientation.when, f);
     record.orientations = first ? row.orientation.first : row.orientation.otherwise;
@@ -94,7 +93,7 @@ void apply_rule_row(const RuleRow& row, const RuleVocabulary& v, RuleFacts& f, D
     std::vector<Renames> passes;
     for (const auto& pass : row.passes) {
         Renames renames;
-        for (const RuleRename& r : pass) renames.emplace_back(f.texts[r.from], r.to < 0 ? std::string() : f.texts[r.to]);
+        for (const RuleRename& r : pass) renames.emplace_back(f.text(r.from), r.to < 0 ? std::string() : f.text(r.to));
         passes.push_back(std::move(renames));
     }
     for (Node& node : graph.nodes)

@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
+#include "diagram/graph/terminal_ids.h"
 #include "diagram/rules/rule_table.h"
 
-// What a routine computed for the rows it is about to try: texts by text slot, facts by fact
-// slot, and the node under test (for N∋).
+// What a routine computed for the rows it is about to try: texts by text slot, as numbers of the
+// routine's terminal table, facts by fact slot, and the node under test (for N∋).
 struct RuleFacts {
-    std::vector<std::string> texts;
+    TerminalIds* names;
+    std::vector<TerminalId> texts;
     std::vector<char> facts;
-    const Node* node = nullptr;
-    explicit RuleFacts(const RuleVocabulary& v) : texts(v.texts.size()), facts(v.facts.size(), 0) {}
+    const IdNode* node = nullptr;
+    RuleFacts(const RuleVocabulary& v, TerminalIds& terminal_names)
+        : names(&terminal_names), texts(v.texts.size(), TerminalIds::kEmpty), facts(v.facts.size(), 0) {}
+    void set(int slot, const std::string& text) { texts[static_cast<size_t>(slot)] = names->id(text); }
+    const std::string& text(int slot) const { return names->text(texts[static_cast<size_t>(slot)]); }
 };
 
 bool rule_condition_holds(const RuleCondition& c, const RuleFacts& f);

@@ -30,12 +30,17 @@ std::string strip_terminal_mark(const std::string& terminal_name) { return drop_
 
 std::string element_of_terminal(const std::string& terminal_name) { return parse_terminal_name(terminal_name).element; }
 
+// The side stays where it stands, so only the end mark is exchanged; the diagram asks this of every
+// terminal it folds, so no parts are taken apart.
 std::string opposite_terminal_end(const std::string& terminal_name) {
-    TerminalName t = parse_terminal_name(terminal_name);
-    if (t.mark == mk::kUp) t.mark = mk::kDown;
-    else if (t.mark == mk::kDown) t.mark = mk::kUp;
-    else return {};
-    return format_terminal_name(t);
+    const std::string_view name = terminal_name;
+    for (const auto& [from, to] : {std::pair{mk::kUp, mk::kDown}, std::pair{mk::kDown, mk::kUp}})
+        if (name.ends_with(from)) {
+            std::string out(name.substr(0, name.size() - from.size()));
+            out.append(to);
+            return out;
+        }
+    return {};
 }
 
 bool is_end_mark(std::string_view mark) { return mark == mk::kUp || mark == mk::kDown; }

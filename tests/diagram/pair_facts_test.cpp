@@ -31,6 +31,8 @@ const Case kCases[] = {
      "node 双掷1○ 双掷2○ 拟电源1∧\nnode 双掷1● 双掷2● 双掷3○\n", {}, {"[X○~Y○]", "[X●~Y●]"}},
     {"no partner at the supply group or a marked terminal",
      "node 双掷1○ 拟电源1∧\nnode 双掷1● 双掷3◎\nnode 双掷2◎ 拟电源1∨\n", {}, {}},
+    {"a node holding a terminal of an element named like Y, but not Y, gives a partner",
+     "node 双掷1○ 双掷20∧\n", {{"x○", "双掷20∧"}, {"x○'", "双掷20∨"}}, {}},
     {"the later of two qualifying nodes gives the partner",
      "node 双掷1○ 电阻1∧\nnode 双掷1○ 电阻2∧\n", {{"x○", "电阻2∧"}, {"x○'", "电阻2∨"}}, {}},
     {"partners of both elements and their far-end joins",
@@ -51,15 +53,19 @@ TEST(PairFacts, ScansFindExactlyTheFactsOfTheirDefinitions) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const DiagramGraph g = parse_graph(c.nodes);
-        RuleFacts f(v);
-        f.texts.assign(v.texts.size(), "stale");  // nothing survives from an earlier pair
+        TerminalIds names;
+        RuleFacts f(v, names);
+        f.texts.assign(v.texts.size(), names.id("stale"));  // nothing survives from an earlier pair
         f.facts.assign(v.facts.size(), 1);
-        compute_pair_facts(g.nodes, "双掷1", "双掷2", f);
+        compute_pair_facts(names.nodes(g.nodes), "双掷1", "双掷2", f);
         for (int slot = ps::xp; slot < ps::E_and; ++slot) {
             const auto it = c.texts.find(v.texts[slot]);
             const bool far = slot >= ps::xf && slot < ps::xf + 6;
-            const std::string expected = it != c.texts.end() ? it->second : far ? "※§※" : "";
-            EXPECT_EQ(f.texts[slot], expected) << v.texts[slot];
+            // The far end of a missing partner is no terminal at all: no node holds it.
+            if (it == c.texts.end() && far)
+                EXPECT_EQ(f.texts[slot], TerminalIds::kNoFarEnd) << v.texts[slot];
+            else
+                EXPECT_EQ(f.text(slot), it != c.texts.end() ? it->second : "") << v.texts[slot];
         }
         for (size_t k = 0; k < v.facts.size(); ++k) {
             const bool expected = std::find(c.facts.begin(), c.facts.end(), v.facts[k]) != c.facts.end();

@@ -25,9 +25,9 @@ bool is_partner(int slot) { return slot >= ps::xp && slot < ps::xp + 6; }
 
 // Sets a text; a partner and its far end are set together.
 void set_text(RuleFacts& f, int slot, const std::string& value) {
-    f.texts[slot] = value;
-    if (is_far(slot)) f.texts[slot - ps::xf + ps::xp] = get_opposite_terminal(value);
-    if (is_partner(slot)) f.texts[slot - ps::xp + ps::xf] = get_opposite_terminal(value);
+    f.set(slot, value);
+    if (is_far(slot)) f.texts[slot - ps::xf + ps::xp] = f.names->far_end(f.texts[slot]);
+    if (is_partner(slot)) f.texts[slot - ps::xp + ps::xf] = f.names->far_end(f.texts[slot]);
 }
 
 constexpr int kStandIns = 2 + 6 + 36;  // X, Y, the partners, the third entries
@@ -35,19 +35,19 @@ constexpr int kStandIns = 2 + 6 + 36;  // X, Y, the partners, the third entries
 // X is 拟组件2 and Y 拟组件3; the partners x◎ … y● are the "∧" ends of 拟组件4 … 9 and the third
 // entries those of 拟组件10 …, except where the row's condition says two texts are the ends of
 // one element.
-RuleFacts stand_in_facts(const RuleRow& row) {
-    RuleFacts f(pair_rule_vocabulary());
-    f.texts[ps::X] = "拟组件2";
-    f.texts[ps::Y] = "拟组件3";
+RuleFacts stand_in_facts(const RuleRow& row, TerminalIds& names) {
+    RuleFacts f(pair_rule_vocabulary(), names);
+    f.set(ps::X, "拟组件2");
+    f.set(ps::Y, "拟组件3");
     for (int k = 0; k < 3; ++k) {
-        f.texts[ps::Xm + k] = std::string("拟组件2") + kPairMarks[k];
-        f.texts[ps::Ym + k] = std::string("拟组件3") + kPairMarks[k];
+        f.set(ps::Xm + k, std::string("拟组件2") + kPairMarks[k]);
+        f.set(ps::Ym + k, std::string("拟组件3") + kPairMarks[k]);
     }
     for (int k = 0; k < 6; ++k) set_text(f, ps::xp + k, "拟组件" + std::to_string(4 + k) + "∧");
-    for (int k = 0; k < 36; ++k) f.texts[ps::third + k] = "拟组件" + std::to_string(10 + k) + "∧";
+    for (int k = 0; k < 36; ++k) f.set(ps::third + k, "拟组件" + std::to_string(10 + k) + "∧");
     for (const RuleAtom& a : row.condition.front())
         if (a.kind == RuleAtom::Equal)
-            set_text(f, a.b, a.far ? get_opposite_terminal(f.texts[a.a]) : f.texts[a.a]);
+            set_text(f, a.b, names.text(a.far ? names.far_end(f.texts[a.a]) : f.texts[a.a]));
     return f;
 }
 
@@ -65,7 +65,8 @@ TEST(PairRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
         }
         for (int round = 0; round < 40; ++round) {
             DiagramGraph g = stand_in_graph(1 + kStandIns, rng);
-            RuleFacts f = stand_in_facts(row);
+            TerminalIds names;
+            RuleFacts f = stand_in_facts(row, names);
             apply_rule_row(row, pair_rule_vocabulary(), f, g);
             const VirtualComponent& made = g.table.back();
             ASSERT_EQ(made.members.size(), size_t(t->member_count));

@@ -44,13 +44,13 @@ numbers | code | family | if | orient | members | W | H | rewrite
 )";
 
 // The links and partners of X = 拟组件2, Y = 拟组件3 in the graph, as a pair routine finds them.
-RuleFacts facts_of(const RuleVocabulary& v, const NodeList& nodes) {
-    RuleFacts f(v);
-    f.texts[v.text_slot("X")] = "拟组件2";
-    f.texts[v.text_slot("Y")] = "拟组件3";
+RuleFacts facts_of(const RuleVocabulary& v, const NodeList& nodes, TerminalIds& names) {
+    RuleFacts f(v, names);
+    f.set(v.text_slot("X"), "拟组件2");
+    f.set(v.text_slot("Y"), "拟组件3");
     for (int k = 0; k < 3; ++k) {
-        f.texts[v.text_slot(std::string("X") + kMarks[k])] = std::string("拟组件2") + kMarks[k];
-        f.texts[v.text_slot(std::string("Y") + kMarks[k])] = std::string("拟组件3") + kMarks[k];
+        f.set(v.text_slot(std::string("X") + kMarks[k]), std::string("拟组件2") + kMarks[k]);
+        f.set(v.text_slot(std::string("Y") + kMarks[k]), std::string("拟组件3") + kMarks[k]);
     }
     for (const Node& n : nodes) {
         if (n.terminals.size() != 2) continue;
@@ -85,11 +85,12 @@ TEST(RuleEnginePairs, PairRowsReadAndFold) {
         record 拟组件3 ≡ members 双掷开关3○ 双掷开关4○ orientations "" size 2.25 2.5
         counter 3)";
     DiagramGraph g = parse_graph(before);
-    RuleFacts f = facts_of(v, g.nodes);
-    f.texts[v.text_slot("x○")] = "电阻1∧";
-    f.texts[v.text_slot("x○'")] = "电阻1∨";
-    f.texts[v.text_slot("y○")] = "电阻1∨";
-    f.texts[v.text_slot("y○'")] = "电阻1∧";
+    TerminalIds names;
+    RuleFacts f = facts_of(v, g.nodes, names);
+    f.set(v.text_slot("x○"), "电阻1∧");
+    f.set(v.text_slot("x○'"), "电阻1∨");
+    f.set(v.text_slot("y○"), "电阻1∨");
+    f.set(v.text_slot("y○'"), "电阻1∧");
     const RuleRow* row = first_matching_rule(t, 1, 3, f);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->number, 2);
@@ -123,7 +124,8 @@ TEST(RuleEnginePairs, OrientationChosenByTheRowsTest) {
         g.table.resize(3, VirtualComponent{"拟组件", "?", {}, {}, 0, 1, 1});
         g.table[1].name = "拟组件2";
         g.table[2].name = "拟组件3";
-        RuleFacts f = facts_of(v, g.nodes);
+        TerminalIds names;
+        RuleFacts f = facts_of(v, g.nodes, names);
         const RuleRow* row = first_matching_rule(t, 1, 3, f);
         ASSERT_NE(row, nullptr) << c.links;
         EXPECT_EQ(row->number, 1);

@@ -38,9 +38,16 @@ TEST(RuleHelpers, ClassifyTerminalLink) {
 }
 
 TEST(RuleHelpers, EntriesOfPairsAndThirdEntries) {
-    EXPECT_EQ(get_other_entry_of_pair("a∧", {"a∧", "b∧"}), "b∧");
-    EXPECT_EQ(get_other_entry_of_pair("a∧", {"b∧", "a∧"}), "b∧");
-    EXPECT_EQ(get_other_entry_of_pair("a∧", {"a∧", "a∧"}), "a∧");
+    TerminalIds names;
+    const auto numbered = [&](const Texts& texts) {
+        IdNode node;
+        for (const std::string& t : texts) node.push_back(names.id(t));
+        return node;
+    };
+    const auto other = [&](const Texts& pair) { return names.text(get_other_entry_of_pair(names.id("a∧"), numbered(pair))); };
+    EXPECT_EQ(other({"a∧", "b∧"}), "b∧");
+    EXPECT_EQ(other({"b∧", "a∧"}), "b∧");
+    EXPECT_EQ(other({"a∧", "a∧"}), "a∧");
 
     struct Case {
         Texts entries;
@@ -53,12 +60,26 @@ TEST(RuleHelpers, EntriesOfPairsAndThirdEntries) {
         {{"p∧", "q∧", "c∧", ""}, "c∧"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(find_third_entry_of_node("p∧", "q∧", c.entries), c.result) << ::testing::PrintToString(c.entries);
+        EXPECT_EQ(names.text(find_third_entry_of_node(names.id("p∧"), names.id("q∧"), numbered(c.entries))), c.result)
+            << ::testing::PrintToString(c.entries);
+}
 
-    const Node node{{"电灯1∧", "双掷开关1●"}};
-    EXPECT_EQ(touches_three_terminal_element(node, "双掷开关1"), 1);
-    EXPECT_EQ(touches_three_terminal_element(node, "双掷开关"), 0);
-    EXPECT_EQ(touches_three_terminal_element(node, "电灯1"), 0);
+TEST(RuleHelpers, TerminalNumbersKeepWhatTheNamesSay) {
+    TerminalIds names;
+    const TerminalId up = names.id("电灯1∧"), marked = names.id("双掷开关1◎"), bare = names.id("电灯1");
+    EXPECT_EQ(names.id("电灯1∧"), up);
+    EXPECT_EQ(names.text(names.far_end(up)), "电灯1∨");
+    EXPECT_EQ(names.far_end(names.far_end(up)), up);
+    EXPECT_EQ(names.element(up), "电灯1");
+    EXPECT_FALSE(names.three_terminal(up));
+    EXPECT_TRUE(names.three_terminal(marked));
+    // Names without a far end, the empty text among them, share one far end that is no name.
+    for (TerminalId t : {marked, bare, TerminalIds::kEmpty}) EXPECT_EQ(names.far_end(t), TerminalIds::kNoFarEnd);
+    EXPECT_EQ(names.id(""), TerminalIds::kEmpty);
+    EXPECT_EQ(names.text(TerminalIds::kNoFarEnd), "");
+    EXPECT_EQ(names.far_end(TerminalIds::kNoFarEnd), TerminalIds::kNoFarEnd);
+    const IdNodeList nodes = names.nodes({Node{{"电灯1∨", "双掷开关1◎"}}, Node{}});
+    EXPECT_EQ(nodes, (IdNodeList{{names.far_end(up), marked}, {}}));
 }
 
 TEST(RuleHelpers, ThreeTerminalElementsAndMarks) {

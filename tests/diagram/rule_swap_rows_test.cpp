@@ -54,7 +54,8 @@ TEST(RuleSwapRows, NegatedLinksAndThreeNewEnds) {
         "pass 1 {X○→new○, X●→new●, X◎→new◎}; pass 2 {Y○→∅, Y●→∅, Y◎→∅}\n");
     ASSERT_TRUE(t.errors.empty()) << t.errors.front();
     const RuleVocabulary& v = pair_rule_vocabulary();
-    RuleFacts f(v);
+    TerminalIds names;
+    RuleFacts f(v, names);
     const int join = v.fact_slot("[X○~Y○]"), link = v.fact_slot("[X○=Y○]");
     struct Case { bool joined, linked, holds; };
     for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
@@ -71,11 +72,12 @@ TEST(RuleSwapRows, FarEndOfAThirdEntryIsComparedAsText) {
         "pass 1 {X◎→new∧, T(X○,Y○)→∅}; pass 2 {Y◎→new∨}\n");
     ASSERT_TRUE(t.errors.empty()) << t.errors.front();
     const RuleVocabulary& v = pair_rule_vocabulary();
-    RuleFacts f(v);
-    f.texts[v.text_slot("T(X○,Y○)")] = "电阻1∧";
+    TerminalIds names;
+    RuleFacts f(v, names);
+    f.set(v.text_slot("T(X○,Y○)"), "电阻1∧");
     struct Case { const char* t2; bool holds; };
     for (const Case c : {Case{"电阻1∨", true}, Case{"电阻1∧", false}, Case{"电阻2∨", false}, Case{"", false}}) {
-        f.texts[v.text_slot("T(X●,Y●)")] = c.t2;
+        f.set(v.text_slot("T(X●,Y●)"), c.t2);
         EXPECT_EQ(rule_condition_holds(t.rows[0].condition, f), c.holds) << c.t2;
     }
 }

@@ -17,19 +17,19 @@ namespace {
 namespace s = single_slot;
 
 // X is 拟组件2, the partners of X◎, X○, X● are 拟组件3 … 5, P and Q are 拟组件6 and 7.
-RuleFacts stand_in_facts(const RuleVocabulary& v) {
-    RuleFacts f(v);
-    f.texts[s::X] = "拟组件2";
+RuleFacts stand_in_facts(const RuleVocabulary& v, TerminalIds& names) {
+    RuleFacts f(v, names);
+    f.set(s::X, "拟组件2");
     const char* marks[3] = {"◎", "○", "●"};
     for (int k = 0; k < 3; ++k) {
-        f.texts[s::Xm + k] = std::string("拟组件2") + marks[k];
-        f.texts[s::pm + k] = "拟组件" + std::to_string(3 + k) + "∧";
-        f.texts[s::pm_far + k] = "拟组件" + std::to_string(3 + k) + "∨";
+        f.set(s::Xm + k, std::string("拟组件2") + marks[k]);
+        f.set(s::pm + k, "拟组件" + std::to_string(3 + k) + "∧");
+        f.set(s::pm_far + k, "拟组件" + std::to_string(3 + k) + "∨");
     }
-    f.texts[s::P] = "拟组件6∧";
-    f.texts[s::P_far] = "拟组件6∨";
-    f.texts[s::Q] = "拟组件7∧";
-    f.texts[s::Q_far] = "拟组件7∨";
+    f.set(s::P, "拟组件6∧");
+    f.set(s::P_far, "拟组件6∨");
+    f.set(s::Q, "拟组件7∧");
+    f.set(s::Q_far, "拟组件7∨");
     return f;
 }
 
@@ -44,7 +44,8 @@ TEST(SingleElementRules, EveryRuleSizeIsItsTemplatesNaturalSize) {
         for (int round = 0; round < 40; ++round) {
             DiagramGraph g = stand_in_graph(7, rng);
             const RuleVocabulary& v = single_rule_vocabulary(single_rule_group(row.number));
-            RuleFacts f = stand_in_facts(v);
+            TerminalIds names;
+            RuleFacts f = stand_in_facts(v, names);
             apply_rule_row(row, v, f, g);
             const VirtualComponent& made = g.table.back();
             ASSERT_EQ(made.members.size(), size_t(t->member_count));
