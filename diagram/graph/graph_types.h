@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-// Terminals joined at one potential. A node of exactly two entries is a plain link.
+// Terminals joined at one potential, named as model/names/terminal_name.h names them (the marks,
+// the far end and the three-terminal test are read there). A node of exactly two entries is a
+// plain link.
 struct Node {
     std::vector<std::string> terminals;
     bool operator==(const Node&) const = default;
@@ -12,17 +14,6 @@ using NodeList = std::vector<Node>;
 
 // One character telling how a derived element's members are joined ("-", "|", "#", "*", …).
 using CompositionCode = std::string;
-
-// Marks that replace the half-terminals of a double-throw switch or rheostat in the diagram.
-using ThreeTerminalMark = std::string;
-inline const ThreeTerminalMark kMarkOuterFirst = "○";
-inline const ThreeTerminalMark kMarkMiddle = "◎";
-inline const ThreeTerminalMark kMarkOuterSecond = "●";
-
-inline const std::string kMarkUp = "∧";
-inline const std::string kMarkDown = "∨";
-// The far end of a terminal that has none: a text that no node ever holds.
-inline const std::string kNoOppositeTerminal = "※§※";
 
 // An element derived by reduction: "拟组件" + running number, or "拟电源1".
 struct VirtualComponent {

@@ -7,7 +7,6 @@
 #include "model/names/circuit_numbers.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
-#include "model/names/utf8_chars.h"
 #include "model/names/union_find.h"
 
 // A merged node stands where its first link stood; its entries keep the order in which they
@@ -92,13 +91,6 @@ void replace_terminals_in_nodes(NodeList& nodes, const Renames& renames) {
             const auto it = renamed.find(entry);
             return it == renamed.end() ? nullptr : it->second;
         });
-}
-
-std::string get_opposite_terminal(const std::string& terminal) {
-    const std::string mark = last_char(terminal);
-    if (mark == kMarkUp) return drop_last_char(terminal) + kMarkDown;
-    if (mark == kMarkDown) return drop_last_char(terminal) + kMarkUp;
-    return kNoOppositeTerminal;
 }
 
 void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts) {

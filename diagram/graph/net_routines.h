@@ -16,8 +16,6 @@ using Renames = std::vector<std::pair<std::string, std::string>>;
 void replace_node_terminals(Node& node, const Renames& renames);
 // The same over every node of the list.
 void replace_terminals_in_nodes(NodeList& nodes, const Renames& renames);
-// "X∧" ↔ "X∨"; any other text gives kNoOppositeTerminal.
-std::string get_opposite_terminal(const std::string& terminal);
 // Empties the list and appends the texts in order, stopping at the first empty one.
 void make_text_list(std::vector<std::string>& list, std::initializer_list<std::string> texts);
 // n for "拟组件n" or "拟电源n" when the table has a record n, else 0.

@@ -48,15 +48,16 @@ std::vector<std::string> find_group(const NodeList& nodes) {
     std::map<std::pair<int, int>, std::vector<std::string>> groups;
     std::vector<std::pair<int, int>> order;
     for (const std::string& element : names) {
-        const std::string up = element + kMarkUp;
+        const std::string up = format_terminal_name(element, terminal_mark::kUp);
+        const std::string down = format_terminal_name(element, terminal_mark::kDown);
         if (!reducer::is_two_terminal_end(up, kExcluded)) continue;
         const int p = index.node_of(up);
-        const int q = index.node_of(element + kMarkDown);
+        const int q = index.node_of(down);
         if (p < 0 || q < 0 || p == q) continue;
         std::pair<int, int> key{std::min(p, q), std::max(p, q)};
         auto& group = groups[key];
         if (group.empty()) order.push_back(key);
-        group.push_back(p < q ? up : element + kMarkDown);
+        group.push_back(p < q ? up : down);
     }
     for (const auto& key : order)
         if (groups[key].size() >= 2) return groups[key];
@@ -86,8 +87,8 @@ int reduce_parallel_components(DiagramGraph& graph) {
         width = pick_larger_with_tolerance(width, roomy);
         const std::string name = reducer::append_derived(graph, "|", members, width, height);
         Renames renames;
-        renames.emplace_back(members.front(), name + kMarkUp);
-        renames.emplace_back(get_opposite_terminal(members.front()), name + kMarkDown);
+        renames.emplace_back(members.front(), format_terminal_name(name, terminal_mark::kUp));
+        renames.emplace_back(opposite_terminal_end(members.front()), format_terminal_name(name, terminal_mark::kDown));
         reducer::drop_later_members(renames, members);
         reducer::rewrite_nodes(nodes, renames);
         result = 1;

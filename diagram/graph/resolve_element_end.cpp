@@ -10,6 +10,8 @@
 #include "model/names/text_lists.h"
 #include "model/names/utf8_chars.h"
 
+namespace mk = terminal_mark;
+
 namespace {
 
 // A step names the next terminal: "M3" (member 3), "last" (the last member), "opp(M)" (its far
@@ -119,11 +121,11 @@ std::string apply_step(std::string step, const VirtualComponent& record) {
         else return {};
     }
     const auto& m = record.members;
-    if (step.rfind("opp(", 0) == 0) return get_opposite_terminal(member(inside(step, "opp("), m));
+    if (step.rfind("opp(", 0) == 0) return opposite_terminal_end(member(inside(step, "opp("), m));
     if (step.rfind("flip(", 0) == 0) return flip_three_terminal_mark(member(inside(step, "flip("), m));
     if (step.rfind("mid(", 0) == 0) {
         const std::string t = member(inside(step, "mid("), m);
-        return reducer::turn_marks(reducer::turn_marks(t, kMarkOuterFirst, kMarkMiddle), kMarkOuterSecond, kMarkMiddle);
+        return reducer::turn_marks(reducer::turn_marks(t, mk::kOuterFirst, mk::kMiddle), mk::kOuterSecond, mk::kMiddle);
     }
     if (step.rfind("strip(", 0) == 0) {
         const std::string t = member(inside(step, "strip("), m);
@@ -141,13 +143,12 @@ std::string apply_step(std::string step, const VirtualComponent& record) {
 
 const char* step_for(const std::string& mark, const std::string& code) {
     static const RuleIndex two = index_rules(kTwoEnded), three = index_rules(kThreeEnded);
-    const bool two_ended = mark == kMarkUp || mark == kMarkDown;
-    const RuleIndex& index = two_ended ? two : three;
+    const RuleIndex& index = is_end_mark(mark) ? two : three;
     const auto it = index.find(code);
     if (it == index.end()) return nullptr;
-    if (mark == kMarkUp || mark == kMarkMiddle) return it->second->up;
-    if (mark == kMarkDown || mark == kMarkOuterFirst) return it->second->down;
-    return mark == kMarkOuterSecond ? it->second->third : nullptr;
+    if (mark == mk::kUp || mark == mk::kMiddle) return it->second->up;
+    if (mark == mk::kDown || mark == mk::kOuterFirst) return it->second->down;
+    return mark == mk::kOuterSecond ? it->second->third : nullptr;
 }
 
 }  // namespace

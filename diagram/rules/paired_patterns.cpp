@@ -113,8 +113,8 @@ void compute_pair_facts(const IdNodeList& nodes, const std::string& x, const std
     f.set(ps::X, x);
     f.set(ps::Y, y);
     for (int k = 0; k < 3; ++k) {
-        f.set(ps::Xm + k, x + kPairMarks[k]);
-        f.set(ps::Ym + k, y + kPairMarks[k]);
+        f.set(ps::Xm + k, format_terminal_name(x, kSlotMarks[k]));
+        f.set(ps::Ym + k, format_terminal_name(y, kSlotMarks[k]));
     }
     scan_links_and_partners(nodes, f);
     scan_partner_joins(nodes, f);

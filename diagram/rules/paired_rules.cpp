@@ -28,7 +28,7 @@ RuleVocabulary make_vocabulary() {
     v.texts[ps::Y] = "Y";
     v.element[ps::X] = v.element[ps::Y] = true;
     for (int k = 0; k < 3; ++k) {
-        const std::string m = kPairMarks[k];
+        const std::string m(kSlotMarks[k]);
         v.texts[ps::Xm + k] = "X" + m;
         v.texts[ps::Ym + k] = "Y" + m;
         v.texts[ps::xp + k] = "x" + m;

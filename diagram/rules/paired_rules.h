@@ -4,14 +4,11 @@
 #include "diagram/rules/rule_engine.h"
 #include "diagram/rules/rule_table.h"
 
-// Marks by index: 0 "◎", 1 "○", 2 "●".
-inline constexpr const char* kPairMarks[3] = {"◎", "○", "●"};
-
 // Text slots of the pair routine.
 namespace pair_slot {
 enum : int {
     X, Y,
-    Xm,                 // Xm + k: X's terminal of mark k
+    Xm,                 // Xm + k: X's terminal of mark k (kSlotMarks)
     Ym = Xm + 3,        // Y's terminals
     xp = Ym + 3,        // xp + k: the partner of X's terminal k (∅ when absent)
     yp = xp + 3,

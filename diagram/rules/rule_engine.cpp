@@ -71,14 +71,15 @@ void apply_rule_row(const RuleRow& row, const RuleVocabulary& v, RuleFacts& f, D
     ++graph.counter;
     VirtualComponent record;
     record.name = "拟组件" + std::to_string(graph.counter);
-    for (const char* mark : {"∧", "∨", "○", "◎", "●"}) {
-        const int slot = v.text_slot(std::string("new") + mark);
-        if (slot >= 0) f.set(slot, record.name + mark);
+    namespace mk = terminal_mark;
+    for (std::string_view mark : {mk::kUp, mk::kDown, mk::kOuterFirst, mk::kMiddle, mk::kOuterSecond}) {
+        const int slot = v.text_slot("new" + std::string(mark));
+        if (slot >= 0) f.set(slot, format_terminal_name(record.name, mark));
     }
     if (row.between >= 0)
-        for (const char* mark : {"∧", "∨"}) {
-            const int slot = v.text_slot(std::string("E") + mark);
-            if (slot >= 0) f.set(slot, f.names->element(f.texts[row.between]) + mark);
+        for (std::string_view mark : {mk::kUp, mk::kDown}) {
+            const int slot = v.text_slot("E" + std::string(mark));
+            if (slot >= 0) f.set(slot, format_terminal_name(f.names->element(f.texts[row.between]), mark));
         }
     record.code = row.code;
     for (int m : row.members) {

@@ -2,11 +2,17 @@
 // Runs parsed rule rows over a fact record: conditions read it, a matched row builds and appends
 // its derived element and rewrites every node, as all pattern rules do.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
 #include "diagram/graph/terminal_ids.h"
 #include "diagram/rules/rule_table.h"
+#include "model/names/terminal_name.h"
+
+// The three-terminal marks in the order the routines number their slots by mark: ◎, ○, ●.
+inline constexpr std::string_view kSlotMarks[3] = {terminal_mark::kMiddle, terminal_mark::kOuterFirst,
+                                                   terminal_mark::kOuterSecond};
 
 // What a routine computed for the rows it is about to try: texts by text slot, as numbers of the
 // routine's terminal table, facts by fact slot, and the node under test (for N∋).

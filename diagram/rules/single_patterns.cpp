@@ -16,7 +16,6 @@ namespace s = single_slot;
 namespace {
 
 const std::string kSupplyGroup = "拟电源1";
-const char* const kMarks[3] = {"◎", "○", "●"};
 
 // A terminal that may stand in a rule: not an end of the supply group and not three-terminal.
 bool usable(const TerminalIds& names, TerminalId t) {
@@ -28,7 +27,7 @@ void fill_element_facts(const IdNodeList& nodes, const std::string& x, RuleFacts
     const TerminalIds& names = *f.names;
     f.set(s::X, x);
     for (int k = 0; k < 3; ++k) {
-        f.set(s::Xm + k, x + kMarks[k]);
+        f.set(s::Xm + k, format_terminal_name(x, kSlotMarks[k]));
         f.texts[s::pm + k] = TerminalIds::kEmpty;
     }
     for (const IdNode& m : nodes)

@@ -3,6 +3,7 @@
 #include "diagram/templates/loop_templates.h"
 
 #include "diagram/graph/net_routines.h"
+#include "model/names/terminal_name.h"
 #include "diagram/templates/draw_primitives.h"
 #include "model/names/utf8_chars.h"
 
@@ -13,7 +14,7 @@ void supply_group(const TemplateCall& c) {
     auto one = [&](int k, bool opposite) {
         std::string m = c.member(k);
         if (m.empty()) return;
-        draw_member(c, opposite ? get_opposite_terminal(m) : m, c.x + a, c.y, c.sx, c.H, 0, {});
+        draw_member(c, opposite ? opposite_terminal_end(m) : m, c.x + a, c.y, c.sx, c.H, 0, {});
         a = a + c.sx;
     };
     if (c.in.power_direction == 0)
@@ -28,7 +29,7 @@ void series(const TemplateCall& c) {
     auto one = [&](int k, bool opposite) {
         double w = c.sx * c.member_width(k);
         std::string m = c.member(k);
-        draw_member(c, opposite ? get_opposite_terminal(m) : m, c.x + a, c.y, w, c.H, 0, {});
+        draw_member(c, opposite ? opposite_terminal_end(m) : m, c.x + a, c.y, w, c.H, 0, {});
         a = a + w;
     };
     if (c.mark == "∧")
@@ -45,7 +46,7 @@ void stacked(const TemplateCall& c, bool parallel) {
     double a = 0.0;
     for (int k = 1; k <= n && draw_members; ++k) {
         double h = c.sy * c.member_height(k);
-        std::string m = c.mark == "∨" ? get_opposite_terminal(c.member(k)) : c.member(k);
+        std::string m = c.mark == "∨" ? opposite_terminal_end(c.member(k)) : c.member(k);
         draw_member(c, m, c.x + c.sx / 4, c.y + a, parallel ? c.W - c.sx / 2 : c.W - c.sx / 4, h, 0, {});
         a = a + h;
     }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "diagram/graph/net_routines.h"
+#include "model/names/terminal_name.h"
 #include "diagram/templates/draw_primitives.h"
 #include "diagram/templates/template_registry.h"
 
@@ -49,7 +50,7 @@ void run_item(Run& r, const TemplateItem& it) {
     case TemplateItem::Draw: {
         std::string m = r.call.member(it.member);
         if (m.empty()) break;
-        if (it.opp) m = get_opposite_terminal(m);
+        if (it.opp) m = opposite_terminal_end(m);
         double X = value(r, it, 0), Y = value(r, it, 1), Wd = value(r, it, 2), Ht = value(r, it, 3);
         draw_member(r.call, m, X, Y, Wd, Ht, it.lead < 0 ? 0 : it.lead, orientation_of(r, it.orient));
         break;

@@ -36,12 +36,13 @@ TEST(NetRoutines, ReplaceNodeTerminals) {
 }
 
 TEST(NetRoutines, SmallTextHelpers) {
+    // The far ends the graph asks for: a two-ended terminal's other end; nothing else has one.
     struct Opposite {
         const char* in;
         const char* out;
-    } opposites[] = {{"电源1∧", "电源1∨"}, {"电源1∨", "电源1∧"}, {"拟组件12∧", "拟组件12∨"}, {"双掷开关1○", "※§※"},
-                     {"变阻器2◎", "※§※"}, {"", "※§※"}, {"R1", "※§※"}, {"∧", "∨"}};
-    for (const Opposite& o : opposites) EXPECT_EQ(get_opposite_terminal(o.in), o.out) << o.in;
+    } opposites[] = {{"电源1∧", "电源1∨"}, {"电源1∨", "电源1∧"}, {"拟组件12∧", "拟组件12∨"}, {"双掷开关1○", ""},
+                     {"变阻器2◎", ""}, {"", ""}, {"R1", ""}, {"∧", "∨"}};
+    for (const Opposite& o : opposites) EXPECT_EQ(opposite_terminal_end(o.in), o.out) << o.in;
 
     for (auto [text, marked] : {std::pair{"X○", true}, {"a◎b", true}, {"●", true}, {"电源1∧", false}, {"", false}})
         EXPECT_EQ(contains_three_terminal_mark(text), marked) << text;

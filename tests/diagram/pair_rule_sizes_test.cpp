@@ -40,8 +40,8 @@ RuleFacts stand_in_facts(const RuleRow& row, TerminalIds& names) {
     f.set(ps::X, "拟组件2");
     f.set(ps::Y, "拟组件3");
     for (int k = 0; k < 3; ++k) {
-        f.set(ps::Xm + k, std::string("拟组件2") + kPairMarks[k]);
-        f.set(ps::Ym + k, std::string("拟组件3") + kPairMarks[k]);
+        f.set(ps::Xm + k, format_terminal_name("拟组件2", kSlotMarks[k]));
+        f.set(ps::Ym + k, format_terminal_name("拟组件3", kSlotMarks[k]));
     }
     for (int k = 0; k < 6; ++k) set_text(f, ps::xp + k, "拟组件" + std::to_string(4 + k) + "∧");
     for (int k = 0; k < 36; ++k) f.set(ps::third + k, "拟组件" + std::to_string(10 + k) + "∧");

@@ -109,7 +109,7 @@ std::vector<std::string> mirror_mismatches(const Pair& p) {
         case DiagramOpKind::Dot: return close(mx1, b.x1) && close(a.y1, b.y1);
         case DiagramOpKind::Member: {
             bool three = !a.orientation.empty();
-            std::string want = three ? a.terminal : get_opposite_terminal(a.terminal);
+            std::string want = three ? a.terminal : opposite_terminal_end(a.terminal);
             std::string turned = a.orientation == "左" ? "右" : a.orientation == "右" ? "左" : "";
             return b.terminal == want && b.orientation == turned && b.value == a.value && close(mx1 - a.width, b.x1) &&
                    close(a.y1, b.y1) && a.width == b.width && a.height == b.height;

@@ -52,7 +52,7 @@ Picture read(const DrawnElement& e, const DiagramOps& ops) {
         std::string member_tag;
         for (size_t k = 0; k < e.members.size(); ++k) {
             const std::string& m = e.members[k];
-            if (m == op.terminal || get_opposite_terminal(m) == op.terminal ||
+            if (m == op.terminal || opposite_terminal_end(m) == op.terminal ||
                 (three_terminal(m) && strip_terminal_mark(m) == strip_terminal_mark(op.terminal)))
                 member_tag = "M" + std::to_string(k + 1);
         }
@@ -64,7 +64,7 @@ Picture read(const DrawnElement& e, const DiagramOps& ops) {
             p.leads.push_back({el + "◎", {X + op.width / 2, op.value == 0 ? Y : Y + op.height}, member_tag + ":t"});
         } else {
             p.leads.push_back({op.terminal, {X, mid}, member_tag + ":l"});
-            p.leads.push_back({get_opposite_terminal(op.terminal), {X + op.width, mid}, member_tag + ":r"});
+            p.leads.push_back({opposite_terminal_end(op.terminal), {X + op.width, mid}, member_tag + ":r"});
         }
     }
     Pt left{double(e.x), e.y + e.H / 2}, right{e.x + e.W, e.y + e.H / 2};

@@ -118,7 +118,7 @@ bool has_third_lead(const std::string& element, const std::vector<ThreeTerminalC
 void add_symbol_leads(const DiagramOp& op, const std::vector<ThreeTerminalCase>& cases, std::vector<Stroke>& out) {
     const int cx = op.x1, cy = op.y1;
     const std::string element = strip_terminal_mark(op.terminal);
-    std::string left = op.terminal, right = get_opposite_terminal(op.terminal);
+    std::string left = op.terminal, right = opposite_terminal_end(op.terminal);
     if (has_third_lead(element, cases)) {
         const bool o_left = op.orientation == "左";
         left = element + (o_left ? "○" : "●"), right = element + (o_left ? "●" : "○");
