@@ -72,7 +72,7 @@ void list_floating_branches(Sheet& sheet, const LayoutInputs& in, int header_y, 
 
 // The end of the supply group the drawing starts from.
 std::string supply_entry(int power_direction) {
-    return format_terminal_name(std::string(kSupplyGroup), power_direction == 1 ? terminal_mark::kDown : terminal_mark::kUp);
+    return format_terminal_name(kSupplyGroup, power_direction == 1 ? terminal_mark::kDown : terminal_mark::kUp);
 }
 
 // The element joined to the supply entry: the other entry of the node that holds it, or "".
@@ -118,8 +118,8 @@ void supply_only_layout(const LayoutInputs& in, const FloatingSize& fs, DiagramS
     out.canvas_width = cw;
     out.canvas_height = ch;
     const std::string entry = supply_entry(in.power_direction);
-    const std::string plus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kUp),
-                      minus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kDown);
+    const std::string plus = format_terminal_name(kSupplyGroup, terminal_mark::kUp),
+                      minus = format_terminal_name(kSupplyGroup, terminal_mark::kDown);
     const NodeList& r = *in.reduced;
     const bool shorted = r.size() == 1 && r[0].terminals.size() == 2 && contains_text(r[0].terminals, plus) &&
                          contains_text(r[0].terminals, minus);

@@ -22,8 +22,8 @@ void collect_nodes_of_resolved_ends(const std::vector<FloatingBranch>& records, 
 }
 
 int supply_end_left_open(const NodeList& nodes) {
-    const std::string plus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kUp),
-                      minus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kDown);
+    const std::string plus = format_terminal_name(kSupplyGroup, terminal_mark::kUp),
+                      minus = format_terminal_name(kSupplyGroup, terminal_mark::kDown);
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) {
         return n.terminals.size() == 1 && (n.terminals[0] == plus || n.terminals[0] == minus);
     }) ? 1 : 0;

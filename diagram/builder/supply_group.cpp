@@ -7,10 +7,10 @@
 
 namespace {
 
-const std::string kPlus = "电源1∧";
-const std::string kMinus = "电源1∨";
-const std::string kGroupPlus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kUp);
-const std::string kGroupMinus = format_terminal_name(std::string(kSupplyGroup), terminal_mark::kDown);
+const std::string kPlus = format_terminal_name("电源1", terminal_mark::kUp);
+const std::string kMinus = format_terminal_name("电源1", terminal_mark::kDown);
+const std::string kGroupPlus = format_terminal_name(kSupplyGroup, terminal_mark::kUp);
+const std::string kGroupMinus = format_terminal_name(kSupplyGroup, terminal_mark::kDown);
 
 // A single-throw switch ("开关…") that is not the element already absorbed on the other side.
 bool absorbable_switch(const std::string& entry, const std::string& other_side) {

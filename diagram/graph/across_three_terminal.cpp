@@ -25,7 +25,7 @@ Across elements_across(const NodeList& nodes, const std::string& x, const std::v
                       xb = format_terminal_name(x, mk::kOuterSecond);
     Across found;
     for (const std::string& y : names) {
-        if (y == "拟电源1" || y == x) continue;
+        if (y == kSupplyGroup || y == x) continue;
         const std::string up = format_terminal_name(y, mk::kUp), down = format_terminal_name(y, mk::kDown);
         const auto both = [&](const std::string& a, const std::string& b) {
             return reducer::some_node_holds_both(nodes, a, b);

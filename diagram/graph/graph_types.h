@@ -15,7 +15,10 @@ using NodeList = std::vector<Node>;
 // One character telling how a derived element's members are joined ("-", "|", "#", "*", …).
 using CompositionCode = std::string;
 
-// An element derived by reduction: "拟组件" + running number, or "拟电源1".
+// The derived element the supply and the switches at its poles become, the first record of a table.
+inline const std::string kSupplyGroup = "拟电源1";
+
+// An element derived by reduction: "拟组件" + running number, or kSupplyGroup.
 struct VirtualComponent {
     std::string name;
     CompositionCode code;

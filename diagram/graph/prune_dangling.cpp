@@ -56,7 +56,7 @@ int prune(DiagramGraph& graph, std::vector<FloatingBranch>& floating, DanglingEn
     collect_node_component_names(nodes, names);
     const reducer::NodeIndex index(nodes);
     for (const std::string& element : names) {
-        if (element == "拟电源1") continue;
+        if (element == kSupplyGroup) continue;
         const std::string up = format_terminal_name(element, terminal_mark::kUp);
         const std::string down = format_terminal_name(element, terminal_mark::kDown);
         const std::string end = dangling_end(up, place_of(nodes, index, up), down, place_of(nodes, index, down));

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {"电源1", "多用表1", "拟电源1"};
+const std::vector<std::string> kExcluded = {"电源1", "多用表1", kSupplyGroup};
 
 // An inner node: three ends of three different two-terminal elements.
 bool is_inner_node(const Node& node) {

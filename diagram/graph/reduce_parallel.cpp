@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {"拟电源1"};
+const std::vector<std::string> kExcluded = {kSupplyGroup};
 
 // A part's symbol is 34 pixels wide on a 96-pixel unit; with a pixel of lead on either side it
 // needs 3/8 of a unit.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {"拟电源1"};
+const std::vector<std::string> kExcluded = {kSupplyGroup};
 
 // Both ends of the element lie in the graph (a dangling element is the pruner's).
 bool both_ends_present(const reducer::NodeIndex& index, const std::string& end) {

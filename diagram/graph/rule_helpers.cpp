@@ -6,8 +6,6 @@
 #include "model/names/text_lists.h"
 #include "model/names/utf8_chars.h"
 
-namespace mk = terminal_mark;
-
 void collect_three_terminal_components(const NodeList& nodes, std::vector<std::string>& out) {
     for (const Node& node : nodes)
         for (const std::string& entry : node.terminals) {
@@ -64,13 +62,3 @@ int classify_terminal_link(const NodeList& nodes, const reducer::NodeIndex& inde
     return k >= 0 && nodes[static_cast<size_t>(k)].terminals.size() >= 2 ? 2 : 1;
 }
 
-std::string flip_three_terminal_mark(const std::string& t) {
-    const std::string mark = last_char(t);
-    if (mark == mk::kOuterFirst) return format_terminal_name(strip_terminal_mark(t), mk::kOuterSecond);
-    if (mark == mk::kOuterSecond) return format_terminal_name(strip_terminal_mark(t), mk::kOuterFirst);
-    return t;
-}
-
-void flip_three_terminal_marks(std::vector<std::string>& list) {
-    for (std::string& t : list) t = flip_three_terminal_mark(t);
-}

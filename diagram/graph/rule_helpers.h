@@ -22,6 +22,3 @@ double pick_largest_of_five(double a, double b, double c = 0.0, double d = 0.0, 
 int classify_terminal_link(const NodeList& nodes, const std::string& t);
 // The same, the far end looked up in an index of those nodes.
 int classify_terminal_link(const NodeList& nodes, const reducer::NodeIndex& index, const std::string& t);
-// "X○" ↔ "X●"; any other text unchanged.
-std::string flip_three_terminal_mark(const std::string& t);
-void flip_three_terminal_marks(std::vector<std::string>& list);

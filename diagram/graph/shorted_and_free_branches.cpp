@@ -12,8 +12,6 @@ namespace mk = terminal_mark;
 
 namespace {
 
-const std::string kSupplyGroup = "拟电源1";
-
 // The free-ended branches of a node with more than two entries, in node order.
 std::vector<std::string> free_branches(const NodeList& nodes, const reducer::NodeIndex& index, const Node& node) {
     std::vector<std::string> found;

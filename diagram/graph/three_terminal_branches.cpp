@@ -27,7 +27,7 @@ std::string free_partner(const NodeList& nodes, const std::string& s) {
         if (node.terminals.size() != 2 || !contains_text(node.terminals, s)) continue;
         for (const std::string& entry : node.terminals) {
             if (entry == s) continue;
-            if (strip_terminal_mark(entry) == "拟电源1") break;
+            if (strip_terminal_mark(entry) == kSupplyGroup) break;
             if (classify_terminal_link(nodes, entry) == 1) partner = entry;
         }
     }

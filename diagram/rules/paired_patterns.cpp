@@ -16,8 +16,6 @@ namespace pf = pair_fact;
 
 namespace {
 
-const std::string kSupplyGroup = "拟电源1";
-
 // A text that may stand as a partner or third entry: not an end of the supply group, unmarked.
 bool usable(const TerminalIds& names, TerminalId t) {
     return t != TerminalIds::kEmpty && names.element(t) != kSupplyGroup && !names.three_terminal(t);

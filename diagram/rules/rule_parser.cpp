@@ -12,6 +12,7 @@
 
 #include "diagram/rules/rule_print.h"
 #include "diagram/rules/rule_table.h"
+#include "model/names/terminal_name.h"
 
 int RuleVocabulary::text_slot(const std::string& name) const {
     const auto it = std::find(texts.begin(), texts.end(), name);
@@ -53,8 +54,7 @@ std::vector<std::string> split(const std::string& s, const std::string& sep) {
 using Binding = std::map<char, std::string>;
 
 std::string other_outer(const std::string& mark) {
-    if (mark == "○") return "●";
-    if (mark == "●") return "○";
+    if (const std::string_view other = other_outer_mark(mark); !other.empty()) return std::string(other);
     throw ParseError("s̄ or t̄ needs an outer mark, not " + mark);
 }
 
@@ -133,10 +133,11 @@ public:
             if (bound == binding_.end()) fail(std::string("mark variable ") + rest + " is not bound");
             name += accept(kBar) ? other_outer(bound->second) : bound->second;
         } else {
-            for (const char* mark : {"◎", "○", "●", "∧", "∨"})
-                if (s_.compare(pos_, std::string(mark).size(), mark) == 0) {
+            namespace mk = terminal_mark;
+            for (std::string_view mark : {mk::kMiddle, mk::kOuterFirst, mk::kOuterSecond, mk::kUp, mk::kDown})
+                if (s_.compare(pos_, mark.size(), mark) == 0) {
                     name += mark;
-                    pos_ += std::string(mark).size();
+                    pos_ += mark.size();
                     break;
                 }
         }
@@ -237,8 +238,8 @@ public:
         if (bound == binding_.end()) fail("o( ) needs a bound mark variable");
         ++pos_;
         expect(")");
-        if (bound->second == "◎") fail("o( ) needs an outer mark");
-        return bound->second == "○" ? "左" : "右";
+        if (bound->second == terminal_mark::kMiddle) fail("o( ) needs an outer mark");
+        return bound->second == terminal_mark::kOuterFirst ? "左" : "右";
     }
     RuleOrientation orientation() {
         RuleOrientation o;
@@ -440,7 +441,7 @@ void read_swaps(const std::string& list, Family& f) {
 // The text with ○ and ● exchanged in the terms of the swapped sides: X○ X● x○ x● (with far ends)
 // on X's side, Y○ Y● y○ y● on Y's; ◎ terms and new ends never change.
 std::string exchange_terms(const std::string& text, const std::array<bool, 2>& swap) {
-    const std::string white = "○", black = "●";
+    const std::string_view white = terminal_mark::kOuterFirst, black = terminal_mark::kOuterSecond;
     std::string out;
     for (size_t k = 0; k < text.size();) {
         const char c = text[k];
@@ -483,7 +484,7 @@ Family read_family(const std::string& numbers_field, const std::string& family_f
             std::vector<Binding> next;
             for (const Binding& b : f.bindings)
                 for (const std::string& mark : split(part.substr(2), ",")) {
-                    if (mark != "○" && mark != "●" && mark != "◎") throw ParseError("not a mark: " + mark);
+                    if (!is_three_terminal_mark(mark)) throw ParseError("not a mark: " + mark);
                     Binding nb = b;
                     nb[part[0]] = mark;
                     next.push_back(nb);

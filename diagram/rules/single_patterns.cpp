@@ -15,8 +15,6 @@ namespace s = single_slot;
 
 namespace {
 
-const std::string kSupplyGroup = "拟电源1";
-
 // A terminal that may stand in a rule: not an end of the supply group and not three-terminal.
 bool usable(const TerminalIds& names, TerminalId t) {
     return names.element(t) != kSupplyGroup && !names.three_terminal(t);

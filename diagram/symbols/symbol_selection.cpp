@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/names/terminal_name.h"
+
 namespace {
 
-const std::string kUp = "∧";
-const std::string kDown = "∨";
 const std::string kLeft = "左";
 const std::string kRight = "右";
 
@@ -41,7 +41,9 @@ bool starts_with(const std::string& text, const char* word) { return text.rfind(
 SymbolChoice labelled(int index, int offset = 0) { return {true, false, offset, index}; }
 
 // Two pictures by the end mark: a for "∧", b for "∨".
-int by_end(const std::string& end, int a, int b) { return end == kUp ? a : end == kDown ? b : -1; }
+int by_end(const std::string& end, int a, int b) {
+    return end == terminal_mark::kUp ? a : end == terminal_mark::kDown ? b : -1;
+}
 
 bool open(int state) { return state == 0 || state == 2; }
 

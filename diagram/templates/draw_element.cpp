@@ -56,19 +56,20 @@ void marker_outer(DiagramOps& out, bool right, int k, int cx, int cy, double W) 
 // Draws the marker for a three-terminal leaf's entry; false when the entry gets none.
 bool marker_three_terminal(DiagramOps& out, const std::string& mark, int side, const std::string& orientation, int k,
                            int cx, int cy, double W, double H) {
-    bool drawable = mark == "◎" ? (side == 0 || side == 1) : (orientation == "左" || orientation == "右");
+    const bool middle = mark == terminal_mark::kMiddle;
+    bool drawable = middle ? (side == 0 || side == 1) : (orientation == "左" || orientation == "右");
     if (!drawable) return false;
     set_diagram_pen_colour(out, kGrey);
     set_diagram_text_colour(out, kGrey);
     set_diagram_pen_width(out, 0);
-    if (mark == "◎") {
+    if (middle) {
         double yq = side == 0 ? cy - H / 3 : cy + H / 3;
         draw_diagram_horizontal_line(out, cx, cx + 10, floor_pixel(yq));
         draw_diagram_ellipse(out, cx + 8, floor_pixel(yq - 2), cx + 13, floor_pixel(yq + 3));
         draw_diagram_text(out, cx + 15, floor_pixel(yq), std::to_string(k));
     } else {
         // "○" lies on the side its orientation names; "●" on the other one.
-        bool right = (mark == "○") == (orientation == "右");
+        bool right = (mark == terminal_mark::kOuterFirst) == (orientation == "右");
         marker_outer(out, right, k, cx, cy, W);
     }
     set_diagram_pen_colour(out, 0);
@@ -101,11 +102,11 @@ void draw_leaf(DiagramOps& out, const DiagramDrawInputs& in, const std::string& 
             if (strip_terminal_mark(entry) != element) continue;
             std::string e = last_char(entry);
             if (!third_lead_flag) {
-                if (e != "∧" && e != "∨") continue;
+                if (!is_end_mark(e)) continue;
                 marker_two_terminal(out, in.marker_style, e == mk, k, cx, cy, W);
                 break;
             }
-            if (e != "◎" && e != "○" && e != "●") continue;
+            if (!is_three_terminal_mark(e)) continue;
             if (marker_three_terminal(out, e, side, orientation, k, cx, cy, W, H)) break;
         }
     }

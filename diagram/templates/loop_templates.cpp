@@ -7,6 +7,8 @@
 #include "diagram/templates/draw_primitives.h"
 #include "model/names/utf8_chars.h"
 
+namespace mk = terminal_mark;
+
 namespace {
 
 void supply_group(const TemplateCall& c) {
@@ -32,9 +34,9 @@ void series(const TemplateCall& c) {
         draw_member(c, opposite ? opposite_terminal_end(m) : m, c.x + a, c.y, w, c.H, 0, {});
         a = a + w;
     };
-    if (c.mark == "∧")
+    if (c.mark == mk::kUp)
         for (int k = 1; k <= n; ++k) one(k, false);
-    else if (c.mark == "∨")
+    else if (c.mark == mk::kDown)
         for (int k = n; k >= 1; --k) one(k, true);
 }
 
@@ -42,11 +44,11 @@ void series(const TemplateCall& c) {
 void stacked(const TemplateCall& c, bool parallel) {
     int n = c.member_count();
     if (n == 0) return;
-    bool draw_members = c.mark == "∧" || (parallel && c.mark == "∨");
+    bool draw_members = c.mark == mk::kUp || (parallel && c.mark == mk::kDown);
     double a = 0.0;
     for (int k = 1; k <= n && draw_members; ++k) {
         double h = c.sy * c.member_height(k);
-        std::string m = c.mark == "∨" ? opposite_terminal_end(c.member(k)) : c.member(k);
+        std::string m = c.mark == mk::kDown ? opposite_terminal_end(c.member(k)) : c.member(k);
         draw_member(c, m, c.x + c.sx / 4, c.y + a, parallel ? c.W - c.sx / 2 : c.W - c.sx / 4, h, 0, {});
         a = a + h;
     }
@@ -72,19 +74,19 @@ std::vector<std::string> bank_orientations(const TemplateCall& c) {
     if (code == "≡") {
         applies = true, for_first = c.orientation, for_second = flip_orientation(c.orientation);
     } else if (code == "\\") {
-        applies = o1 == "左" && (c.mark == "∧" || c.mark == "∨");
-        for_first = c.mark == "∧" ? "左" : "右", for_second = flip_orientation(for_first);
+        applies = o1 == "左" && (c.mark == mk::kUp || c.mark == mk::kDown);
+        for_first = c.mark == mk::kUp ? "左" : "右", for_second = flip_orientation(for_first);
     } else if (o1 == "左" || o1 == "右") {
         applies = true;
-        bool reversed = code == "/" && c.mark == "∨";
+        bool reversed = code == "/" && c.mark == mk::kDown;
         for_first = reversed ? flip_orientation(o1) : o1, for_second = flip_orientation(for_first);
     }
     std::vector<std::string> out;
     std::string previous;
     for (int k = 1; k <= c.member_count(); ++k) {
         std::string mark = last_char(c.member(k));
-        if (applies && mark == "○") previous = for_first;
-        else if (applies && mark == "●") previous = for_second;
+        if (applies && mark == mk::kOuterFirst) previous = for_first;
+        else if (applies && mark == mk::kOuterSecond) previous = for_second;
         out.push_back(previous);
     }
     return out;
@@ -189,13 +191,13 @@ void bank(const TemplateCall& c) {
     } else if (code == "\\") {
         bank_shape_a(c, false, true);
     } else if (code == "/") {
-        if (c.mark == "∧") bank_shape_b(c, false, true);
-        else if (c.mark == "∨") bank_shape_b(c, true, true);
+        if (c.mark == mk::kUp) bank_shape_b(c, false, true);
+        else if (c.mark == mk::kDown) bank_shape_b(c, true, true);
         else stubs(c, true);
     } else if (code == "∴") {
-        if (c.mark == "∧") bank_shape_a(c, false, false);
+        if (c.mark == mk::kUp) bank_shape_a(c, false, false);
     } else if (code == "∵") {
-        if (c.mark == "∧") bank_shape_b(c, false, false);
+        if (c.mark == mk::kUp) bank_shape_b(c, false, false);
     }
 }
 

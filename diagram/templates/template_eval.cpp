@@ -81,7 +81,7 @@ void run_lets(Run& r, const std::vector<TemplateLet>& lets) {
 }
 
 std::string list_key(const TableTemplate& t, const TemplateCall& c) {
-    if (t.select == TableTemplate::ByMark) return c.mark == "∧" || c.mark == "∨" ? c.mark : "other";
+    if (t.select == TableTemplate::ByMark) return is_end_mark(c.mark) ? c.mark : "other";
     if (t.select == TableTemplate::ByLeadAndOrientation) {
         if ((c.third_lead != 0 && c.third_lead != 1) || (c.orientation != "左" && c.orientation != "右")) return "other";
         return std::to_string(c.third_lead) + " " + c.orientation;

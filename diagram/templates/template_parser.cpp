@@ -5,6 +5,7 @@
 
 #include "diagram/templates/template_table.h"
 #include "diagram/templates/template_transform.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ private:
 
     bool valid_key(const TableTemplate& t, const std::string& key) const {
         if (key == "other") return t.select != TableTemplate::NoTest;
-        if (t.select == TableTemplate::ByMark) return key == "∧" || key == "∨";
+        if (t.select == TableTemplate::ByMark) return is_end_mark(key);
         if (t.select == TableTemplate::ByLeadAndOrientation)
             return key == "0 左" || key == "0 右" || key == "1 左" || key == "1 右";
         return false;

@@ -74,3 +74,18 @@ std::string to_three_terminal_name(const std::string& terminal_name) {
     const std::string mark = three_terminal_mark(t.side, t.mark);
     return mark.empty() ? terminal_name : t.element + mark;
 }
+
+std::string_view other_outer_mark(std::string_view mark) {
+    if (mark == mk::kOuterFirst) return mk::kOuterSecond;
+    if (mark == mk::kOuterSecond) return mk::kOuterFirst;
+    return {};
+}
+
+std::string flip_three_terminal_mark(const std::string& terminal_name) {
+    const std::string_view other = other_outer_mark(last_char(terminal_name));
+    return other.empty() ? terminal_name : format_terminal_name(strip_terminal_mark(terminal_name), other);
+}
+
+void flip_three_terminal_marks(std::vector<std::string>& names) {
+    for (std::string& t : names) t = flip_three_terminal_mark(t);
+}

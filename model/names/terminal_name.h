@@ -5,6 +5,7 @@
 // "○", "◎" and "●" ("双掷开关1◎"). An empty name is a free wire end.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/names/utf8_chars.h"
 
@@ -46,3 +47,8 @@ bool contains_three_terminal_mark(const std::string& text);
 std::string three_terminal_mark(std::string_view side, std::string_view mark);
 // The terminal with its side and end replaced by the diagram's mark; a name without a side stays as it is.
 std::string to_three_terminal_name(const std::string& terminal_name);
+// The other outer mark, "○" <-> "●"; "" for any other text.
+std::string_view other_outer_mark(std::string_view mark);
+// "X○" <-> "X●"; any other name stays as it is. The list form turns every name of the list.
+std::string flip_three_terminal_mark(const std::string& terminal_name);
+void flip_three_terminal_marks(std::vector<std::string>& names);

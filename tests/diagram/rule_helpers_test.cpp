@@ -88,9 +88,4 @@ TEST(RuleHelpers, ThreeTerminalElementsAndMarks) {
     collect_three_terminal_components(nodes, found);
     EXPECT_EQ(found, (Texts{"kept", "变阻器1", "双掷开关2", "拟组件3"}));
 
-    for (auto [in, out] : {std::pair{"X○", "X●"}, {"X●", "X○"}, {"X◎", "X◎"}, {"X∧", "X∧"}, {"", ""}})
-        EXPECT_EQ(flip_three_terminal_mark(in), out) << in;
-    Texts list = {"A○", "B●", "C∨"};
-    flip_three_terminal_marks(list);
-    EXPECT_EQ(list, (Texts{"A●", "B○", "C∨"}));
 }

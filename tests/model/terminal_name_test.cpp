@@ -65,6 +65,18 @@ TEST(TerminalName, MarksAreSortedIntoTheirKinds) {
     EXPECT_FALSE(contains_three_terminal_mark("电源1∧ 变阻器1右∨"));
     EXPECT_EQ(three_terminal_mark("右", "○"), "");
     EXPECT_EQ(three_terminal_mark("", "∧"), "");
+
+    for (auto [in, out] : {std::pair{"○", "●"}, {"●", "○"}, {"◎", ""}, {"∧", ""}, {"", ""}, {"○●", ""}})
+        EXPECT_EQ(other_outer_mark(in), out) << in;
+}
+
+TEST(TerminalName, FlipsTheOuterMarksOfThreeTerminalNames) {
+    for (auto [in, out] : {std::pair{"X○", "X●"}, {"X●", "X○"}, {"X◎", "X◎"}, {"X∧", "X∧"}, {"", ""},
+                           {"拟组件12○", "拟组件12●"}, {"○双掷1∨", "○双掷1∨"}})
+        EXPECT_EQ(flip_three_terminal_mark(in), out) << in;
+    std::vector<std::string> list = {"A○", "B●", "C∨"};
+    flip_three_terminal_marks(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"A●", "B○", "C∨"}));
 }
 
 TEST(Utf8Chars, StepsWholeCharacters) {
