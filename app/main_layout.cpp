@@ -11,9 +11,11 @@
 #include "app/frame_state.h"
 #include "app/main_controls.h"
 #include "app/tool_group.h"
+#include "editor/editor_install.h"
 #include "editor/hover_cancel.h"
 #include "editor/tool_box.h"
 #include "model/model_state.h"
+#include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 
@@ -93,6 +95,7 @@ void layout_settings_panel() {
     auto* small = control<QTabWidget>(ctl::实物选择夹小);
     auto* large = control<QTabWidget>(ctl::实物选择夹大);
     if (!small || !large) return;
+    if (model().panel_large != 0 && build_large_settings_panel()) connect_large_panel_to_editor();
     small->setVisible(model().panel_large == 0);
     large->setVisible(model().panel_large != 0);
 }

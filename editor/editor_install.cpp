@@ -100,9 +100,13 @@ void install_experiment_editor() {
     }
 
     cancel_canvas_operation_on_hover(main_window());
-    for (const char* name : {"工具箱顶标签", "实物_导线", "实物_选择", "实物工具条", "实物提示超级编辑框",
-                             "说明标签大", "电压标签小"})
+    for (const char* name : {"工具箱顶标签", "实物_导线", "实物_选择", "实物工具条", "实物提示超级编辑框", "电压标签小"})
         cancel_canvas_operation_on_hover(control(QString::fromUtf8(name)));
-    cancel_canvas_operation_on_right_release(control(ctl::电阻标签大));
+    connect_large_panel_to_editor();
     refresh_component_box_buttons();
+}
+
+void connect_large_panel_to_editor() {
+    cancel_canvas_operation_on_hover(control(ctl::说明标签.of(true)));
+    cancel_canvas_operation_on_right_release(control(ctl::电阻标签大));
 }

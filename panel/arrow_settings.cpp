@@ -77,16 +77,17 @@ void step_arrow_shaft_width(int step, const std::string& shaft_text) {
     show_limit_hint(limit);
 }
 
-void draw_arrow_samples(bool clear) {
+void draw_arrow_sample(int large, bool clear) {
     const ModelState& m = model();
-    for (int large = 0; large <= 1; ++large) {
-        auto* canvas = large ? control<CanvasWidget>(ctl::实物箭头画板大)
-                             : control<CanvasWidget>(ctl::实物箭头画板小);
-        if (!canvas) continue;
-        canvas->sync_canvas_size();
-        if (clear) canvas->canvas().clear(0xFFFFFF);
-        draw_arrow(canvas->canvas(), m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, 0, 16,
-                          large ? 90 : 48, 0);
-        canvas->update();
-    }
+    auto* canvas = large ? control<CanvasWidget>(ctl::实物箭头画板大) : control<CanvasWidget>(ctl::实物箭头画板小);
+    if (!canvas) return;
+    canvas->sync_canvas_size();
+    if (clear) canvas->canvas().clear(0xFFFFFF);
+    draw_arrow(canvas->canvas(), m.arrow_type, m.current_colour, m.arrow_blade_length, m.arrow_shaft_width, 0, 16,
+               large ? 90 : 48, 0);
+    canvas->update();
+}
+
+void draw_arrow_samples(bool clear) {
+    for (int large = 0; large <= 1; ++large) draw_arrow_sample(large, clear);
 }

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "panel/arrow_settings.h"
 #include "panel/component_descriptions.h"
+#include "panel/panel_copy_state.h"
 #include "panel/panel_handlers.h"
 #include "panel/panel_hooks.h"
 #include "panel/panel_pages.h"
@@ -30,6 +31,14 @@ void add_pages(int large) {
     tabs->addTab(build_component_page(large), QStringLiteral("元件"));
     tabs->addTab(build_note_page(large), QStringLiteral("注释"));
     tabs->addTab(build_arrow_page(large), QStringLiteral("箭头"));
+}
+
+// One copy's pages and their handlers.
+void build_copy(int large) {
+    add_pages(large);
+    connect_component_page(large);
+    connect_note_page(large);
+    connect_arrow_page(large);
 }
 
 void write_view(const PanelView& v) {
@@ -70,13 +79,7 @@ void fill_board_panel(int index) {
 
 void build_settings_panel() {
     read_arrow_settings();
-    add_pages(0);
-    add_pages(1);
-    for (int large = 0; large <= 1; ++large) {
-        connect_component_page(large);
-        connect_note_page(large);
-        connect_arrow_page(large);
-    }
+    build_copy(0);
     connect_outside_controls();
     draw_arrow_samples(true);
     // The resistance-box window writes and reads the panel's resistance boxes through these.
@@ -88,6 +91,16 @@ void build_settings_panel() {
         const double v = QString::fromStdString(small_text(ctl::电阻值编辑框)).trimmed().toDouble(&ok);
         return ok ? std::optional<double>(v) : std::nullopt;
     };
+}
+
+bool build_large_settings_panel() {
+    auto* tabs = control<QTabWidget>(ctl::实物选择夹大);
+    if (!tabs || tabs->count() > 0) return false;
+    build_copy(1);
+    copy_small_panel_state_to_large();
+    set_values_box_picture(panel_state().values_box_picture);
+    draw_arrow_sample(1, true);
+    return true;
 }
 
 void fill_settings_panel(Surface source, int index) {

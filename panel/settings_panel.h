@@ -3,10 +3,14 @@
 #include "model/drawing.h"
 #include "model/records.h"
 
-// Builds the panel's pages into the tab controls "实物选择夹小" and "实物选择夹大" of the
-// main window and connects their handlers. Called once by the main window's start-up, after
-// the tab controls exist. Also reads the stored arrow settings (kept in range) and the panel size.
+// Builds the small copy of the panel's pages into the tab control "实物选择夹小" of the main
+// window and connects their handlers. Called once by the main window's start-up, after the tab
+// controls exist. Also reads the stored arrow settings (kept in range).
 void build_settings_panel();
+// Builds the large copy into "实物选择夹大" when it has no pages yet, showing what the small
+// copy shows; true when it was built now. The window builds it when it first shows it: most
+// starts never do.
+bool build_large_settings_panel();
 // The experiment panel from components[index], or the board panel from hand_components[index].
 // An index outside the list does nothing.
 void fill_settings_panel(Surface source, int index);

@@ -268,6 +268,7 @@ TEST_F(FrameTest, EveryWayOfEmptyingTheAreaLeavesTheBlankPanelOfAStart) {
             }
         return std::string();
     };
+    show_both_panel_sizes();
     ASSERT_EQ(all_enabled(), "");
     const std::function<void()> ways[] = {[this] {
                                               scripted->answers = {MsgAnswer::No};  // "不保存"

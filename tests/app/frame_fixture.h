@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/frame_settings.h"
 #include "app/frame_state.h"
 #include "app/main_window.h"
 #include "model/model_state.h"
@@ -73,6 +74,12 @@ protected:
     void restart() {
         close_window();
         open_window();
+    }
+    // The large panel is built when first shown: shows it once and goes back, so both copies
+    // exist as they do for a user who has switched sizes.
+    static void show_both_panel_sizes() {
+        toggle_panel_size();
+        toggle_panel_size();
     }
 
     std::unique_ptr<MainWindow> window;

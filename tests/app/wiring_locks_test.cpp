@@ -47,6 +47,7 @@ TEST_F(WiringLocks, RefreshAfterWiringKeepsTheRowsThePanelShows) {
 
 // A resistor has one category only: its category box stays locked after a wiring change too.
 TEST_F(WiringLocks, AFreeResistorKeepsItsCategoryLocked) {
+    show_both_panel_sizes();
     reset_model_state();
     Component c;
     init_component_record("电阻", model().components, 1, 1, 100, 100, c);

@@ -125,6 +125,8 @@ void PanelTest::SetUp() {
     large->hide();
     set_main_window(window.get());
     build_settings_panel();
+    // Both copies from the start, as a user who has shown the large panel once sees them.
+    build_large_settings_panel();
 }
 
 void PanelTest::TearDown() {
