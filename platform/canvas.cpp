@@ -73,6 +73,14 @@ void ImageCanvas::clear(int colour) {
     image_.fill(colour_from_bgr(colour));
 }
 
+void ImageCanvas::clear_to_transparent() {
+    if (blank_ || !image_.isDetached() || image_.format() != QImage::Format_ARGB32_Premultiplied) {
+        image_ = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+        blank_ = false;
+    }
+    image_.fill(Qt::transparent);
+}
+
 namespace {
 struct PainterSetup {
     QPainter p;
@@ -201,6 +209,20 @@ void ImageCanvas::copy_from(const Canvas& other) {
     if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) image_ = ic->pixels();
     else image_ = other.current_picture();
     blank_ = false;
+}
+
+void paint_over(Canvas& canvas, const QRect& area, const std::function<void(QPainter&)>& paint) {
+    const QRect box = area & QRect(0, 0, canvas.width(), canvas.height());
+    if (box.isEmpty()) return;
+    // One expression: the canvas's own picture is shared no longer than the copy takes, so
+    // drawing back does not copy the whole canvas first.
+    QImage under = canvas.current_picture().copy(box);
+    {
+        QPainter p(&under);
+        p.translate(-box.x(), -box.y());
+        paint(p);
+    }
+    canvas.picture(box.x(), box.y(), under);
 }
 
 bool ImageCanvas::save(const QString& path, const char* format) const {

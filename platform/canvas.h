@@ -18,10 +18,13 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/draw_records.h"
+
+class QPainter;
 
 QColor colour_from_bgr(int bgr);
 int bgr_from_colour(const QColor& c);
@@ -94,7 +97,11 @@ public:
     void picture(int x, int y, const QImage& image, int transparent = -1) override;
     void copy_from(const Canvas& other) override;
     QImage current_picture() const override { return pixels(); }
-    // Direct access for code that paints with QPainter itself (apparatus pictures).
+    // Every pixel made clear: the canvas gains an alpha channel, to draw a picture that is laid
+    // over another (resize() makes it opaque again).
+    void clear_to_transparent();
+    // Direct access for code that paints with QPainter on a canvas of its own; code that draws
+    // on a canvas it is handed goes through paint_over().
     QImage& image() { return pixels(); }
     const QImage& image() const { return pixels(); }
     bool save(const QString& path, const char* format = nullptr) const;
@@ -117,6 +124,12 @@ private:
     int text_colour_ = 0;
     Font font_;
 };
+
+// Paints with a QPainter of its own onto a copy of the canvas's pixels under `area` and draws them
+// back with picture(): code that paints with QPainter reaches a canvas through the canvas's own
+// calls, and a recording canvas records it as one picture. The painter's coordinates are the
+// canvas's; nothing outside `area` is changed.
+void paint_over(Canvas& canvas, const QRect& area, const std::function<void(QPainter&)>& paint);
 
 // Canvas that records its calls as text lines, for tests.
 class RecordingCanvas : public Canvas {

@@ -44,15 +44,14 @@ Point label_place(const Component& c) {
     return {c.x, c.y - 20};
 }
 
-void draw_pictures(ImageCanvas& canvas) {
-    QPainter p(&canvas.image());
+void draw_pictures(Canvas& canvas) {
     for (const Component& c : model().components) {
         const QImage& image = apparatus_image(c);
-        if (!image.isNull()) p.drawImage(c.x - kPictureMargin, c.y - kPictureMargin, image);
+        if (!image.isNull()) canvas.picture(c.x - kPictureMargin, c.y - kPictureMargin, image);
     }
 }
 
-void draw_labels(ImageCanvas& canvas) {
+void draw_labels(Canvas& canvas) {
     const Font& font = model().default_label_font;
     canvas.set_text_colour(kLabelColour);
     for (const Component& c : model().components) {
@@ -63,19 +62,18 @@ void draw_labels(ImageCanvas& canvas) {
     }
 }
 
-void draw_wires(ImageCanvas& canvas) {
+void draw_wires(Canvas& canvas) {
     begin_wire_layer_redraw();
     for (const Wire& w : model().wires)
         if (w.points.size() >= 2) draw_wire_from_cache(canvas, w.points, model().wire_pen_width, w.colour);
 }
 
-void draw_extras(ImageCanvas& canvas) {
-    QPainter p(&canvas.image());
+void draw_extras(Canvas& canvas) {
     for (const Component& c : model().components)
-        if (c.kind == "多用表" || c.kind == "电热烧瓶") paint_apparatus_extras(p, c);
+        paint_over(canvas, apparatus_extras_bounds(c), [&c](QPainter& p) { paint_apparatus_extras(p, c); });
 }
 
-void draw_gestures(ImageCanvas& canvas) {
+void draw_gestures(Canvas& canvas) {
     const CanvasState& g = canvas_state();
     const ModelState& m = model();
     if (g.wire_in_progress == 1) draw_wire_polyline(canvas, g.wire_draft_points, m.wire_pen_width, m.current_colour);
@@ -94,8 +92,14 @@ Held& held() {
     return h;
 }
 
-void draw_experiment_area() {
-    ImageCanvas& canvas = experiment_back_canvas();
+void redraw_back_canvas() {
+    draw_experiment_area(experiment_back_canvas());
+    show_back_canvas();
+}
+
+}  // namespace
+
+void draw_experiment_area(Canvas& canvas) {
     canvas.clear(kBackground);
     draw_pictures(canvas);
     draw_labels(canvas);
@@ -105,10 +109,7 @@ void draw_experiment_area() {
     draw_notes(canvas, area.annotations);
     draw_arrows(canvas, area.arrows);
     draw_gestures(canvas);
-    show_back_canvas();
 }
-
-}  // namespace
 
 CoalescedRedraws::CoalescedRedraws() { ++held().depth; }
 
@@ -116,12 +117,12 @@ CoalescedRedraws::~CoalescedRedraws() {
     Held& h = held();
     if (--h.depth > 0 || !h.pending) return;
     h.pending = false;
-    draw_experiment_area();
+    redraw_back_canvas();
 }
 
 void render_experiment_area(int compose, int) {
     if (held().depth > 0) held().pending = true;
-    else draw_experiment_area();
+    else redraw_back_canvas();
     if (compose == 1) {
         model().status_message = compose_status_message();
         show_circuit_hint(model().status_message);

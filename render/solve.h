@@ -1,8 +1,14 @@
 #pragma once
+class Canvas;
+
 // Analyses the experiment area and redraws it with a freshly composed hint.
 void solve_circuit();
 // Full redraw of the experiment area; compose 1 also recomposes the hint text.
 void render_experiment_area(int compose, int compose_again = -1);
+// The experiment area's picture on a canvas, bottom layer first: apparatus pictures, labels,
+// wires, the multimeter's leads and the flask's callout, notes, arrows, the gesture in progress.
+// A full redraw draws it on the back canvas and shows that.
+void draw_experiment_area(Canvas& canvas);
 
 // While one lives, redraws of the experiment area's picture are held and done once as the last
 // one ends, so an event that moves a part and re-solves draws once. The hint, the readings and

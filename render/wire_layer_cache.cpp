@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QPainter>
 #include <algorithm>
 
 #include "render/drawing_primitives.h"
@@ -46,12 +45,11 @@ Kept draw_kept(const std::vector<Point>& points, int pen_width, int colour) {
     Kept k;
     k.origin = QPoint(left - pad, top - pad);
     ImageCanvas canvas(right - left + 2 * pad + 1, bottom - top + 2 * pad + 1);
-    canvas.image() = QImage(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.image().fill(Qt::transparent);
+    canvas.clear_to_transparent();
     std::vector<Point> shifted = points;
     for (Point& p : shifted) p = Point{p.x - k.origin.x(), p.y - k.origin.y()};
     draw_wire_polyline(canvas, shifted, pen_width, colour);
-    k.picture = canvas.image();
+    k.picture = canvas.current_picture();
     return k;
 }
 
@@ -64,7 +62,7 @@ void begin_wire_layer_redraw() {
     ++c.redraw;
 }
 
-void draw_wire_from_cache(ImageCanvas& canvas, const std::vector<Point>& points, int pen_width, int colour) {
+void draw_wire_from_cache(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour) {
     // Thin wires are hard-edged single-pixel lines: cheap, and their end pixel rule stays the canvas's.
     if (points.size() < 2 || pen_width <= 1) {
         draw_wire_polyline(canvas, points, pen_width, colour);
@@ -75,6 +73,5 @@ void draw_wire_from_cache(ImageCanvas& canvas, const std::vector<Point>& points,
     auto it = c.wires.find(key);
     if (it == c.wires.end()) it = c.wires.insert(key, draw_kept(points, pen_width, colour));
     it->used = c.redraw;
-    QPainter p(&canvas.image());
-    p.drawImage(it->origin, it->picture);
+    canvas.picture(it->origin.x(), it->origin.y(), it->picture);
 }

@@ -9,6 +9,6 @@
 #include "platform/canvas.h"
 
 // Draws the wire as draw_wire_polyline does, from the kept picture when there is one.
-void draw_wire_from_cache(ImageCanvas& canvas, const std::vector<Point>& points, int pen_width, int colour);
+void draw_wire_from_cache(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour);
 // Marks the start of a redraw: pictures the previous redraw did not use are dropped.
 void begin_wire_layer_redraw();

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -52,13 +51,11 @@ ResistanceBoxWindow::ResistanceBoxWindow(QWidget* parent) : QWidget(parent, Qt::
 void ResistanceBoxWindow::show_value(double resistance) {
     using namespace resistance_box_geometry;
     digits_ = resistance_box_digits(resistance);
-    QImage& image = canvas_->canvas().image();
-    QPainter p(&image);
-    p.drawImage(0, 0, panel_);
+    Canvas& canvas = canvas_->canvas();
+    canvas.picture(0, 0, panel_);
     const std::vector<QImage>& knobs = instruments().resistance_box_knob_pictures;
     for (int i = 0; i < 5; ++i)
-        if (static_cast<size_t>(digits_[i]) < knobs.size()) p.drawImage(kKnobX[i], kKnobY[i], knobs[static_cast<size_t>(digits_[i])]);
-    p.end();
+        if (static_cast<size_t>(digits_[i]) < knobs.size()) canvas.picture(kKnobX[i], kKnobY[i], knobs[static_cast<size_t>(digits_[i])]);
     canvas_->update();
     status_->setText(QStringLiteral("当前阻值为：") + instrument_number_text(resistance) +
                      QStringLiteral("Ω， 把旋钮数字拖转到另一位置可改变电阻值。"));

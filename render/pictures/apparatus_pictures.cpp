@@ -103,11 +103,34 @@ const QImage& apparatus_image(const Component& c) {
     return images.insert(key, image).value();
 }
 
+namespace {
+
+struct Extra {
+    void (*paint)(QPainter&, const Component&);
+    QRectF (*bounds)(const Component&);
+};
+
+const Extra* extra_of(const Component& c) {
+    static const Extra leads{paint_multimeter_leads, multimeter_leads_bounds};
+    static const Extra callout{paint_flask_callout, flask_callout_bounds};
+    if (c.kind == "多用表") return &leads;
+    if (c.kind == "电热烧瓶" && c.aux_state == 1) return &callout;
+    return nullptr;
+}
+
+}  // namespace
+
 void paint_apparatus_extras(QPainter& p, const Component& c) {
+    const Extra* extra = extra_of(c);
+    if (!extra) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (c.kind == "多用表") paint_multimeter_leads(p, c);
-    if (c.kind == "电热烧瓶" && c.aux_state == 1) paint_flask_callout(p, c);
+    extra->paint(p, c);
     p.restore();
+}
+
+QRect apparatus_extras_bounds(const Component& c) {
+    const Extra* extra = extra_of(c);
+    return extra ? extra->bounds(c).toAlignedRect() : QRect();
 }
 

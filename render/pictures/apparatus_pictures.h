@@ -22,6 +22,8 @@ QString apparatus_look_key(const Component& c);
 // What is drawn in area coordinates beyond the picture: the multimeter's test leads and
 // the flask's thermometer callout.
 void paint_apparatus_extras(QPainter& p, const Component& c);
+// The box in area coordinates that holds all paint_apparatus_extras draws; empty for none.
+QRect apparatus_extras_bounds(const Component& c);
 
 // One painter per kind, each in its own file.
 void paint_supply(QPainter& p, const Component& c);
@@ -39,8 +41,10 @@ void paint_motor(QPainter& p, const Component& c);
 void paint_meter(QPainter& p, const Component& c);
 void paint_multimeter(QPainter& p, const Component& c);
 void paint_multimeter_leads(QPainter& p, const Component& c);
+QRectF multimeter_leads_bounds(const Component& c);
 void paint_diode(QPainter& p, const Component& c);
 void paint_terminal_post(QPainter& p, const Component& c);
 void paint_bench(QPainter& p, const Component& c);
 void paint_flask(QPainter& p, const Component& c);
 void paint_flask_callout(QPainter& p, const Component& c);
+QRectF flask_callout_bounds(const Component& c);

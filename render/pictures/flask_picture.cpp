@@ -17,6 +17,10 @@ using namespace kit;
 constexpr double kScaleBottom = 200, kScaleTop = 24, kScaleMax = 80;
 double temperature_y(double t) { return kScaleBottom - (kScaleBottom - kScaleTop) * std::clamp(t, -2.0, 82.0) / kScaleMax; }
 
+// The thermometer's reading on the flask's tube, and the callout that enlarges it.
+QPointF reading_on_tube(const Component& c) { return QPointF(c.x + 66, c.y + temperature_y(flask_temperature(c))); }
+QRectF callout_box(QPointF on_tube) { return QRectF(on_tube.x() + 62, on_tube.y() - 70, 92, 140); }
+
 QString value_text(double ohms) { return QStringLiteral("R=%1Ω").arg(QString::number(ohms, 'g', 6)); }
 
 }  // namespace
@@ -96,10 +100,16 @@ void paint_flask(QPainter& p, const Component& c) {
     centred_text(p, plate, value_text(c.resistance), 11, QColor(20, 40, 110), true);
 }
 
+QRectF flask_callout_bounds(const Component& c) {
+    const QPointF on_tube = reading_on_tube(c);
+    // The leader lines start 10 above and below the reading; pens are at most 1.5 wide.
+    return (callout_box(on_tube) | QRectF(on_tube - QPointF(0, 10), on_tube + QPointF(0, 10))).adjusted(-2, -2, 2, 2);
+}
+
 void paint_flask_callout(QPainter& p, const Component& c) {
     const double temp = flask_temperature(c);
-    const QPointF on_tube(c.x + 66, c.y + temperature_y(temp));
-    QRectF box(c.x + 128, on_tube.y() - 70, 92, 140);
+    const QPointF on_tube = reading_on_tube(c);
+    const QRectF box = callout_box(on_tube);
     // Leader lines from the thermometer to the callout.
     p.setPen(QPen(QColor(90, 90, 100), 1, Qt::DashLine));
     p.drawLine(on_tube + QPointF(0, -10), box.topLeft());

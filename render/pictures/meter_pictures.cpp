@@ -1,6 +1,7 @@
 // Panel meters (ammeters, voltmeters, the galvanometer) and the multimeter with its
 // selector, needle and two test leads on cables.
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 
 #include "model/apparatus_geometry.h"
@@ -197,23 +198,50 @@ void paint_multimeter(QPainter& p, const Component& c) {
     centred_text(p, QRectF(20, 212, 32, 10), QStringLiteral("COM"), 8, Qt::white, true);
 }
 
+namespace {
+
+// A test lead: needle at the probe's tip, handle, and a cable from the handle's back to its jack.
+struct Lead {
+    QPointF tip, jack;
+    int direction;  // +1 the handle goes up to the right, -1 up to the left
+    QColor colour;
+    QPointF up() const { return QPointF(direction * 1.0, -1.0); }
+    QPointF handle_start() const { return tip + up() * kLeadHandleNear; }
+    QPointF handle_end() const { return tip + up() * kLeadHandleFar; }
+    QPointF guard() const { return handle_start() + up() * 6; }
+    QPointF across() const { return QPointF(1.0, direction * 1.0); }
+    // The cable's control points, from the jack, sagging down, to the back of the handle.
+    std::array<QPointF, 4> cable() const {
+        return {jack, jack + QPointF(0, 30), (jack + handle_end()) / 2 + QPointF(0, 50), handle_end() + up() * 8};
+    }
+};
+
+std::array<Lead, 2> leads_of(const Component& c) {
+    return {Lead{QPointF(c.probe1_x, c.probe1_y), QPointF(c.x + 104, c.y + 232), +1, kRed},
+            Lead{QPointF(c.probe2_x, c.probe2_y), QPointF(c.x + 36, c.y + 232), -1, kBlack}};
+}
+
+}  // namespace
+
+QRectF multimeter_leads_bounds(const Component& c) {
+    QRectF box;
+    for (const Lead& l : leads_of(c)) {
+        QPolygonF points;
+        // A cubic stays inside the hull of its control points.
+        for (const QPointF& q : l.cable()) points << q;
+        points << l.tip << l.guard() - l.across() * 6 << l.guard() + l.across() * 6;
+        box |= points.boundingRect();
+    }
+    // Half the widest pen (the handle's 9) and a pixel of smoothing beyond it.
+    return box.adjusted(-6, -6, 6, 6);
+}
+
 void paint_multimeter_leads(QPainter& p, const Component& c) {
-    struct Lead {
-        QPointF tip, jack;
-        int direction;  // +1 the handle goes up to the right, -1 up to the left
-        QColor colour;
-    };
-    const Lead leads[2] = {
-        {QPointF(c.probe1_x, c.probe1_y), QPointF(c.x + 104, c.y + 232), +1, kRed},
-        {QPointF(c.probe2_x, c.probe2_y), QPointF(c.x + 36, c.y + 232), -1, kBlack},
-    };
-    for (const Lead& l : leads) {
-        QPointF up(l.direction * 1.0, -1.0);
-        QPointF handle_start = l.tip + up * kLeadHandleNear, handle_end = l.tip + up * kLeadHandleFar;
-        // Cable from the jack, sagging down, to the back of the handle.
-        QPainterPath cable(l.jack);
-        QPointF sag = (l.jack + handle_end) / 2 + QPointF(0, 50);
-        cable.cubicTo(l.jack + QPointF(0, 30), sag, handle_end + up * 8);
+    for (const Lead& l : leads_of(c)) {
+        const QPointF up = l.up(), handle_start = l.handle_start(), handle_end = l.handle_end();
+        const std::array<QPointF, 4> bend = l.cable();
+        QPainterPath cable(bend[0]);
+        cable.cubicTo(bend[1], bend[2], bend[3]);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(l.colour.darker(160), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(cable);
@@ -229,7 +257,7 @@ void paint_multimeter_leads(QPainter& p, const Component& c) {
         p.drawLine(handle_start + up * 4, handle_end);
         p.setPen(QPen(l.colour.lighter(l.colour == kBlack ? 260 : 140), 6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(handle_start + up * 4, handle_end);
-        QPointF guard = handle_start + up * 6, across(1.0, l.direction * 1.0);
+        const QPointF guard = l.guard(), across = l.across();
         p.setPen(QPen(l.colour.darker(170), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(guard - across * 6, guard + across * 6);
     }

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QRect>
 #include <functional>
 #include <gtest/gtest.h>
@@ -215,4 +216,48 @@ TEST(RecordingCanvas, CurrentPictureIsAPlainPictureOfItsSize) {
     const QImage pic = c.current_picture();
     EXPECT_EQ(pic.size(), QSize(30, 20));
     EXPECT_EQ(touched(pic), QRect());
+}
+
+TEST(CanvasPaintOver, PaintsOverThePixelsUnderTheAreaAndLeavesTheRest) {
+    // Stripes under the painting, so that painting on anything but the canvas's own pixels shows.
+    ImageCanvas start(60, 40);
+    for (int x = 0; x < 60; x += 4) {
+        start.set_pen(1, x * 0x040201);
+        start.line(x, 0, x, 40);
+    }
+    auto paint = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 30, 30, 180), 5));
+        p.setBrush(QColor(20, 90, 200, 120));
+        p.drawEllipse(QRectF(3.3, 2.7, 50, 33));
+        p.drawText(8, 24, QStringLiteral("电阻 R1"));
+    };
+    ImageCanvas direct = start;
+    {
+        QPainter p(&direct.image());
+        paint(p);
+    }
+    struct Case {
+        QRect area;
+        const char* recorded;  // what a recording canvas records
+    };
+    const Case cases[] = {
+        {QRect(10, 5, 30, 20), "picture 10,5 30x20"},
+        {QRect(-10, -10, 40, 30), "picture 0,0 30x20"},  // held to the canvas
+        {QRect(0, 0, 60, 40), "picture 0,0 60x40"},
+        {QRect(70, 10, 10, 10), nullptr},  // off the canvas: nothing
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.area.x());
+        ImageCanvas c = start;
+        paint_over(c, k.area, paint);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QImage& expected = k.area.contains(x, y) ? direct.image() : start.image();
+                ASSERT_EQ(c.image().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+            }
+        RecordingCanvas r(60, 40);
+        paint_over(r, k.area, paint);
+        EXPECT_EQ(r.calls, k.recorded ? std::vector<std::string>{k.recorded} : std::vector<std::string>{});
+    }
 }
