@@ -11,9 +11,11 @@ constexpr int kColumnGap = 36;
 constexpr int kMargin = 3;
 
 // Height of one line as drawn: Chinese characters come from a fallback face whose ascent and
-// descent may exceed the box font's own, so each line is laid out to measure it.
+// descent may exceed the box font's own, so each line is laid out to measure it. A face with a
+// negative leading spaces its lines closer than its glyphs are tall: a row is never less than
+// the glyphs' height.
 int drawn_line_height(const QStringList& lines, const QFont& font) {
-    qreal tallest = QFontMetricsF(font).lineSpacing();
+    qreal tallest = std::max(QFontMetricsF(font).lineSpacing(), QFontMetricsF(font).height());
     for (const QString& line : lines) {
         QTextLayout layout(line, font);
         layout.beginLayout();

@@ -1,6 +1,7 @@
 // The hint box shows every line when several meters are wired, and its double click (which
 // hides the circuit hints) selects nothing.
 #include <QDir>
+#include <QFontDatabase>
 #include <QTest>
 
 #include "app/hint_box.h"
@@ -62,14 +63,28 @@ TEST_F(FrameTest, HintBoxShowsEveryLineWithThreeMetersAndSelectsNothingOnDoubleC
     const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4) << box->toPlainText().toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("提示：电路畅通。"));
-    const std::vector<QRect> rects = box->column_line_rects();
-    ASSERT_EQ(rects.size(), 4u) << "more lines than rows: they stand in columns";
-    const QFontMetrics fm(box->font());
-    for (size_t k = 0; k < rects.size(); ++k) {
-        EXPECT_TRUE(box->viewport()->rect().contains(rects[k])) << k;
-        EXPECT_GE(rects[k].width(), fm.horizontalAdvance(lines[static_cast<qsizetype>(k)])) << k;
-        EXPECT_GE(rects[k].height(), fm.height()) << k;
+    // The box's own font, then a face whose leading is negative (its lines stand closer than its
+    // glyphs are tall), when one is installed.
+    std::vector<QFont> fonts{box->font()};
+    for (const QString& family : QFontDatabase::families()) {
+        const QFont face(family, box->font().pointSize());
+        if (QFontMetrics(face).leading() < 0) {
+            fonts.push_back(face);
+            break;
+        }
     }
+    for (const QFont& font : fonts) {
+        box->setFont(font);
+        const std::vector<QRect> rects = box->column_line_rects();
+        ASSERT_EQ(rects.size(), 4u) << "more lines than rows: they stand in columns";
+        const QFontMetrics fm(font);
+        for (size_t k = 0; k < rects.size(); ++k) {
+            EXPECT_TRUE(box->viewport()->rect().contains(rects[k])) << k << ' ' << font.family().toStdString();
+            EXPECT_GE(rects[k].width(), fm.horizontalAdvance(lines[static_cast<qsizetype>(k)])) << k;
+            EXPECT_GE(rects[k].height(), fm.height()) << k << ' ' << font.family().toStdString();
+        }
+    }
+    box->setFont(fonts.front());
     window->grab().save(QDir::currentPath() + QStringLiteral("/hint_box_three_meters.png"));
     std::string message;  // the experiment, to open in the real program and look at
     EXPECT_TRUE(write_drawing_file((QDir::currentPath() + QStringLiteral("/three_meters.aie")).toStdString(), Surface::ExperimentArea, message));
