@@ -119,6 +119,8 @@ TEST(CoalescedRedraws, AnEventDrawsOnceAndKeepsTheHintCurrent) {
     ensure_app();
     reset_model_state();
     ImageCanvas& canvas = experiment_back_canvas();
+    // The canvas is shared by every test of the program: its size is put back at the end.
+    const QSize kept = canvas.image().size();
     canvas.resize(60, 40);
     canvas.clear(0x000000);
     {
@@ -136,4 +138,5 @@ TEST(CoalescedRedraws, AnEventDrawsOnceAndKeepsTheHintCurrent) {
     canvas.clear(0x000000);
     { const CoalescedRedraws nothing_asked; }
     EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(Qt::black)) << "no redraw asked, none done";
+    canvas.resize(kept.width(), kept.height());
 }
