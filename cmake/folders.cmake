@@ -32,6 +32,13 @@ function(el_folder_tests name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
+# el_compile_alone(FILE...): files of the current folder that a unity build (build-check) compiles
+# on their own, because a file-local name of theirs is also defined in another file of the target.
+function(el_compile_alone)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # el_embed_text(TARGET PATH FUNCTION): compiles the text at PATH into TARGET as a function
 # returning it. PATH is one file, or a folder whose *.txt files are joined in name order, so that
 # several tables can grow side by side.
