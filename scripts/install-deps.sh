@@ -5,18 +5,19 @@
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
   libeigen3-dev nettle-dev libjpeg62-turbo-dev libgif-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
   libqt6multimedia6 gstreamer1.0-plugins-base
 )
-# The test tree is built with clang (sanitizers, libFuzzer) and linked with lld; window tests run
-# under Xvfb with a small window manager.
+# The test tree is built with clang (sanitizers, libFuzzer) and linked with lld; llvm-symbolizer
+# names the functions and lines of a sanitizer's report. Window tests run under Xvfb with a small
+# window manager; the smoke test looks at a screenshot (xdotool, ImageMagick).
 TEST_PKGS=(
-  clang libclang-rt-14-dev lld
+  clang libclang-rt-14-dev lld llvm
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ngspice xvfb openbox xdotool x11-apps imagemagick
+  ngspice xvfb openbox xdotool imagemagick
 )
 if [ "${1:-}" = "--tests" ]; then
   PKGS+=("${TEST_PKGS[@]}")
