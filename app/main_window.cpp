@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
@@ -26,8 +28,20 @@ MainWindow::MainWindow() {
     setMinimumSize(1000, 680);
     resize(1024, 700);
     prepare_program_state();
-    build_main_controls(this);
-    build_main_menus(this);
+    {
+        // The tool bar's and the menu bar's overflow buttons get icons from Qt's own PNG files,
+        // and the style draws group-box frames from another; Qt offers each file to every
+        // image-format plugin before its built-in reader. With no plugin folders while the bars
+        // are built and that frame is read into the pixmap cache, where the first paint finds
+        // it, start-up loads none of those plugins and their libraries. The folders are back
+        // before anything reads a picture file.
+        const QStringList plugin_folders = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+        build_main_controls(this);
+        build_main_menus(this);
+        [[maybe_unused]] const QPixmap group_frame(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        QCoreApplication::setLibraryPaths(plugin_folders);
+    }
     connect_subsystems();
     if (QWidget* area = centralWidget()) area->installEventFilter(this);
     set_experiment_modified_listener([this](bool on) { setWindowModified(on); });
@@ -44,13 +58,24 @@ void MainWindow::start(const QString& file_path) {
     showMaximized();
     laid_out_ = true;
     layout_main_window();
-    finish_start_up(file_path);
+    // A window manager usually resizes a maximised window before it first shows it: the area
+    // is then drawn once, at its final size, by that resize or when the window appears.
+    QWindow* shown = windowHandle();
+    draw_when_exposed_ = shown && !shown->isExposed();
+    if (draw_when_exposed_) shown->installEventFilter(this);
+    finish_start_up(file_path, !draw_when_exposed_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (laid_out_ && watched == centralWidget() && event->type() == QEvent::Resize) {
         layout_main_window();
         render_experiment_area(0, 0);
+        draw_when_exposed_ = false;
+    }
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (draw_when_exposed_) render_experiment_area(0, 0);
+        draw_when_exposed_ = false;
     }
     return QMainWindow::eventFilter(watched, event);
 }

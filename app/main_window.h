@@ -19,4 +19,6 @@ protected:
 private:
     // Resizes before start() lays the window out are left to that layout.
     bool laid_out_ = false;
+    // The first drawing of the area waits for the window's first appearance or a resize.
+    bool draw_when_exposed_ = false;
 };

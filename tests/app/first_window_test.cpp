@@ -1,9 +1,11 @@
 // The first window a start shows is the same whether its pictures were drawn at that start or
-// read back from the picture cache of an earlier one.
+// read back from the picture cache of an earlier one, and whatever start-up leaves for later
+// (the large panel, the area's drawing before the window appears) changes nothing in it.
 #include <QFile>
 #include <QPixmap>
 
 #include "frame_fixture.h"
+#include "render/solve.h"
 
 namespace {
 
@@ -21,6 +23,14 @@ TEST_F(FirstWindowTest, SameWithPicturesDrawnOrReadBack) {
     qputenv("EL_CACHE_DIR", kept);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(read, drawn);
+}
+
+TEST_F(FirstWindowTest, SameAfterWhatStartUpLeavesForLater) {
+    const QImage first = window->grab().toImage();
+    show_both_panel_sizes();
+    render_experiment_area(0, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(window->grab().toImage(), first);
 }
 
 }  // namespace
