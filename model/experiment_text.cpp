@@ -263,18 +263,16 @@ std::string shared_identifier(const std::vector<Component>& parts) {
 bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, ReadProblem& problem) {
     if ((surface != Surface::ExperimentArea && surface != Surface::Board) || !is_valid_utf8(text)) return false;
     std::string_view rest(text);
+    std::vector<std::string_view> fields;
     while (!rest.empty()) {
-        size_t end = rest.find(kRecordEnd);
+        size_t end = find_mark(rest, kRecordEnd);
         if (end == std::string_view::npos) return false;  // truncated record
         std::string_view record = rest.substr(0, end);
         rest.remove_prefix(end + kRecordEnd.size());
 
         std::string_view marker = record_marker(record);
         if (marker.empty()) return false;
-        std::vector<std::string_view> fields = split(record, marker);
-        fields.pop_back();  // the empty tail after the closing marker
-        for (std::string_view field : fields)
-            if (holds_record_marker(field)) return false;
+        if (!record_fields(record, marker, fields)) return false;
 
         bool ok = false;
         if (marker == kComponent) ok = read_component(fields, surface, d.components);
@@ -293,9 +291,11 @@ bool read_drawing(const std::string& text, Surface surface, ReadLists& d) {
     return read_drawing(text, surface, model().arrow_type, d, problem);
 }
 
+// Into an emptied list (the usual case) the read list moves whole rather than item by item.
 template <class T>
 void append(std::vector<T>& to, std::vector<T>& from) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    if (to.empty()) to = std::move(from);
+    else to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 // Raises the counter of the slot the identifier's word names (the kind's own slot when the word

@@ -16,9 +16,29 @@ constexpr std::array<std::string_view, 7> kEscapable = {kRecordEnd, kComponent, 
 constexpr std::array<std::string_view, 6> kRecordMarks = {kRecordEnd, kComponent, kWire,
                                                           kJunction, kAnnotation, kArrow};
 
+// The first bytes of the marks: a byte that is none of them starts no mark, which spares most
+// bytes of a text the comparison with every mark.
+template <size_t N>
+constexpr std::array<bool, 256> first_bytes(const std::array<std::string_view, N>& marks) {
+    std::array<bool, 256> first{};
+    for (std::string_view mark : marks) first[static_cast<unsigned char>(mark.front())] = true;
+    return first;
+}
+constexpr std::array<bool, 256> kEscapableFirst = first_bytes(kEscapable);
+constexpr std::array<bool, 256> kRecordMarkFirst = first_bytes(kRecordMarks);
+
+// A mark is a few bytes: compared in line, not by a library call per candidate byte.
+bool mark_at(std::string_view text, size_t pos, std::string_view mark) {
+    if (text.size() - pos < mark.size()) return false;
+    for (size_t k = 0; k < mark.size(); ++k)
+        if (text[pos + k] != mark[k]) return false;
+    return true;
+}
+
 bool starts_with_any(std::string_view text, size_t pos, size_t& which) {
+    if (!kEscapableFirst[static_cast<unsigned char>(text[pos])]) return false;
     for (size_t k = 0; k < kEscapable.size(); ++k)
-        if (text.compare(pos, kEscapable[k].size(), kEscapable[k]) == 0) {
+        if (mark_at(text, pos, kEscapable[k])) {
             which = k;
             return true;
         }
@@ -137,10 +157,40 @@ std::string_view record_marker(std::string_view record) {
     return {};
 }
 
+size_t find_mark(std::string_view text, std::string_view mark, size_t from) {
+    for (size_t pos = from; pos < text.size(); ++pos)
+        if (text[pos] == mark.front() && mark_at(text, pos, mark)) return pos;
+    return std::string_view::npos;
+}
+
 bool holds_record_marker(std::string_view field) {
+    // With no marker every record mark is a fault, in any bytes.
+    std::vector<std::string_view> unused;
+    return !record_fields(field, {}, unused);
+}
+
+bool record_fields(std::string_view record, std::string_view marker, std::vector<std::string_view>& fields) {
+    fields.clear();
+    std::array<std::string_view, kRecordMarks.size()> others;
+    size_t count = 0;
     for (std::string_view mark : kRecordMarks)
-        if (field.find(mark) != std::string_view::npos) return true;
-    return false;
+        if (mark != marker) others[count++] = mark;
+    size_t start = 0;
+    for (size_t pos = 0; pos < record.size();) {
+        if (!kRecordMarkFirst[static_cast<unsigned char>(record[pos])]) {
+            ++pos;
+            continue;
+        }
+        if (!marker.empty() && mark_at(record, pos, marker)) {
+            fields.push_back(record.substr(start, pos - start));
+            start = pos += marker.size();
+            continue;
+        }
+        for (size_t k = 0; k < count; ++k)
+            if (mark_at(record, pos, others[k])) return false;
+        ++pos;
+    }
+    return true;
 }
 
 bool is_valid_utf8(std::string_view text) {

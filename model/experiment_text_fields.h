@@ -42,6 +42,12 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 std::string_view record_marker(std::string_view record);
 // True when a field holds the record end or any record mark.
 bool holds_record_marker(std::string_view field);
+// Where the mark first stands in the text from `from` on, or npos: as text.find, but without a
+// library call for every byte the mark starts with, which the marks of a drawing share.
+size_t find_mark(std::string_view text, std::string_view mark, size_t from = 0);
+// The fields of a record of valid UTF-8 that `marker` closes, each followed by it, into `fields`
+// (whatever follows the last marker is dropped). False when a field holds a record mark.
+bool record_fields(std::string_view record, std::string_view marker, std::vector<std::string_view>& fields);
 bool is_valid_utf8(std::string_view text);
 inline bool is_coordinate(int v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
 
