@@ -147,8 +147,11 @@ bool fits_kind(const Component& c, Surface surface) {
            k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape);
 }
 
+constexpr size_t kComponentFields = 19;
+constexpr size_t kWireFields = 5;
+
 bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {
-    if (f.size() != 19) return false;
+    if (f.size() != kComponentFields) return false;
     Component c;
     int slot = -1, number = 0;
     bool ok = read_text(f[0], c.id_name) && read_text(f[1], c.display_name) &&
@@ -189,7 +192,7 @@ bool fit_wire_points(std::vector<Point>& points, Surface surface, bool& too_larg
 }
 
 bool read_wire(const std::vector<std::string_view>& f, Surface surface, std::vector<Wire>& out, bool& too_large) {
-    if (f.size() != 5) return false;
+    if (f.size() != kWireFields) return false;
     Wire w;
     if (!read_int(f[0], w.wire_id) || !read_points(f[1], w.points) || !read_int(f[2], w.colour) ||
         !read_text(f[3], w.from_terminal) || !read_text(f[4], w.to_terminal))
@@ -259,9 +262,27 @@ std::string shared_identifier(const std::vector<Component>& parts) {
     return {};
 }
 
+// Makes the lists of parts and wires as large as the text's records of them at once: grown
+// record by record, a large drawing's lists take up to twice the memory they need, and once a
+// solve has given its memory back all of it is fresh pages. A record too short for its fields'
+// marks is not counted, so a faulty text reserves no more than one of its length could need.
+void reserve_lists(std::string_view text, ReadLists& d) {
+    size_t components = 0, wires = 0;
+    for (size_t end = 0; (end = find_mark(text, kRecordEnd, end)) != std::string_view::npos; end += kRecordEnd.size()) {
+        const std::string_view record = text.substr(0, end);
+        const std::string_view marker = record_marker(record);
+        const size_t marks = record.size() / std::max<size_t>(marker.size(), 1);
+        components += marker == kComponent && marks >= kComponentFields;
+        wires += marker == kWire && marks >= kWireFields;
+    }
+    d.components.reserve(components);
+    d.wires.reserve(wires);
+}
+
 // Reads the whole text into d; false at the first fault. Touches no global.
 bool read_drawing(const std::string& text, Surface surface, int default_arrow_type, ReadLists& d, ReadProblem& problem) {
     if ((surface != Surface::ExperimentArea && surface != Surface::Board) || !is_valid_utf8(text)) return false;
+    reserve_lists(text, d);
     std::string_view rest(text);
     std::vector<std::string_view> fields;
     while (!rest.empty()) {
