@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <climits>
 #include <random>
 #include <string>
@@ -19,6 +18,7 @@
 #include "solver/analyse.h"
 #include "solver/circuit_model.h"
 #include "solver/nodal_solver.h"
+#include "thread_cpu_time.h"
 
 namespace {
 
@@ -29,11 +29,16 @@ void report_memory(benchmark::State& state) {
     state.counters["parts"] = static_cast<double>(model().components.size());
 }
 
-// Reads the text into an empty area and solves it, with nothing kept from an earlier solve.
-bool open_afresh(const std::string& text) {
+// Reads the text into an empty area, with nothing kept from an earlier solve.
+bool read_afresh(const std::string& text) {
     reset_model_state();
     thread_nodal_solver().forget();
-    if (!parse_circuit_text(text, Surface::ExperimentArea)) return false;
+    return parse_circuit_text(text, Surface::ExperimentArea);
+}
+
+// Reads the text afresh and solves it.
+bool open_afresh(const std::string& text) {
+    if (!read_afresh(text)) return false;
     analyse_circuit();
     benchmark::DoNotOptimize(model().components.data());
     return true;
@@ -66,34 +71,39 @@ void BM_OpenAndSolveBurningLadder(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 // The burning ladder of 1000 and of 3000 lamps side by side in one run, and how much more the
 // larger costs: three times the lamps should cost under 4.2 times. Each size takes the best of
-// seven in this thread's CPU time, which other work on the machine disturbs least.
+// seven in this thread's CPU time; reading and solving are also timed apart (each its best).
 void BM_BurningLadderGrowth(benchmark::State& state) {
     const std::string smaller = ladder_text(1000), larger = ladder_text(3000);
-    auto best_ms = [&](const std::string& text) {
-        double best = 1e300;
+    struct Best {
+        double whole = 1e300, read = 1e300, solve = 1e300;
+    };
+    auto best_of = [&](const std::string& text) {
+        Best best;
         for (int k = 0; k < 7; ++k) {
             const double t0 = thread_cpu_ms();
-            if (!open_afresh(text)) state.SkipWithError("the generated experiment was refused");
-            best = std::min(best, thread_cpu_ms() - t0);
+            if (!read_afresh(text)) state.SkipWithError("the generated experiment was refused");
+            const double t1 = thread_cpu_ms();
+            analyse_circuit();
+            benchmark::DoNotOptimize(model().components.data());
+            const double t2 = thread_cpu_ms();
+            best.whole = std::min(best.whole, t2 - t0);
+            best.read = std::min(best.read, t1 - t0);
+            best.solve = std::min(best.solve, t2 - t1);
         }
         return best;
     };
-    double smaller_ms = 0, larger_ms = 0;
+    Best small, large;
     for (auto _ : state) {
-        smaller_ms = best_ms(smaller);
-        larger_ms = best_ms(larger);
+        small = best_of(smaller);
+        large = best_of(larger);
     }
-    state.counters["ms_1000"] = smaller_ms;
-    state.counters["ms_3000"] = larger_ms;
-    state.counters["growth"] = larger_ms / smaller_ms;
+    state.counters["ms_1000"] = small.whole;
+    state.counters["ms_3000"] = large.whole;
+    state.counters["growth"] = large.whole / small.whole;
+    state.counters["read_growth"] = large.read / small.read;
+    state.counters["solve_growth"] = large.solve / small.solve;
 }
 BENCHMARK(BM_BurningLadderGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
