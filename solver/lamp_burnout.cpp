@@ -15,6 +15,8 @@ namespace {
 constexpr double kLeastRemainingShare = 1e-3;
 // Lamps outside the batch are computed unless their bound stays this far (relative) below.
 constexpr double kBoundMargin = 1e-8;
+// How many of the lamps outside the batch are kept in order of their overload.
+constexpr size_t kSortedOthers = 64;
 
 // Circuits whose parts change with the solution are solved afresh after each burn.
 bool parts_follow_solution(const std::vector<Component>& components, const BuiltCircuit& circuit) {
@@ -109,14 +111,20 @@ bool LampBurnout::refactor() {
     }
     own_response_ = at_batch_.diagonal();
     in_circuit_.assign(static_cast<size_t>(slots), 1);
-    others_peak_ = 0.0;
+    others_.clear();
     others_least_rating_ = std::numeric_limits<double>::infinity();
     for (size_t q = 0; q < lamps_.size(); ++q) {
         const Lamp& lamp = lamps_[q];
         if (lamp.burnt || lamp.slot >= 0) continue;
-        others_peak_ = std::max(others_peak_, std::fabs(base_(static_cast<Eigen::Index>(q))) / lamp.rated);
+        others_.emplace_back(std::fabs(base_(static_cast<Eigen::Index>(q))) / lamp.rated, static_cast<int>(q));
         others_least_rating_ = std::min(others_least_rating_, lamp.rated);
     }
+    // Only the head is sorted: the bound rarely reaches further down.
+    const auto higher = [](const auto& a, const auto& b) { return a.first > b.first; };
+    sorted_others_ = std::min(others_.size(), kSortedOthers);
+    std::nth_element(others_.begin(), others_.begin() + static_cast<std::ptrdiff_t>(sorted_others_), others_.end(), higher);
+    std::sort(others_.begin(), others_.begin() + static_cast<std::ptrdiff_t>(sorted_others_), higher);
+    others_peak_ = others_.empty() ? 0.0 : others_.front().first;
     stale_ = false;
     return true;
 }
@@ -158,35 +166,63 @@ bool LampBurnout::fresh() {
     return following_;
 }
 
-int LampBurnout::pick_among_all() const {
-    OverloadPick pick;
-    for (size_t q = 0; q < lamps_.size(); ++q) {
-        const Lamp& lamp = lamps_[q];
-        if (lamp.burnt) continue;
-        const auto k = static_cast<Eigen::Index>(q);
-        pick.consider(lamp.component, shifted_ ? volts_now(lamp, k) : base_(k), lamp.rated);
-    }
-    return pick.lamp();
-}
-
-int LampBurnout::next_to_burn() {
-    if (!fresh()) return -1;
+OverloadPick LampBurnout::pick_in_batch() const {
     OverloadPick pick;
     for (size_t slot = 0; slot < batch_.size(); ++slot)
         if (in_circuit_[slot]) {
             const Lamp& lamp = lamps_[static_cast<size_t>(batch_[slot])];
             pick.consider(lamp.component, batch_volts_(static_cast<Eigen::Index>(slot)), lamp.rated);
         }
+    return pick;
+}
+
+int LampBurnout::pick_with_others(const OverloadPick& in_batch, double drift) {
+    // Only the lamps outside the batch whose own bound reaches the limit are computed. The head
+    // of the list is in order of the ratio each had at the factorisation, so the scan stops at
+    // the first lamp there that the bound rules out.
+    const double limit = in_batch.lamp() >= 0 ? in_batch.ratio() * (1.0 - kBoundMargin) : 1.2;
+    scan_.clear();
+    for (size_t k = 0; k < others_.size(); ++k) {
+        const auto [ratio, q] = others_[k];
+        if (ratio + drift / others_least_rating_ < limit) {
+            if (k < sorted_others_) break;
+            continue;
+        }
+        const Lamp& lamp = lamps_[static_cast<size_t>(q)];
+        if (!lamp.burnt && (std::fabs(base_(q)) + drift) / lamp.rated >= limit) scan_.push_back(q);
+    }
+    if (scan_.empty()) return in_batch.lamp();
+    for (int q : batch_)
+        if (!lamps_[static_cast<size_t>(q)].burnt) scan_.push_back(q);
+    // The pick goes in list order, as the tie rule asks.
+    std::sort(scan_.begin(), scan_.end());
+    OverloadPick pick;
+    for (int q : scan_) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(q)];
+        const double volts = lamp.slot >= 0 ? batch_volts_(lamp.slot) : volts_now(lamp, q);
+        pick.consider(lamp.component, volts, lamp.rated);
+    }
+    return pick.lamp();
+}
+
+int LampBurnout::next_to_burn() {
+    if (!fresh()) return -1;
+    OverloadPick pick = pick_in_batch();
     // Every lamp outside the batch stays below the bound; below 1.2 none is overloaded.
-    const double bound = others_peak_ + own_response_.dot(shift_.cwiseAbs()) / others_least_rating_;
+    double drift = own_response_.dot(shift_.cwiseAbs());
+    const double bound = others_peak_ + drift / others_least_rating_;
     const double limit = pick.lamp() >= 0 ? pick.ratio() * (1.0 - kBoundMargin) : 1.2;
     if (bound < limit) return pick.lamp();
     // Once the batch is used up, a fresh factorisation gives every voltage and the next batch.
-    if (pick.lamp() < 0 && std::find(in_circuit_.begin(), in_circuit_.end(), 1) == in_circuit_.end() && !refactor()) {
-        following_ = false;
-        return -1;
+    if (pick.lamp() < 0 && std::find(in_circuit_.begin(), in_circuit_.end(), 1) == in_circuit_.end()) {
+        if (!refactor()) {
+            following_ = false;
+            return -1;
+        }
+        pick = pick_in_batch();
+        drift = 0.0;
     }
-    return pick_among_all();
+    return pick_with_others(pick, drift);
 }
 
 double LampBurnout::lamp_voltage(int component) {

@@ -7,11 +7,13 @@
 // on how far their voltages can have moved since (no lamp sees more than the batch lamp's own
 // response, as voltages in a resistor network lie between those where the current enters and
 // leaves); only when that bound does not rule them out are they computed.
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
 #include "solver/evaluation.h"
 #include "solver/merged_conductances.h"
+#include "solver/overload.h"
 
 class LampBurnout {
 public:
@@ -44,7 +46,10 @@ private:
     bool refactor();
     void choose_batch();
     double volts_now(const Lamp& lamp, Eigen::Index q) const;
-    int pick_among_all() const;
+    OverloadPick pick_in_batch() const;
+    // The pick among the batch and the lamps outside it that `drift` (the bound on how far
+    // their voltages moved) could have brought to the batch's pick.
+    int pick_with_others(const OverloadPick& in_batch, double drift);
 
     MergedConductances system_;
     std::vector<Lamp> lamps_;
@@ -66,4 +71,8 @@ private:
     // Outside the batch: the largest overload ratio at the factorisation and the smallest rating.
     double others_peak_ = 0.0;
     double others_least_rating_ = 0.0;
+    // Their ratio then and index; the first sorted_others_ highest first, the rest below them.
+    std::vector<std::pair<double, int>> others_;
+    size_t sorted_others_ = 0;
+    std::vector<int> scan_;                       // lamps whose voltage a pick computes
 };
