@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/experiment_files.h"
 #include "app/frame_state.h"
@@ -29,6 +32,19 @@ void ensure_application() {
     new QApplication(argc, argv);
 }
 
+// Until the window has appeared, which is when it first draws itself. Offscreen that happens
+// within the first turn of the event loop; on a display it waits for the window manager.
+void wait_until_drawn(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;
+    wake.start(5);
+    QApplication::processEvents();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
+
 void BM_StartUpToDrawnWindow(benchmark::State& state) {
     ensure_application();
     for (auto _ : state) {
@@ -36,7 +52,7 @@ void BM_StartUpToDrawnWindow(benchmark::State& state) {
         reset_frame_state();
         MainWindow window;
         window.start(QString());
-        QApplication::processEvents();
+        wait_until_drawn(window);
         benchmark::DoNotOptimize(window.isVisible());
         state.PauseTiming();
         window.close();
