@@ -7,6 +7,7 @@
 
 #include "model/model_state.h"
 #include "panel/arrow_settings.h"
+#include "panel/panel_handlers.h"
 #include "panel/panel_pictures.h"
 #include "panel/panel_widgets.h"
 #include "panel/spinner.h"
@@ -58,6 +59,7 @@ QWidget* build_arrow_page(int large) {
 }
 
 void connect_arrow_page(int large) {
+    connect_page_heading_and_strip(large, "画箭头设置标签", "实物箭头彩条框");
     if (auto* s = control<Spinner>(named("实物箭类调节器", large))) s->on_step = [](int step) { step_arrow_type(step); };
     if (auto* s = control<Spinner>(named("实物箭刃调节器", large)))
         s->on_step = [large](int step) {

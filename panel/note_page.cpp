@@ -7,11 +7,11 @@
 #include <QRect>
 
 #include "panel/note_settings.h"
+#include "panel/panel_handlers.h"
 #include "panel/panel_pictures.h"
 #include "panel/panel_state.h"
 #include "panel/panel_widgets.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 
 namespace {
 
@@ -64,24 +64,27 @@ QWidget* build_note_page(int large) {
 
     struct Style {
         const char *value, *caption, *caption_text;
+        int Font::*attribute;
         QRect small_value, small_caption, large_value, large_caption;
     };
     const Style styles[] = {
-        {"粗体标签", "粗体项目标签", "是否粗体：", {64, 72, 64, 20}, {4, 72, 60, 20}, {94, 104, 99, 30}, {4, 104, 90, 30}},
-        {"倾斜标签", "倾斜项目标签", "是否倾斜：", {64, 92, 64, 20}, {4, 92, 60, 20}, {94, 134, 99, 30}, {4, 134, 90, 30}},
-        {"下划线标签", "下划线项目标签", "是否下划线：", {76, 112, 52, 20}, {4, 112, 72, 20}, {112, 164, 80, 30}, {4, 164, 108, 30}},
+        {"粗体标签", "粗体项目标签", "是否粗体：", &Font::bold, {64, 72, 64, 20}, {4, 72, 60, 20}, {94, 104, 99, 30}, {4, 104, 90, 30}},
+        {"倾斜标签", "倾斜项目标签", "是否倾斜：", &Font::italic, {64, 92, 64, 20}, {4, 92, 60, 20}, {94, 134, 99, 30}, {4, 134, 90, 30}},
+        {"下划线标签", "下划线项目标签", "是否下划线：", &Font::underline, {76, 112, 52, 20}, {4, 112, 72, 20}, {112, 164, 80, 30}, {4, 164, 108, 30}},
     };
     for (const Style& s : styles) {
         label(group, s.caption, large, QString::fromUtf8(s.caption_text), large ? s.large_caption : s.small_caption);
-        choice_label(group, s.value, large, QStringLiteral("否"), large ? s.large_value : s.small_value);
+        choice_label(group, s.value, large, font.*s.attribute ? QStringLiteral("是") : QStringLiteral("否"),
+                     large ? s.large_value : s.small_value);
     }
 
     auto* strip = label(group, "实物注释彩条框", large, QString(), large ? QRect(0, 470, 195, 36) : QRect(0, 482, 130, 24));
     strip->setPixmap(QPixmap::fromImage(colour_strip_picture(large)));
     strip->setCursor(Qt::PointingHandCursor);
 
-    hidden_list(group, "实物字体名列表框", large, font_choices(QString::fromStdString(font.face_name)), large ? 150 : 110)
-        ->resize(large ? 190 : 126, large ? 300 : 240);
+    // Filled each time it opens (toggle_font_name_list): laying out every installed face's name
+    // here would be wasted on the starts that never open it.
+    hidden_list(group, "实物字体名列表框", large, QStringList(), large ? 150 : 110)->resize(large ? 190 : 126, large ? 300 : 240);
     QStringList sizes;
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 42, 48}) sizes << QString::number(s);
     hidden_list(group, "实物字体大小列表框", large, sizes, large ? 80 : 60);
@@ -89,6 +92,7 @@ QWidget* build_note_page(int large) {
 }
 
 void connect_note_page(int large) {
+    connect_page_heading_and_strip(large, "注释设置标签", "实物注释彩条框");
     auto* names = qobject_cast<QListWidget*>(c("实物字体名列表框", large));
     auto* sizes = qobject_cast<QListWidget*>(c("实物字体大小列表框", large));
     for (const char* base : {"实物字体名标签", "实物字体名下拉标签"})

@@ -118,14 +118,13 @@ void connect_component_page(int large) {
     // The large component strip's press belongs to the editor, which only picks the colour too.
     connect_strip(c("实物元件彩条框", large));
     on_move(c("实物元件彩条框", large), show_colour_strip_hint);
+}
 
-    // Headings of the note and arrow pages: hint and size switch, without cancelling.
-    for (const char* base : {"注释设置标签", "画箭头设置标签"}) {
-        on_move(c(base, large), [] { show_hint(kPanelSizeHint); });
-        on_event(c(base, large), QEvent::MouseButtonDblClick, [](QEvent*) { toggle_panel_size_if_available(); });
-    }
-    connect_strip(c("实物注释彩条框", large));
-    connect_strip(c("实物箭头彩条框", large));
+void connect_page_heading_and_strip(int large, const char* heading, const char* strip) {
+    // The note and arrow pages' headings: hint and size switch, without cancelling.
+    on_move(c(heading, large), [] { show_hint(kPanelSizeHint); });
+    on_event(c(heading, large), QEvent::MouseButtonDblClick, [](QEvent*) { toggle_panel_size_if_available(); });
+    connect_strip(c(strip, large));
 }
 
 void toggle_contact_polarity() {

@@ -13,6 +13,8 @@ void select_wire_tool_from_colour_bar();
 // Colour pick at (x, y) of the colour strip of the panel size shown.
 void pick_colour_from_strip(int x, int y);
 void show_colour_strip_hint();
+// The heading's hint and size switch and the colour strip's pick on the note or the arrow page.
+void connect_page_heading_and_strip(int large, const char* heading, const char* strip);
 // Connects the handlers of controls the frame owns ("实物导线标签", "实物上下标签", the
 // component box's labels and "实物注释编辑框"), those that exist.
 void connect_outside_controls();

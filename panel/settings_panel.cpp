@@ -19,8 +19,38 @@
 
 namespace {
 
-void add_pages(int large) {
-    auto* tabs = control<QTabWidget>(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
+QTabWidget* panel_tabs(int large) { return control<QTabWidget>(large ? ctl::实物选择夹大 : ctl::实物选择夹小); }
+
+constexpr int kNotePage = 1;
+constexpr int kArrowPage = 2;
+
+// The note and arrow pages are built into their holders when first opened: most starts never
+// open them. They show what the panel state and the model hold at that moment.
+void build_page_when_opened(int large, int index) {
+    QTabWidget* tabs = panel_tabs(large);
+    QWidget* holder = tabs ? tabs->widget(index) : nullptr;
+    if ((index != kNotePage && index != kArrowPage) || !holder || !holder->children().isEmpty()) return;
+    QWidget* page = index == kNotePage ? build_note_page(large) : build_arrow_page(large);
+    page->setParent(holder);
+    page->show();
+    if (index == kNotePage) {
+        connect_note_page(large);
+    } else {
+        connect_arrow_page(large);
+        draw_arrow_sample(large, true);
+    }
+}
+
+// A holder stands in the page's place with the page's size.
+QWidget* page_holder(int large) {
+    auto* holder = new QWidget;
+    holder->setFixedSize(panel_group_width(large), kPanelGroupHeight);
+    return holder;
+}
+
+// One copy's pages and their handlers.
+void build_copy(int large) {
+    QTabWidget* tabs = panel_tabs(large);
     if (!tabs) return;
     // Pages are replaced, not added twice, if start-up runs again.
     while (tabs->count() > 0) {
@@ -29,16 +59,10 @@ void add_pages(int large) {
         delete old;
     }
     tabs->addTab(build_component_page(large), QStringLiteral("元件"));
-    tabs->addTab(build_note_page(large), QStringLiteral("注释"));
-    tabs->addTab(build_arrow_page(large), QStringLiteral("箭头"));
-}
-
-// One copy's pages and their handlers.
-void build_copy(int large) {
-    add_pages(large);
+    tabs->addTab(page_holder(large), QStringLiteral("注释"));
+    tabs->addTab(page_holder(large), QStringLiteral("箭头"));
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [large](int index) { build_page_when_opened(large, index); });
     connect_component_page(large);
-    connect_note_page(large);
-    connect_arrow_page(large);
 }
 
 void write_view(const PanelView& v) {
@@ -81,7 +105,6 @@ void build_settings_panel() {
     read_arrow_settings();
     build_copy(0);
     connect_outside_controls();
-    draw_arrow_samples(true);
     // The resistance-box window writes and reads the panel's resistance boxes through these.
     render_hooks().set_panel_resistance_text = [](const QString& text) {
         set_pair_text(ctl::电阻值编辑框, text.toStdString());
@@ -97,9 +120,12 @@ bool build_large_settings_panel() {
     auto* tabs = control<QTabWidget>(ctl::实物选择夹大);
     if (!tabs || tabs->count() > 0) return false;
     build_copy(1);
+    // The pages the small copy has built, the large one builds too, to take over their state.
+    for (int index : {kNotePage, kArrowPage})
+        if (QWidget* holder = panel_tabs(0) ? panel_tabs(0)->widget(index) : nullptr; holder && !holder->children().isEmpty())
+            build_page_when_opened(1, index);
     copy_small_panel_state_to_large();
     set_values_box_picture(panel_state().values_box_picture);
-    draw_arrow_sample(1, true);
     return true;
 }
 

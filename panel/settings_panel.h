@@ -5,7 +5,8 @@
 
 // Builds the small copy of the panel's pages into the tab control "实物选择夹小" of the main
 // window and connects their handlers. Called once by the main window's start-up, after the tab
-// controls exist. Also reads the stored arrow settings (kept in range).
+// controls exist. Also reads the stored arrow settings (kept in range). In each copy the note
+// and arrow pages are built when first opened, from the panel state and the model.
 void build_settings_panel();
 // Builds the large copy into "实物选择夹大" when it has no pages yet, showing what the small
 // copy shows; true when it was built now. The window builds it when it first shows it: most

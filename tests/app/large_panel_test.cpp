@@ -1,5 +1,6 @@
-// The large copy of the settings panel is built when first shown. Whatever the small copy was
-// told before that, the large one then looks and behaves as if it had been there all along.
+// The large copy of the settings panel is built when first shown, and in each copy the note and
+// arrow pages when first opened. Whatever the panel was told before that, they then look and
+// behave as if they had been there all along.
 #include <QCursor>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_install.h"
 #include "editor/new_component.h"
+#include "editor/tool_box.h"
 #include "frame_fixture.h"
 #include "panel/arrow_settings.h"
 #include "panel/note_settings.h"
@@ -30,7 +32,8 @@ void show_part(const char* kind, bool wired) {
 }
 
 struct Look {
-    QImage picture;
+    // The large panel as left, then each of its pages.
+    std::vector<QImage> pictures;
     // Each control with a pointer of its own: its name and shape, and the picture of a drawn one.
     QStringList pointers;
     std::vector<QImage> pointer_pictures;
@@ -38,7 +41,14 @@ struct Look {
 
 Look large_panel_look() {
     auto* tabs = control<QTabWidget>(ctl::实物选择夹大);
-    Look look{tabs->grab().toImage(), {}, {}};
+    Look look;
+    look.pictures.push_back(tabs->grab().toImage());
+    const int left_open = tabs->currentIndex();
+    for (int page : {0, 1, 2}) {
+        set_panel_tabs(page);
+        look.pictures.push_back(tabs->grab().toImage());
+    }
+    set_panel_tabs(left_open);
     for (QWidget* w : tabs->findChildren<QWidget*>())
         if (w->testAttribute(Qt::WA_SetCursor)) {
             look.pointers << w->objectName() + QString::number(w->cursor().shape());
@@ -62,15 +72,27 @@ TEST_F(LargePanelTest, BuiltWhenFirstShownItShowsWhatItWouldHaveShownFromTheStar
          }},
         {"the note page: bold, a new size",
          [] {
+             set_panel_tabs(1);
              toggle_annotation_bold("否");
              auto* sizes = control<QListWidget>(ctl::实物字体大小列表框.of(false));
              sizes->setCurrentRow(5);
              apply_annotation_font_size(sizes);
+         }},
+        {"the note page, italic before it was first opened",
+         [] {
+             toggle_annotation_italic("否");
              set_panel_tabs(1);
          }},
         {"the arrow page: a longer blade", [] {
-             step_arrow_blade_length(7, small_text(ctl::实物箭刃编辑框), small_text(ctl::实物箭柄编辑框));
              set_panel_tabs(2);
+             step_arrow_blade_length(7, small_text(ctl::实物箭刃编辑框), small_text(ctl::实物箭柄编辑框));
+         }},
+        {"the arrow page, a shorter blade before it was first opened", [] {
+             step_arrow_blade_length(-3, "15", "3");
+             set_panel_tabs(2);
+         }},
+        {"the pointer over the note page's strip while notes are placed", [] {
+             handle_component_button_clicked(19);
          }},
     };
     for (const Case& k : cases) {
@@ -80,6 +102,7 @@ TEST_F(LargePanelTest, BuiltWhenFirstShownItShowsWhatItWouldHaveShownFromTheStar
         restart();
         build_large_settings_panel();
         connect_large_panel_to_editor();
+        for (int page : {1, 2, 0}) set_panel_tabs(page);
         k.tell_the_panel();
         toggle_panel_size();
         const Look built_at_start = large_panel_look();
@@ -89,7 +112,7 @@ TEST_F(LargePanelTest, BuiltWhenFirstShownItShowsWhatItWouldHaveShownFromTheStar
         ASSERT_EQ(control<QTabWidget>(ctl::实物选择夹大)->count(), 0);
         toggle_panel_size();
         const Look built_late = large_panel_look();
-        EXPECT_EQ(built_late.picture, built_at_start.picture);
+        EXPECT_TRUE(built_late.pictures == built_at_start.pictures);
         EXPECT_EQ(built_late.pointers, built_at_start.pointers);
         EXPECT_TRUE(built_late.pointer_pictures == built_at_start.pointer_pictures);
     }

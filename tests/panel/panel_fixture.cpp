@@ -125,8 +125,11 @@ void PanelTest::SetUp() {
     large->hide();
     set_main_window(window.get());
     build_settings_panel();
-    // Both copies from the start, as a user who has shown the large panel once sees them.
+    // Both copies with every page, as a user who has shown the large panel and opened each
+    // page once sees them.
     build_large_settings_panel();
+    for (QTabWidget* tabs : {small, large})
+        for (int page : {1, 2, 0}) tabs->setCurrentIndex(page);
 }
 
 void PanelTest::TearDown() {

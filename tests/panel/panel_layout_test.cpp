@@ -24,7 +24,10 @@ TEST_F(LayoutTest, PagesHoldTheirControlsWithoutOverlaps) {
         ASSERT_NE(tabs, nullptr);
         ASSERT_EQ(tabs->count(), 3);
         for (int page = 0; page < 3; ++page) {
-            auto* group = qobject_cast<QGroupBox*>(tabs->widget(page));
+            // A page built when first opened sits in a holder of its own size.
+            QWidget* in_tab = tabs->widget(page);
+            auto* group = qobject_cast<QGroupBox*>(in_tab);
+            if (!group) group = in_tab->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
             ASSERT_NE(group, nullptr);
             const QRect inside(0, 0, group->width(), group->height());
             std::vector<QWidget*> shown;
