@@ -78,11 +78,11 @@ void LampBurnout::choose_batch() {
     for (std::ptrdiff_t k = 0; k < size; ++k) batch_.push_back(candidates[static_cast<size_t>(k)].second);
     std::sort(batch_.begin(), batch_.end());
     // Column `slot` carries a unit current through the place of the slot's lamp.
-    system_.clear(x_);
+    batch_stamps_.clear();
     for (size_t slot = 0; slot < batch_.size(); ++slot) {
         Lamp& lamp = lamps_[static_cast<size_t>(batch_[slot])];
         lamp.slot = static_cast<int>(slot);
-        system_.drive(x_, lamp.slot, lamp.stamp);
+        batch_stamps_.push_back(lamp.stamp);
     }
 }
 
@@ -96,7 +96,7 @@ bool LampBurnout::refactor() {
         base_(static_cast<Eigen::Index>(q)) = rows(lamp.first_row) - rows(lamp.second_row) + lamp.fixed;
     }
     choose_batch();
-    system_.solve(x_);
+    system_.solve_units(x_, batch_stamps_);
 
     const auto slots = static_cast<Eigen::Index>(batch_.size());
     shift_ = Eigen::VectorXd::Zero(slots);

@@ -63,6 +63,7 @@ private:
     Eigen::VectorXd shift_;
     bool shifted_ = false;  // a burn moved the voltages since the factorisation
     std::vector<int> batch_;        // lamps, in list order; slot = place here
+    std::vector<int> batch_stamps_;  // their places in the matrix
     std::vector<char> in_circuit_;  // per slot: not yet burnt
     Eigen::MatrixXd combination_;   // per slot: its response now, in x_'s columns
     Eigen::MatrixXd at_batch_;      // that response across each batch lamp

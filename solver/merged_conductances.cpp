@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "model/names/union_find.h"
@@ -49,6 +50,7 @@ bool merge_sources(const Netlist& net, std::vector<int>& group, std::vector<doub
 
 bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece) {
     std::vector<int> group;
+    row_start_.clear();
     if (!merge_sources(net, group, offset_)) return false;
     // Unknowns: every group but the one holding its piece's lowest node (the reference).
     std::vector<int> unknown_of_group(static_cast<size_t>(net.node_count), -1);
@@ -147,7 +149,27 @@ bool MergedConductances::factorise() {
     }
     if (unknowns_ == 0) return true;
     factor_.factorize(matrix_);
-    return factor_.info() == Eigen::Success;
+    if (factor_.info() != Eigen::Success) return false;
+    // The factor's pattern follows from the matrix's alone, which never changes.
+    if (row_start_.empty()) index_rows();
+    return true;
+}
+
+void MergedConductances::index_rows() {
+    const SpMat& l = factor_.matrixL().nestedExpression();
+    row_start_.assign(static_cast<size_t>(unknowns_) + 1, 0);
+    for (int j = 0; j < unknowns_; ++j)
+        for (SpMat::InnerIterator it(l, j); it; ++it) ++row_start_[static_cast<size_t>(it.index()) + 1];
+    for (int i = 0; i < unknowns_; ++i) row_start_[static_cast<size_t>(i) + 1] += row_start_[static_cast<size_t>(i)];
+    row_column_.resize(static_cast<size_t>(row_start_.back()));
+    row_value_.resize(row_column_.size());
+    std::vector<int> next(row_start_.begin(), row_start_.end() - 1);
+    for (int j = 0; j < unknowns_; ++j)
+        for (SpMat::InnerIterator it(l, j); it; ++it) {
+            const int k = next[static_cast<size_t>(it.index())]++;
+            row_column_[static_cast<size_t>(k)] = j;
+            row_value_[static_cast<size_t>(k)] = static_cast<int>(&it.value() - l.valuePtr());
+        }
 }
 
 bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) const {
@@ -157,28 +179,34 @@ bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) const {
     return plausible_solution(matrix_, volts.head(unknowns_), drive_.head(unknowns_));
 }
 
-void MergedConductances::clear(Block& x) const {
+void MergedConductances::solve_units(Block& x, const std::vector<int>& stamps) const {
     x.resize(unknowns_ + 1, kColumns);
-    std::memset(x.data(), 0, sizeof(double) * static_cast<size_t>(x.size()));
-}
-
-void MergedConductances::drive(Block& x, int c, int stamp) const {
-    const Stamp& s = stamps_[static_cast<size_t>(stamp)];
-    x(s.first, c) += 1.0;
-    x(s.second, c) -= 1.0;
-    x(unknowns_, c) = 0.0;
-}
-
-void MergedConductances::solve(Block& x) const {
-    if (unknowns_ == 0) return;
-    // x = A⁻¹ x with A = L D Lᵀ, row by row so that every column goes along at once; a row is
-    // divided by its pivot as soon as the forward pass has used it.
-    const SpMat& l = factor_.matrixL().nestedExpression();
-    const Eigen::VectorXd& d = factor_.vectorD();
-    for (Eigen::Index j = 0; j < unknowns_; ++j) {
-        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(it.index()) -= it.value() * x.row(j);
-        x.row(j) /= d(j);
+    // The unit currents, by row.
+    std::vector<std::tuple<int, int, double>> units;
+    for (size_t c = 0; c < stamps.size(); ++c) {
+        const Stamp& s = stamps_[static_cast<size_t>(stamps[c])];
+        units.emplace_back(s.first, static_cast<int>(c), 1.0);
+        units.emplace_back(s.second, static_cast<int>(c), -1.0);
     }
-    for (Eigen::Index j = unknowns_ - 1; j >= 0; --j)
+    std::sort(units.begin(), units.end());
+    // x = A⁻¹ b with A = L D Lᵀ, row by row so that every column goes along at once: each row
+    // is worked out whole from those before it (L row by row), then from those after it.
+    const SpMat& l = factor_.matrixL().nestedExpression();
+    const double* values = l.valuePtr();
+    auto unit = units.begin();
+    using Row = Eigen::Matrix<double, 1, kColumns>;
+    for (int i = 0; i < unknowns_; ++i) {
+        Row row = Row::Zero();
+        for (; unit != units.end() && std::get<0>(*unit) == i; ++unit) row(std::get<1>(*unit)) += std::get<2>(*unit);
+        for (int k = row_start_[static_cast<size_t>(i)]; k < row_start_[static_cast<size_t>(i) + 1]; ++k)
+            row -= values[row_value_[static_cast<size_t>(k)]] * x.row(row_column_[static_cast<size_t>(k)]);
+        x.row(i) = row;
+    }
+    x.row(unknowns_).setZero();
+    if (unknowns_ == 0) return;
+    const Eigen::VectorXd& d = factor_.vectorD();
+    for (Eigen::Index j = unknowns_ - 1; j >= 0; --j) {
+        x.row(j) /= d(j);
         for (SpMat::InnerIterator it(l, j); it; ++it) x.row(j) -= it.value() * x.row(it.index());
+    }
 }

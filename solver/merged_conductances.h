@@ -33,12 +33,10 @@ public:
     // The voltage of every row (the last one 0) that the EMFs give; false when the residual
     // is far above rounding error.
     bool solve_emfs(Eigen::VectorXd& volts) const;
-    // Sets x to zero currents.
-    void clear(Block& x) const;
-    // Adds a unit current through the stamp's place (in at its first end) to column c.
-    void drive(Block& x, int c, int stamp) const;
-    // Replaces the currents by the voltages they give.
-    void solve(Block& x) const;
+    // Sets x to the voltages that a unit current through each stamp's place (in at its first
+    // end) gives, a column per stamp in the order given, the further columns 0. At most
+    // kColumns stamps; whatever x held before does not matter.
+    void solve_units(Block& x, const std::vector<int>& stamps) const;
 
 private:
     using SpMat = Eigen::SparseMatrix<double>;
@@ -51,6 +49,7 @@ private:
         bool removed = false;
     };
     int count_pieces() const;
+    void index_rows();
 
     int unknowns_ = 0;
     std::vector<int> row_of_node_;
@@ -61,4 +60,9 @@ private:
     SpMat matrix_;
     Eigen::SimplicialLDLT<SpMat, Eigen::Upper, Eigen::NaturalOrdering<int>> factor_;
     Eigen::VectorXd drive_;  // the currents the EMFs drive into each row
+    // The factor's lower triangle row by row (column and place of each value), for solving
+    // the unit currents front to back without clearing the block first.
+    std::vector<int> row_start_;
+    std::vector<int> row_column_;
+    std::vector<int> row_value_;
 };

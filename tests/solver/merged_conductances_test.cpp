@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "generated_networks.h"
 #include "model/names/union_find.h"
@@ -70,15 +71,19 @@ TEST(MergedConductances, UnitCurrentSeesTheResistanceBetweenItsEnds) {
         MergedConductances merged;
         ASSERT_TRUE(build_for(g.net, merged));
         ASSERT_TRUE(merged.factorise());
-        MergedConductances::Block x;
-        merged.clear(x);
-        std::vector<int> resistors;
+        std::vector<int> resistors, stamps;
         for (int k = 0; k < static_cast<int>(g.net.resistors.size()) && static_cast<int>(resistors.size()) < MergedConductances::kColumns; k += 5)
             if (merged.stamp_of(k) >= 0) {
-                merged.drive(x, static_cast<int>(resistors.size()), merged.stamp_of(k));
+                stamps.push_back(merged.stamp_of(k));
                 resistors.push_back(k);
             }
-        merged.solve(x);
+        // The block holds the voltages of other currents first: nothing of them may be left.
+        MergedConductances::Block x;
+        std::vector<int> others(stamps.rbegin(), stamps.rend());
+        for (size_t k = 0; !stamps.empty() && others.size() < MergedConductances::kColumns; ++k) others.push_back(stamps[k % stamps.size()]);
+        merged.solve_units(x, others);
+        merged.solve_units(x, stamps);
+        for (size_t c = stamps.size(); c < MergedConductances::kColumns; ++c) EXPECT_EQ(x.col(static_cast<Eigen::Index>(c)).cwiseAbs().maxCoeff(), 0.0);
         for (size_t c = 0; c < resistors.size(); ++c) {
             const NetResistor& r = g.net.resistors[static_cast<size_t>(resistors[c])];
             Netlist probed = g.net;
