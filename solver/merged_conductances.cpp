@@ -181,6 +181,8 @@ bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) const {
 
 void MergedConductances::solve_units(Block& x, const std::vector<int>& stamps) const {
     x.resize(unknowns_ + 1, kColumns);
+    x.row(unknowns_).setZero();
+    if (unknowns_ == 0) return;
     // The unit currents, by row.
     std::vector<std::tuple<int, int, double>> units;
     for (size_t c = 0; c < stamps.size(); ++c) {
@@ -202,8 +204,6 @@ void MergedConductances::solve_units(Block& x, const std::vector<int>& stamps) c
             row -= values[row_value_[static_cast<size_t>(k)]] * x.row(row_column_[static_cast<size_t>(k)]);
         x.row(i) = row;
     }
-    x.row(unknowns_).setZero();
-    if (unknowns_ == 0) return;
     const Eigen::VectorXd& d = factor_.vectorD();
     for (Eigen::Index j = unknowns_ - 1; j >= 0; --j) {
         x.row(j) /= d(j);
