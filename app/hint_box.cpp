@@ -51,9 +51,17 @@ void HintBox::resizeEvent(QResizeEvent* event) {
 
 
 std::vector<QRect> HintBox::column_line_rects() const {
-    const QStringList lines = toPlainText().split(QLatin1Char('\n'));
-    const QFontMetrics fm(font());
+    // Asked at each text change, resize and paint; measuring lays out every line.
+    const QString text = toPlainText();
     const QRect area = viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (!measured_ || measured_->text != text || measured_->area != area || measured_->font != font())
+        measured_ = Measured{text, area, font(), measure_columns(text, area)};
+    return measured_->rects;
+}
+
+std::vector<QRect> HintBox::measure_columns(const QString& text, const QRect& area) const {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetrics fm(font());
     const int line_height = drawn_line_height(lines, font());
     const int rows = std::max(1, area.height() / line_height);
     std::vector<QRect> rects;

@@ -5,6 +5,7 @@
 // that hides the circuit hints selects nothing.
 #include <QRect>
 #include <QTextEdit>
+#include <optional>
 #include <vector>
 
 class HintBox : public QTextEdit {
@@ -22,5 +23,14 @@ protected:
 private:
     // No scroll bar while the lines stand in columns; the wrapped layout keeps one as needed.
     void choose_scroll_bar();
+    std::vector<QRect> measure_columns(const QString& text, const QRect& area) const;
     bool choosing_ = false;
+    // The last measurement and what it was made from.
+    struct Measured {
+        QString text;
+        QRect area;
+        QFont font;
+        std::vector<QRect> rects;
+    };
+    mutable std::optional<Measured> measured_;
 };

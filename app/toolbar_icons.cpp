@@ -3,10 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <iterator>
+#include <optional>
+
+#include "platform/picture_cache.h"
 
 namespace {
 
-// Every icon is drawn on a 32 x 32 grid and rendered at 64 x 64 so it stays sharp when scaled.
 using Painter = QPainter;
 
 QPen pen(const QColor& c, double w) {
@@ -163,12 +166,11 @@ void draw_program(Painter& p) {
     p.drawPolyline(QPolygonF({QPointF(13, 15), QPointF(14.5, 11), QPointF(16, 15), QPointF(17.5, 11), QPointF(19, 15)}));
 }
 
-}  // namespace
-
-QIcon frame_icon(FrameIcon which) {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    Painter p(&pm);
+// Every icon is drawn on a 32 x 32 grid at 64 x 64, so it stays sharp when scaled.
+QImage draw_icon(FrameIcon which) {
+    QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    Painter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(2, 2);
     switch (which) {
@@ -184,5 +186,39 @@ QIcon frame_icon(FrameIcon which) {
         case FrameIcon::Program: draw_program(p); break;
     }
     p.end();
-    return QIcon(pm);
+    return picture;
+}
+
+// The icons drawn from paths alone. The help icon is a letter in the default face, which
+// depends on the fonts and their settings of the day: it is drawn at each start.
+constexpr FrameIcon kCachedIcons[] = {FrameIcon::New,       FrameIcon::Open,    FrameIcon::Save,
+                                      FrameIcon::Undo,      FrameIcon::Picture, FrameIcon::HandBoard,
+                                      FrameIcon::Diagram,   FrameIcon::Exit,    FrameIcon::Program};
+
+QString icon_name(FrameIcon which) { return QStringLiteral("frame_icon_%1").arg(static_cast<int>(which)); }
+
+bool all_icons(const NamedPictures& pictures) {
+    if (pictures.size() != std::size(kCachedIcons)) return false;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].first != icon_name(kCachedIcons[i]) || pictures[i].second.size() != QSize(64, 64)) return false;
+    return true;
+}
+
+}  // namespace
+
+NamedPictures frame_icon_pictures() {
+    const QByteArray key = program_build_key() + "frame icons 1";
+    const QString path = picture_cache_folder() + QStringLiteral("/frame_icons.cache");
+    if (std::optional<NamedPictures> kept = read_picture_cache(path, key); kept && all_icons(*kept)) return *kept;
+    NamedPictures drawn;
+    for (FrameIcon which : kCachedIcons) drawn.emplace_back(icon_name(which), draw_icon(which));
+    write_picture_cache(path, key, drawn);
+    return drawn;
+}
+
+QIcon frame_icon(FrameIcon which) {
+    static const NamedPictures pictures = frame_icon_pictures();
+    for (const auto& [name, picture] : pictures)
+        if (name == icon_name(which)) return QIcon(QPixmap::fromImage(picture));
+    return QIcon(QPixmap::fromImage(draw_icon(which)));
 }

@@ -1,6 +1,8 @@
 #include "platform/picture_cache.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -46,6 +48,12 @@ std::optional<QImage> image_from_rows(qint32 width, qint32 height, qint32 format
 QString picture_cache_folder() {
     const QString own = qEnvironmentVariable("EL_CACHE_DIR");
     return own.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : own;
+}
+
+QByteArray program_build_key() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.absoluteFilePath().toUtf8() + '|' + QByteArray::number(program.size()) + '|' +
+           QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' + qVersion() + '\n';
 }
 
 std::optional<NamedPictures> read_picture_cache(const QString& path, const QByteArray& key) {

@@ -15,6 +15,10 @@ using NamedPictures = std::vector<std::pair<QString, QImage>>;
 // for this program.
 QString picture_cache_folder();
 
+// What stands for the code that draws the pictures, for a key: the program file (where it is,
+// its size and time) and the Qt version.
+QByteArray program_build_key();
+
 // The pictures stored at path for exactly this key; nothing when the file is missing, damaged,
 // too large or was written for another key.
 std::optional<NamedPictures> read_picture_cache(const QString& path, const QByteArray& key);

@@ -1,9 +1,6 @@
 #include "render/builtin_pictures.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -256,10 +253,7 @@ QStringList box_captions() {
 QByteArray box_buttons_key() {
     // The program file stands for the pictures' code, the probe for how the fonts draw here;
     // settings such as the rheostat's letters change a sample's look.
-    QByteArray text;
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    text += program.absoluteFilePath().toUtf8() + '|' + QByteArray::number(program.size()) + '|' +
-            QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n' + qVersion() + '\n';
+    QByteArray text = program_build_key();
     text += (QGuiApplication::platformName() + '|' + QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString() +
              '|' + box_caption_font().toString() + '|' + substitute_font_family(QStringLiteral("宋体")) + '\n' +
              QFontDatabase::families().join('|'))

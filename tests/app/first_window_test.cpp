@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPixmap>
 
+#include "app/toolbar_icons.h"
 #include "frame_fixture.h"
 #include "render/solve.h"
 
@@ -23,6 +24,19 @@ TEST_F(FirstWindowTest, SameWithPicturesDrawnOrReadBack) {
     qputenv("EL_CACHE_DIR", kept);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(read, drawn);
+}
+
+TEST_F(FirstWindowTest, IconsSameDrawnOrReadBack) {
+    QTemporaryDir cache;
+    const QByteArray kept = qgetenv("EL_CACHE_DIR");
+    qputenv("EL_CACHE_DIR", cache.path().toUtf8());
+    const NamedPictures drawn = frame_icon_pictures();
+    ASSERT_TRUE(QFile::exists(cache.filePath(QStringLiteral("frame_icons.cache"))));
+    const NamedPictures read = frame_icon_pictures();
+    qputenv("EL_CACHE_DIR", kept);
+    ASSERT_EQ(drawn.size(), 9u);
+    EXPECT_TRUE(read == drawn);
+    for (const auto& [name, picture] : drawn) EXPECT_FALSE(picture.allGray()) << name.toStdString();
 }
 
 TEST_F(FirstWindowTest, SameAfterWhatStartUpLeavesForLater) {

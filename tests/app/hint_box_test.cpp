@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QTest>
+#include <set>
 
 #include "app/hint_box.h"
 #include "frame_fixture.h"
@@ -93,4 +94,24 @@ TEST_F(FrameTest, HintBoxShowsEveryLineWithThreeMetersAndSelectsNothingOnDoubleC
     EXPECT_FALSE(box->textCursor().hasSelection());
     EXPECT_EQ(model().hint_hidden, 1);
     EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(FrameTest, HintBoxColumnsFollowItsSizeAndText) {
+    wire_three_meters();
+    solve_circuit();
+    auto* box = control<HintBox>(QStringLiteral("实物提示超级编辑框"));
+    ASSERT_NE(box, nullptr);
+    const QSize kept = box->size();
+    const auto columns = [box] {
+        std::set<int> lefts;
+        for (const QRect& r : box->column_line_rects()) lefts.insert(r.left());
+        return lefts.size();
+    };
+    const size_t at_start = columns();
+    box->resize(kept.width(), kept.height() / 2);
+    EXPECT_GT(columns(), at_start) << "fewer rows: more columns";
+    box->resize(kept);
+    EXPECT_EQ(columns(), at_start);
+    box->setPlainText(QStringLiteral("一\n二"));
+    EXPECT_EQ(box->column_line_rects().size(), 2u);
 }
