@@ -41,11 +41,18 @@ void set_values(Component& r, int state, int aux, double emf, double res, double
     r.rated_voltage_or_range = voltage;
     r.power_temperature_or_angle = power;
 }
+
+QRandomGenerator& zero_error_source() {
+    static QRandomGenerator source = QRandomGenerator::securelySeeded();
+    return source;
+}
 }  // namespace
+
+void seed_zero_errors(unsigned seed) { zero_error_source().seed(seed); }
 
 double random_offset(const std::vector<double>& offsets) {
     if (offsets.empty()) return 0.0;
-    const int k = QRandomGenerator::global()->bounded(1, static_cast<int>(offsets.size()) + 1);
+    const int k = zero_error_source().bounded(1, static_cast<int>(offsets.size()) + 1);
     return offsets[static_cast<size_t>(k - 1)];
 }
 

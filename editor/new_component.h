@@ -13,3 +13,5 @@ void init_component_record(const std::string& kind, const std::vector<Component>
 std::string label_letters_of_kind(const std::string& kind);
 // Zero angle of a new or converted meter needle: offsets[k-1] for a random k in 1..n.
 double random_offset(const std::vector<double>& offsets);
+// Makes the zero angles a replayable sequence (seeded test runs); they are random otherwise.
+void seed_zero_errors(unsigned seed);

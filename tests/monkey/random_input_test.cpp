@@ -2,7 +2,8 @@
 // clicks on whatever widget is showing (tool box, component box, panel, instrument windows),
 // keys, the wheel and every menu command but "退出". It passes when nothing crashes or hangs;
 // the sanitizer build runs it too. The seed is printed: EL_MONKEY_SEED=N replays a run,
-// EL_MONKEY_ACTIONS=N changes its length.
+// EL_MONKEY_ACTIONS=N changes its length, EL_MONKEY_DUMP=file writes both drawings and the undo
+// stack at the end, so that a run before and after a change can be compared.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,13 +14,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "app/frame_state.h"
 #include "app/main_window.h"
+#include "editor/new_component.h"
 #include "model/apparatus_geometry.h"
+#include "model/experiment_text.h"
 #include "model/model_state.h"
 #include "panel/param_dialog.h"
 #include "platform/canvas_widget.h"
@@ -41,6 +47,20 @@ void type_into(QWidget* w, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &release);
     }
+}
+
+// Windows without a parent, in an order that does not hang on where they lie in memory (the
+// application lists them by address), so that a seed replays the same run; their child windows
+// are among their children.
+QList<QWidget*> windows() {
+    QList<QWidget*> out;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!top->parentWidget()) out << top;
+    auto key = [](const QWidget* w) {
+        return std::tuple(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle());
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+    return out;
 }
 
 class Monkey {
@@ -94,7 +114,7 @@ private:
     // Visible, enabled widgets of every visible window.
     QList<QWidget*> visible_widgets() {
         QList<QWidget*> out;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* top : windows()) {
             if (!top->isVisible()) continue;
             out << top;
             for (QWidget* w : top->findChildren<QWidget*>())
@@ -207,7 +227,7 @@ private:
     }
     void command() {
         QList<QAction*> actions;
-        for (QWidget* top : QApplication::topLevelWidgets())
+        for (QWidget* top : windows())
             for (QAction* a : top->findChildren<QAction*>())
                 if (a->isEnabled() && a->objectName() != QStringLiteral("退出") && !a->menu()) actions << a;
         if (QAction* a = pick_from(actions)) a->trigger();
@@ -217,6 +237,17 @@ private:
     ScriptedDialogs& dialogs_;
     QString folder_;
 };
+
+// Both drawings and every undo snapshot's texts, one record a line.
+void dump_drawings(const QString& path) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << "experiment\n" << serialise_circuit_text(Surface::ExperimentArea) << "\nboard\n"
+        << serialise_circuit_text(Surface::Board) << "\n";
+    UndoStack stack = model().undo_stack;
+    out << "undo " << stack.size() << "\n";
+    for (; !stack.empty(); stack.pop())
+        for (const auto& [key, text] : stack.top().texts) out << key << "=" << text << "\n";
+}
 
 }  // namespace
 
@@ -232,6 +263,7 @@ TEST(RandomInput, SeededActionsOverTheWholeProgramNeitherCrashNorHang) {
     SCOPED_TRACE("seed " + std::to_string(seed));
 
     QTemporaryDir folder;
+    seed_zero_errors(seed);
     reset_model_state();
     reset_frame_state();
     auto owned = std::make_unique<ScriptedDialogs>();
@@ -259,6 +291,7 @@ TEST(RandomInput, SeededActionsOverTheWholeProgramNeitherCrashNorHang) {
     std::cout << "at most " << monkey.most_parts << " parts and " << monkey.most_wires << " wires; "
               << dialogs.shown.size() << " messages and file dialogs" << std::endl;
     if (!qEnvironmentVariableIsEmpty("EL_MONKEY_PICTURE")) window->grab().save(qEnvironmentVariable("EL_MONKEY_PICTURE"));
+    if (!qEnvironmentVariableIsEmpty("EL_MONKEY_DUMP")) dump_drawings(qEnvironmentVariable("EL_MONKEY_DUMP"));
     closer.stop();
     set_param_dialog_driver(nullptr);
     window.reset();
