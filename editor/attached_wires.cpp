@@ -2,7 +2,6 @@
 
 #include "editor/wire_removal.h"
 
-#include "editor/editor_state.h"
 #include "editor/wire_queries.h"
 #include "model/wire_smoothing.h"
 #include "model/model_state.h"
@@ -34,35 +33,23 @@ void write_points(int wire_index, std::vector<Point> points) {
 }
 }  // namespace
 
-void clear_attached_wires() {
-    EditorState& e = editor();
-    e.wires_at_terminal_a.clear();
-    e.wires_at_terminal_b.clear();
-    e.wires_dangling_at_terminal.clear();
-}
-
-void collect_wires_at_terminal(const std::string& t, std::vector<AttachedWire>& a, std::vector<AttachedWire>& b,
-                               std::vector<AttachedWire>& dangling) {
-    a.clear();
-    b.clear();
-    dangling.clear();
+AttachedWires collect_wires_at_terminal(const std::string& t) {
+    AttachedWires out;
     const auto& wires = model().wires;
     for (size_t i = 0; i < wires.size(); ++i) {
         const Wire& w = wires[i];
         if (is_probe_contact(w)) continue;
         const int index = static_cast<int>(i) + 1;
-        if (w.from_terminal == t && !w.to_terminal.empty()) a.push_back(copy_of(index, w));
-        else if (w.to_terminal == t && !w.from_terminal.empty()) b.push_back(copy_of(index, w));
+        if (w.from_terminal == t && !w.to_terminal.empty()) out.wires_at_terminal_a.push_back(copy_of(index, w));
+        else if (w.to_terminal == t && !w.from_terminal.empty()) out.wires_at_terminal_b.push_back(copy_of(index, w));
         else if ((w.from_terminal == t && w.to_terminal.empty()) || (w.to_terminal == t && w.from_terminal.empty()))
-            dangling.push_back(copy_of(index, w));
+            out.wires_dangling_at_terminal.push_back(copy_of(index, w));
     }
+    return out;
 }
 
-void collect_component_wires(const std::string& c, std::vector<AttachedWire>& a, std::vector<AttachedWire>& b,
-                             std::vector<AttachedWire>& dangling) {
-    a.clear();
-    b.clear();
-    dangling.clear();
+AttachedWires collect_component_wires(const std::string& c) {
+    AttachedWires out;
     const auto& wires = model().wires;
     for (size_t i = 0; i < wires.size(); ++i) {
         const Wire& w = wires[i];
@@ -70,18 +57,20 @@ void collect_component_wires(const std::string& c, std::vector<AttachedWire>& a,
         const int index = static_cast<int>(i) + 1;
         const std::string from = element_of_terminal(w.from_terminal);
         const std::string to = element_of_terminal(w.to_terminal);
-        if (from == c && to == c) dangling.push_back(copy_of(index, w));
-        else if (from == c && !w.to_terminal.empty() && from != to) a.push_back(copy_of(index, w));
-        else if (to == c && !w.from_terminal.empty() && from != to) b.push_back(copy_of(index, w));
+        if (from == c && to == c) out.wires_dangling_at_terminal.push_back(copy_of(index, w));
+        else if (from == c && !w.to_terminal.empty() && from != to)
+            out.wires_at_terminal_a.push_back(copy_of(index, w));
+        else if (to == c && !w.from_terminal.empty() && from != to)
+            out.wires_at_terminal_b.push_back(copy_of(index, w));
         else if ((from == c && w.to_terminal.empty()) || (to == c && w.from_terminal.empty()))
-            dangling.push_back(copy_of(index, w));
+            out.wires_dangling_at_terminal.push_back(copy_of(index, w));
     }
+    return out;
 }
 
-void shift_terminal_wires(const std::string& t, int dx) {
-    EditorState& e = editor();
+void shift_terminal_wires(AttachedWires& attached, const std::string& t, int dx, bool& probe_lift_pending) {
     ModelState& m = model();
-    if (e.probe_lift_pending == 1 && m.multimeter_index > 0) {
+    if (probe_lift_pending && m.multimeter_index > 0) {
         int f1 = 0, f2 = 0;
         for (size_t i = 0; i < m.wires.size(); ++i) {
             const Wire& w = m.wires[i];
@@ -89,10 +78,10 @@ void shift_terminal_wires(const std::string& t, int dx) {
                 (w.to_terminal == t && is_probe_terminal(w.from_terminal)))
                 lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
         }
-        if (f1 == 1 || f2 == 1) remove_lifted_probe_contacts(f1, f2);
+        if (f1 == 1 || f2 == 1) remove_lifted_probe_contacts(f1, f2, attached);
     }
-    e.probe_lift_pending = 0;
-    stretch_attached_wires(dx, 0);
+    probe_lift_pending = false;
+    stretch_attached_wires(attached, dx, 0);
 }
 
 void lift_probes_at_wire(int wire_index, int& f1, int& f2) {
@@ -120,16 +109,16 @@ void lift_probes_at_wire(int wire_index, int& f1, int& f2) {
     }
 }
 
-void remove_lifted_probe_contacts(int f1, int f2) {
+void remove_lifted_probe_contacts(int f1, int f2, AttachedWires& attached) {
     auto& wires = model().wires;
     remove_wires_where([&](const Wire& w) {
         auto has = [&](const char* name) { return w.from_terminal == name || w.to_terminal == name; };
         return (f1 == 1 && has(kProbe1Terminal)) || (f2 == 1 && has(kProbe2Terminal));
     });
-    EditorState& e = editor();
     for (size_t j = 0; j < wires.size(); ++j) {
         const Wire& w = wires[j];
-        for (auto* list : {&e.wires_dangling_at_terminal, &e.wires_at_terminal_a, &e.wires_at_terminal_b})
+        for (auto* list :
+             {&attached.wires_dangling_at_terminal, &attached.wires_at_terminal_a, &attached.wires_at_terminal_b})
             for (AttachedWire& aw : *list)
                 if (aw.from_terminal == w.from_terminal && aw.to_terminal == w.to_terminal) {
                     aw.wire_index = static_cast<int>(j) + 1;
@@ -138,15 +127,14 @@ void remove_lifted_probe_contacts(int f1, int f2) {
     }
 }
 
-void stretch_attached_wires(int dx, int dy) {
-    EditorState& e = editor();
-    for (const AttachedWire& aw : e.wires_dangling_at_terminal) {
+void stretch_attached_wires(const AttachedWires& attached, int dx, int dy) {
+    for (const AttachedWire& aw : attached.wires_dangling_at_terminal) {
         std::vector<Point> moved = aw.points;
         for (Point& p : moved) p = {p.x + dx, p.y + dy};
         write_points(aw.wire_index, std::move(moved));
     }
     for (int pass = 0; pass < 2; ++pass) {
-        const auto& list = pass == 0 ? e.wires_at_terminal_a : e.wires_at_terminal_b;
+        const auto& list = pass == 0 ? attached.wires_at_terminal_a : attached.wires_at_terminal_b;
         for (const AttachedWire& aw : list) {
             std::vector<Point> smooth;
             thin_wire_points(stretched(aw.points, dx, dy, pass == 0), smooth);

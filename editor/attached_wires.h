@@ -1,24 +1,29 @@
 #pragma once
 // Wires that follow a moving terminal. At the start of the move the wires at the terminal
-// are copied into the three attached-wire lists of editor(); every step rebuilds them from
-// those copies for the whole displacement since the start, so rounding never accumulates.
+// are copied into three lists; every step rebuilds them from those copies for the whole
+// displacement since the start, so rounding never accumulates.
 #include <string>
 #include <vector>
 
 #include "model/records.h"
 
-void collect_wires_at_terminal(const std::string& terminal, std::vector<AttachedWire>& a_list,
-                               std::vector<AttachedWire>& b_list, std::vector<AttachedWire>& dangling_list);
-void collect_component_wires(const std::string& id_name, std::vector<AttachedWire>& a_list,
-                             std::vector<AttachedWire>& b_list, std::vector<AttachedWire>& dangling_list);
+struct AttachedWires {
+    // Fixed at the moving terminal by their first end (a) or last end (b), the other end
+    // joined elsewhere: stretched. Free at the other end, or with both ends on the moving
+    // part: moved whole.
+    std::vector<AttachedWire> wires_at_terminal_a;
+    std::vector<AttachedWire> wires_at_terminal_b;
+    std::vector<AttachedWire> wires_dangling_at_terminal;
+};
+
+AttachedWires collect_wires_at_terminal(const std::string& terminal);
+AttachedWires collect_component_wires(const std::string& id_name);
 // One step of a terminal moved dx sideways since the collection (bench clips): lifts test
-// leads off it on the first step of a grab, then stretches.
-void shift_terminal_wires(const std::string& terminal, int dx);
+// leads off it while probe_lift_pending (the first step of a grab) and clears that, then stretches.
+void shift_terminal_wires(AttachedWires& wires, const std::string& terminal, int dx, bool& probe_lift_pending);
 // Lifts the tip(s) named by the probe-contact wire (1-based) and sets the matching flag.
 void lift_probes_at_wire(int wire_index, int& probe1_lifted, int& probe2_lifted);
 // Deletes the contacts of the lifted leads and renumbers the attached-wire lists.
-void remove_lifted_probe_contacts(int probe1_lifted, int probe2_lifted);
+void remove_lifted_probe_contacts(int probe1_lifted, int probe2_lifted, AttachedWires& wires);
 // Rebuilds the collected wires for a displacement (dx, dy) since the collection.
-void stretch_attached_wires(int dx, int dy);
-// Empties the three lists.
-void clear_attached_wires();
+void stretch_attached_wires(const AttachedWires& wires, int dx, int dy);

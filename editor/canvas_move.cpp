@@ -26,6 +26,8 @@
 #include "render/status_text.h"
 
 namespace {
+using namespace editor_gesture;
+
 struct Size {
     int width;
     int height;
@@ -51,45 +53,44 @@ Component* current() {
     return &at1(m.components, m.current_component);
 }
 
-Wire* dragged_wire() {
+Wire* chosen_wire() {
     ModelState& m = model();
     const int k = editor().dragged_item_index;
     if (k < 1 || k > static_cast<int>(m.wires.size())) return nullptr;
     return &at1(m.wires, k);
 }
 
-void drag_slider(int x) {
-    EditorState& e = editor();
+void drag_slider(const Slider& slider, int x) {
     Component* c = current();
     if (!c) return;
-    const int v = std::clamp(e.drag_start_value + (x - canvas_state().arrow_start_x), 0, 100);
-    e.drag_moved = v != e.drag_start_value ? 1 : 0;
+    const int v = std::clamp(slider.drag_start_value + (x - canvas_state().arrow_start_x), 0, 100);
+    editor().drag_moved = v != slider.drag_start_value ? 1 : 0;
     c->state = v;
     set_pair_text(ctl::触点位编辑框, std::to_string(v));
     solve_circuit();
 }
 
-void drag_clip(int x, bool left) {
-    EditorState& e = editor();
+void drag_clip(Clip& clip, int x) {
     Component* c = current();
     if (!c) return;
-    int v = e.drag_start_value + (x - canvas_state().arrow_start_x);
-    if (left) {
+    const int start = clip.drag_start_value;
+    int v = start + (x - canvas_state().arrow_start_x);
+    if (clip.left) {
         if (v <= kBenchLeftClipMin) v = kBenchLeftClipMin;
         else if (v >= c->aux_state - kBenchClipGap) v = c->aux_state - kBenchClipGap;
     } else {
         if (v <= c->state + kBenchClipGap) v = c->state + kBenchClipGap;
         else if (v >= kBenchRightClipLimit) v = kBenchRightClipLimit;
     }
-    const int dx = v - e.drag_start_value;
-    e.drag_moved = v != e.drag_start_value ? 1 : 0;
-    (left ? c->state : c->aux_state) = v;
+    editor().drag_moved = v != start ? 1 : 0;
+    (clip.left ? c->state : c->aux_state) = v;
     c->rated_voltage_or_range = compute_bench_wire_length(c->state, c->aux_state);
     c->resistance = compute_wire_resistance(static_cast<int>(c->emf_or_zero_angle), c->rated_voltage_or_range,
                                             c->rated_current_or_range);
-    const std::string terminal = format_terminal_name(c->id_name, left ? terminal_mark::kUp : terminal_mark::kDown);
+    const std::string terminal =
+        format_terminal_name(c->id_name, clip.left ? terminal_mark::kUp : terminal_mark::kDown);
     fill_settings_panel(Surface::ExperimentArea, model().current_component);
-    shift_terminal_wires(terminal, dx);
+    shift_terminal_wires(clip.attached, terminal, v - start, clip.probe_lift_pending);
     solve_circuit();
 }
 
@@ -100,59 +101,75 @@ void draw_wire_step(int x, int y) {
     show_back_canvas();
 }
 
-void drag_component(int x, int y) {
-    ModelState& m = model();
-    EditorState& e = editor();
-    CanvasState& cs = canvas_state();
+// The first move of a multimeter drag lifts both leads: a contact goes, a held wire end is freed.
+bool lift_own_probes() {
+    bool lifted = false;
+    for (Wire& w : model().wires) {
+        std::string* end = is_probe_terminal(w.from_terminal) ? &w.from_terminal
+                           : is_probe_terminal(w.to_terminal) ? &w.to_terminal
+                                                              : nullptr;
+        if (!end) continue;
+        lifted = true;
+        if (!w.points.empty()) end->clear();
+    }
+    remove_wires_where([](const Wire& w) {
+        return w.points.empty() && (is_probe_terminal(w.from_terminal) || is_probe_terminal(w.to_terminal));
+    });
+    return lifted;
+}
+
+// The first move of another part's drag lifts the leads whose tips rest on its terminals.
+bool lift_probes_on(const std::string& id, AttachedWires& attached) {
+    const ModelState& m = model();
+    int f1 = 0, f2 = 0;
+    for (size_t i = 0; i < m.wires.size(); ++i) {
+        const Wire& w = m.wires[i];
+        if (!w.points.empty()) continue;
+        if ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
+            (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)))
+            lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
+    }
+    if (f1 != 1 && f2 != 1) return false;
+    remove_lifted_probe_contacts(f1, f2, attached);
+    return true;
+}
+
+void drag_component(ComponentMove& drag, int x, int y, int dx, int dy) {
+    const ModelState& m = model();
     Component* c = current();
     if (!c) return;
     bool solve = false;
-    const int dx = x - cs.arrow_start_x, dy = y - cs.arrow_start_y;
-    e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-    c->x = x - e.grab_offset.x;
-    c->y = y - e.grab_offset.y;
+    editor().drag_moved = dx != 0 || dy != 0 ? 1 : 0;
+    c->x = x - drag.grab_offset.x;
+    c->y = y - drag.grab_offset.y;
     const std::string id = c->id_name;
     if (id == "多用表1") {
         c->probe1_x = c->x + kProbe1StartOffset.x;
         c->probe1_y = c->y + kProbe1StartOffset.y;
         c->probe2_x = c->x + kProbe2StartOffset.x;
         c->probe2_y = c->y + kProbe2StartOffset.y;
-        if (e.probe_lift_pending == 1) {
-            for (Wire& w : m.wires) {
-                std::string* end = is_probe_terminal(w.from_terminal) ? &w.from_terminal
-                                   : is_probe_terminal(w.to_terminal) ? &w.to_terminal
-                                                                      : nullptr;
-                if (!end) continue;
-                solve = true;
-                if (!w.points.empty()) end->clear();
-            }
-            remove_wires_where([](const Wire& w) {
-                return w.points.empty() && (is_probe_terminal(w.from_terminal) || is_probe_terminal(w.to_terminal));
-            });
-        }
-    } else if (m.multimeter_index > 0 && e.probe_lift_pending == 1) {
-        int f1 = 0, f2 = 0;
-        for (size_t i = 0; i < m.wires.size(); ++i) {
-            const Wire& w = m.wires[i];
-            if (!w.points.empty()) continue;
-            if ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
-                (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)))
-                lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
-        }
-        if (f1 == 1 || f2 == 1) {
-            solve = true;
-            remove_lifted_probe_contacts(f1, f2);
-        }
+        if (drag.probe_lift_pending) solve = lift_own_probes();
+    } else if (m.multimeter_index > 0 && drag.probe_lift_pending) {
+        solve = lift_probes_on(id, drag.attached);
     }
-    e.probe_lift_pending = 0;
-    stretch_attached_wires(dx, dy);
+    drag.probe_lift_pending = false;
+    stretch_attached_wires(drag.attached, dx, dy);
     if (solve) solve_circuit();
     else render_experiment_area(0);
 }
 
+template <class Item>
+void move_grabbed(std::vector<Item>& items, int index, Point grab_offset, int x, int y, int dx, int dy) {
+    if (index > static_cast<int>(items.size())) return;
+    editor().drag_moved = dx != 0 || dy != 0 ? 1 : 0;
+    Item& item = at1(items, index);
+    item.x = x - grab_offset.x;
+    item.y = y - grab_offset.y;
+    render_experiment_area(0);
+}
+
 // Moves one end of the dragged wire by rank: the end with weight n-1 follows the pointer.
-void drag_wire_end(Wire& w, int dx, int dy) {
-    const auto& saved = editor().dragged_wire_points;
+void drag_wire_end(Wire& w, const std::vector<Point>& saved, int dx, int dy) {
     const size_t n = saved.size();
     if (n < 2) return;
     const bool first_moves = w.from_terminal.empty();
@@ -166,10 +183,8 @@ void drag_wire_end(Wire& w, int dx, int dy) {
     render_experiment_area(0);
 }
 
-void drag_bend_point(Wire& w, int dx, int dy) {
-    const auto& saved = editor().dragged_wire_points;
+void drag_bend_point(Wire& w, const std::vector<Point>& saved, int k, int dx, int dy) {
     const int n = static_cast<int>(saved.size());
-    const int k = editor().dragged_wire_end;
     if (n < 2 || k < 1 || k > n) return;
     std::vector<Point> moved = saved;
     for (int i = 1; i <= n; ++i) {
@@ -182,38 +197,38 @@ void drag_bend_point(Wire& w, int dx, int dy) {
     render_experiment_area(0);
 }
 
-void draw_new_arrow(int x, int y) {
+// True when the arrow reached the canvas edge and was stored there.
+bool draw_new_arrow(int x, int y) {
     CanvasState& cs = canvas_state();
-    EditorState& e = editor();
     if (cs.arrow_in_progress == 0 && (std::abs(x - cs.arrow_start_x) >= 2 || std::abs(y - cs.arrow_start_y) >= 2))
         cs.arrow_in_progress = 1;
-    if (cs.arrow_in_progress != 1) return;
+    if (cs.arrow_in_progress != 1) return false;
     cs.arrow_end_x = x;
     cs.arrow_end_y = y;
     render_experiment_area(0);
     const Size size = canvas_size();
     if (x < 15 || y < 15 || x > size.width - 15 || y > size.height - 15) {
-        e.drag_in_progress = 0;
         cs.arrow_in_progress = 0;
         add_arrow(x, y);
+        return true;
     }
+    return false;
 }
 
-void pan(int dx, int dy) {
+void pan(const PanSnapshot& from, int dx, int dy) {
     ModelState& m = model();
-    EditorState& e = editor();
-    e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-    for (size_t i = 0; i < std::min(m.arrows.size(), e.pan_snapshot_arrows.size()); ++i) {
-        m.arrows[i].x = e.pan_snapshot_arrows[i].x + dx;
-        m.arrows[i].y = e.pan_snapshot_arrows[i].y + dy;
+    editor().drag_moved = dx != 0 || dy != 0 ? 1 : 0;
+    for (size_t i = 0; i < std::min(m.arrows.size(), from.pan_snapshot_arrows.size()); ++i) {
+        m.arrows[i].x = from.pan_snapshot_arrows[i].x + dx;
+        m.arrows[i].y = from.pan_snapshot_arrows[i].y + dy;
     }
-    for (size_t i = 0; i < std::min(m.annotations.size(), e.pan_snapshot_annotations.size()); ++i) {
-        m.annotations[i].x = e.pan_snapshot_annotations[i].x + dx;
-        m.annotations[i].y = e.pan_snapshot_annotations[i].y + dy;
+    for (size_t i = 0; i < std::min(m.annotations.size(), from.pan_snapshot_annotations.size()); ++i) {
+        m.annotations[i].x = from.pan_snapshot_annotations[i].x + dx;
+        m.annotations[i].y = from.pan_snapshot_annotations[i].y + dy;
     }
-    for (size_t i = 0; i < std::min(m.components.size(), e.pan_snapshot_components.size()); ++i) {
+    for (size_t i = 0; i < std::min(m.components.size(), from.pan_snapshot_components.size()); ++i) {
         Component& c = m.components[i];
-        const Component& s = e.pan_snapshot_components[i];
+        const Component& s = from.pan_snapshot_components[i];
         c.x = s.x + dx;
         c.y = s.y + dy;
         if (static_cast<int>(i) + 1 == m.multimeter_index) {
@@ -223,13 +238,71 @@ void pan(int dx, int dy) {
             c.probe2_y = s.probe2_y + dy;
         }
     }
-    for (size_t i = 0; i < std::min(m.wires.size(), e.pan_snapshot_wires.size()); ++i) {
-        std::vector<Point> points = e.pan_snapshot_wires[i].points;
+    for (size_t i = 0; i < std::min(m.wires.size(), from.pan_snapshot_wires.size()); ++i) {
+        std::vector<Point> points = from.pan_snapshot_wires[i].points;
         for (Point& p : points) p = {p.x + dx, p.y + dy};
         m.wires[i].points = std::move(points);
     }
     render_experiment_area(0);
 }
+
+// One move of the gesture, measured from the press point; true when it ended the gesture.
+// Nothing here touches the gesture after a solve, whose messages may end it.
+struct Step {
+    int x, y, dx, dy;
+
+    bool operator()(None&) const { return false; }
+    bool operator()(NewArrow&) const { return model().current_tool == "箭头" && draw_new_arrow(x, y); }
+    bool operator()(Slider& s) const {
+        drag_slider(s, x);
+        return false;
+    }
+    bool operator()(Clip& c) const {
+        drag_clip(c, x);
+        return false;
+    }
+    bool operator()(ArrowMove& a) const {
+        move_grabbed(model().arrows, a.dragged_arrow_index, a.grab_offset, x, y, dx, dy);
+        return false;
+    }
+    bool operator()(NoteMove& n) const {
+        move_grabbed(model().annotations, n.dragged_annotation_index, n.grab_offset, x, y, dx, dy);
+        return false;
+    }
+    bool operator()(ComponentMove& c) const {
+        drag_component(c, x, y, dx, dy);
+        return false;
+    }
+    bool operator()(WireEnd& end) const {
+        Wire* w = chosen_wire();
+        if (w && (w->from_terminal.empty() || w->to_terminal.empty())) {
+            editor().drag_moved = dx != 0 || dy != 0 ? 1 : 0;
+            drag_wire_end(*w, end.dragged_wire_points, dx, dy);
+        } else {
+            pan_when_nothing_is_held(end.pan);
+        }
+        return false;
+    }
+    bool operator()(BendPoint& bend) const {
+        if (Wire* w = chosen_wire()) {
+            bend.dragged_wire_end_flag = true;
+            editor().drag_moved = dx != 0 || dy != 0 ? 1 : 0;
+            drag_bend_point(*w, bend.dragged_wire_points, bend.dragged_wire_end, dx, dy);
+        } else {
+            pan_when_nothing_is_held(bend.pan);
+        }
+        return false;
+    }
+    bool operator()(Pan& p) const {
+        pan_when_nothing_is_held(p.pan);
+        return false;
+    }
+    // A press that chose a wire pans only once a right press has let go of it.
+    void pan_when_nothing_is_held(const PanSnapshot& snapshot) const {
+        const EditorState& e = editor();
+        if (model().current_tool.empty() && e.dragged_item_index == 0 && e.held_probe == 0) pan(snapshot, dx, dy);
+    }
+};
 }  // namespace
 
 void handle_canvas_mouse_move(int x, int y, int) {
@@ -249,45 +322,20 @@ void handle_canvas_mouse_move(int x, int y, int) {
     }
     update_hint();
 
-    const int dx = x - cs.arrow_start_x, dy = y - cs.arrow_start_y;
-    if (e.slider_drag_active == 1) drag_slider(x);
-    else if (e.left_clip_drag_active == 1) drag_clip(x, true);
-    else if (e.right_clip_drag_active == 1) drag_clip(x, false);
-    else if (cs.wire_in_progress == 1) draw_wire_step(x, y);
-    else if (e.dragged_arrow_index > 0) {
-        if (e.dragged_arrow_index > static_cast<int>(m.arrows.size())) return;
-        e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-        Arrow& a = at1(m.arrows, e.dragged_arrow_index);
-        a.x = x - e.grab_offset.x;
-        a.y = y - e.grab_offset.y;
-        render_experiment_area(0);
-    } else if (e.dragged_annotation_index > 0) {
-        if (e.dragged_annotation_index > static_cast<int>(m.annotations.size())) return;
-        e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-        Annotation& a = at1(m.annotations, e.dragged_annotation_index);
-        a.x = x - e.grab_offset.x;
-        a.y = y - e.grab_offset.y;
-        render_experiment_area(0);
-    } else if (e.component_drag_active == 1) drag_component(x, y);
-    else if (Wire* w = dragged_wire();
-             e.drag_in_progress == 1 && e.wire_drag_active == 1 && w && (w->from_terminal.empty() || w->to_terminal.empty())) {
-        e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-        drag_wire_end(*w, dx, dy);
-    } else if (e.drag_in_progress == 1 && w && e.dragged_wire_end != 0) {
-        e.dragged_wire_end_flag = 1;
-        e.drag_moved = dx != 0 || dy != 0 ? 1 : 0;
-        drag_bend_point(*w, dx, dy);
-    } else if (e.drag_in_progress == 1 && m.current_tool == "箭头") draw_new_arrow(x, y);
-    else if (e.drag_in_progress == 1 && m.current_tool.empty() && e.dragged_item_index == 0 && e.held_probe == 0 &&
-             e.dragged_arrow_index == 0 && e.dragged_annotation_index == 0)
-        pan(dx, dy);
+    // A wire being drawn takes the moves from every drag but a slider's or a clip's.
+    const bool grip = std::holds_alternative<Slider>(e.gesture) || std::holds_alternative<Clip>(e.gesture);
+    if (cs.wire_in_progress == 1 && !grip) {
+        draw_wire_step(x, y);
+        return;
+    }
+    if (std::visit(Step{x, y, x - cs.arrow_start_x, y - cs.arrow_start_y}, e.gesture)) e.gesture = None{};
 }
 
 void handle_canvas_wheel(int notches, int) {
     ModelState& m = model();
     EditorState& e = editor();
     const Size size = canvas_size();
-    if (!m.current_tool.empty() || e.drag_in_progress != 0) return;
+    if (!m.current_tool.empty() || !std::holds_alternative<None>(e.gesture)) return;
     const int px = e.last_pointer_x, py = e.last_pointer_y;
     if (!(10 < px && px < size.width - 10 && 10 < py && py < size.height - 10)) return;
     bool turned = false;

@@ -131,21 +131,62 @@ void open_note_box(int x, int y) {
     m.caret_point = {caret.x(), caret.y()};
 }
 
+// Taken after the wire pick, which may remove a wire, so that a pan copies lists of equal length.
+editor_gesture::PanSnapshot pan_snapshot() {
+    const ModelState& m = model();
+    return {m.components, m.wires, m.annotations, m.arrows};
+}
+
+// A wire end or bend point drag pans instead once a right press lets go of its wire.
+EditorGesture with_pan_snapshot(EditorGesture grabbed) {
+    if (auto* end = std::get_if<editor_gesture::WireEnd>(&grabbed)) end->pan = pan_snapshot();
+    else if (auto* bend = std::get_if<editor_gesture::BendPoint>(&grabbed)) bend->pan = pan_snapshot();
+    return grabbed;
+}
+
+// A slider, a clip or the body of component i at (x, y), as the component search found it.
+EditorGesture grab_component(int i, int x, int y) {
+    ModelState& m = model();
+    const Component& c = at1(m.components, i);
+    const int x0 = c.x, y0 = c.y;
+    const std::string id = c.id_name;
+    if (c.kind == "变阻器" && in_box(rheostat_slider_box(c.state), x0, y0, x, y)) {
+        const int start = c.state;
+        m.current_component = i;
+        fill_settings_panel(Surface::ExperimentArea, i);
+        return editor_gesture::Slider{start};
+    }
+    const bool left_clip = c.kind == "电阻测试" && in_box(bench_left_clip_box(c.state), x0, y0, x, y);
+    const bool right_clip =
+        !left_clip && c.kind == "电阻测试" && in_box(bench_right_clip_box(c.aux_state), x0, y0, x, y);
+    if (left_clip || right_clip) {
+        const int start = left_clip ? c.state : c.aux_state;
+        m.current_component = i;
+        editor().dragged_item_index = 0;
+        AttachedWires attached =
+            collect_wires_at_terminal(format_terminal_name(id, left_clip ? terminal_mark::kUp : terminal_mark::kDown));
+        fill_settings_panel(Surface::ExperimentArea, i);
+        return editor_gesture::Clip{left_clip, start, std::move(attached)};
+    }
+    m.current_component = i;
+    fill_settings_panel(Surface::ExperimentArea, i);
+    // The multimeter's leads are handled by the move itself; it stretches nothing.
+    AttachedWires attached = id == "多用表1" ? AttachedWires{} : collect_component_wires(id);
+    return editor_gesture::ComponentMove{{x - x0, y - y0}, std::move(attached)};
+}
+
 void press_with_select_tool(int x, int y) {
     ModelState& m = model();
     EditorState& e = editor();
     set_panel_tabs(0);
-    e.drag_in_progress = 1;
-    e.dragged_arrow_index = hit_test_arrow(x, y);
-    if (e.dragged_arrow_index >= 1) {
-        const Arrow& a = at1(m.arrows, e.dragged_arrow_index);
-        e.grab_offset = {x - a.x, y - a.y};
+    if (const int k = hit_test_arrow(x, y); k >= 1) {
+        const Arrow& a = at1(m.arrows, k);
+        e.gesture = editor_gesture::ArrowMove{k, {x - a.x, y - a.y}};
         return;
     }
-    e.dragged_annotation_index = hit_test_annotation(x, y);
-    if (e.dragged_annotation_index >= 1) {
-        const Annotation& a = at1(m.annotations, e.dragged_annotation_index);
-        e.grab_offset = {x - a.x, y - a.y};
+    if (const int n = hit_test_annotation(x, y); n >= 1) {
+        const Annotation& a = at1(m.annotations, n);
+        e.gesture = editor_gesture::NoteMove{n, {x - a.x, y - a.y}};
         return;
     }
     if (e.held_probe != 0) {
@@ -155,57 +196,23 @@ void press_with_select_tool(int x, int y) {
     if (m.multimeter_index >= 1) {
         e.held_probe = hit_test_probe(m.multimeter_index, x, y);
         if (e.held_probe == 1 || e.held_probe == 2) {
-            e.drag_in_progress = 0;
             e.dragged_item_index = 0;
-            e.wire_drag_active = 0;
-            e.component_drag_active = 0;
             fill_settings_panel(Surface::ExperimentArea, m.multimeter_index);
             return;
         }
     }
-    pick_wire_end(x, y, e.dragged_item_index, e.wire_drag_active, e.dragged_wire_end);
-    if (e.wire_drag_active != 0 || e.dragged_wire_end != 0) return;
-    // Taken after the wire pick, which may remove a wire, so a pan copies lists of equal length.
-    e.pan_snapshot_components = m.components;
-    e.pan_snapshot_wires = m.wires;
-    e.pan_snapshot_annotations = m.annotations;
-    e.pan_snapshot_arrows = m.arrows;
-    for (int i = static_cast<int>(m.components.size()); i >= 1; --i) {
-        if (hit_test_component_body(i, x, y) != 1) continue;
-        const Component& c = at1(m.components, i);
-        const int x0 = c.x, y0 = c.y;
-        const std::string id = c.id_name;
-        if (c.kind == "变阻器" && in_box(rheostat_slider_box(c.state), x0, y0, x, y)) {
-            m.current_component = i;
-            e.slider_drag_active = 1;
-            e.drag_start_value = c.state;
-            fill_settings_panel(Surface::ExperimentArea, i);
-            return;
-        }
-        const bool left_clip = c.kind == "电阻测试" && in_box(bench_left_clip_box(c.state), x0, y0, x, y);
-        const bool right_clip =
-            !left_clip && c.kind == "电阻测试" && in_box(bench_right_clip_box(c.aux_state), x0, y0, x, y);
-        if (left_clip || right_clip) {
-            m.current_component = i;
-            e.drag_start_value = left_clip ? c.state : c.aux_state;
-            e.dragged_item_index = 0;
-            (left_clip ? e.left_clip_drag_active : e.right_clip_drag_active) = 1;
-            e.probe_lift_pending = 1;
-            collect_wires_at_terminal(format_terminal_name(id, left_clip ? terminal_mark::kUp : terminal_mark::kDown), e.wires_at_terminal_a, e.wires_at_terminal_b,
-                                      e.wires_dangling_at_terminal);
-            fill_settings_panel(Surface::ExperimentArea, i);
-            return;
-        }
-        m.current_component = i;
-        fill_settings_panel(Surface::ExperimentArea, i);
-        e.component_drag_active = 1;
-        e.probe_lift_pending = 1;
-        e.grab_offset = {x - x0, y - y0};
-        // The multimeter's leads are handled by the move itself; it stretches nothing.
-        if (id == "多用表1") clear_attached_wires();
-        else collect_component_wires(id, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
+    WirePick pick = pick_wire_end(x, y, e.dragged_item_index);
+    e.dragged_item_index = pick.chosen_wire;
+    if (!std::holds_alternative<editor_gesture::None>(pick.grabbed)) {
+        e.gesture = with_pan_snapshot(std::move(pick.grabbed));
         return;
     }
+    for (int i = static_cast<int>(m.components.size()); i >= 1; --i)
+        if (hit_test_component_body(i, x, y) == 1) {
+            e.gesture = grab_component(i, x, y);
+            return;
+        }
+    e.gesture = editor_gesture::Pan{pan_snapshot()};
 }
 }  // namespace
 
@@ -216,7 +223,7 @@ void handle_canvas_left_press(int x, int y) {
     commit_annotation_box();
     cs.arrow_start_x = x;
     cs.arrow_start_y = y;
-    e.drag_in_progress = 0;
+    e.gesture = editor_gesture::None{};
     const std::string& tool = model().current_tool;
     if (tool == "导线") press_with_wire_tool(x, y);
     else if (tool == "删除元件及导线") press_with_delete_tool(x, y);
@@ -224,7 +231,7 @@ void handle_canvas_left_press(int x, int y) {
     else if (tool == "注释") open_note_box(x, y);
     else if (tool == "箭头") {
         set_panel_tabs(2);
-        e.drag_in_progress = 1;
+        e.gesture = editor_gesture::NewArrow{};
     } else if (tool.empty()) press_with_select_tool(x, y);
     else place_component(x, y);
 }

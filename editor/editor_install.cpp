@@ -75,12 +75,9 @@ void install_editor_panel_hooks() {
     h.select_paint_tool = [] { select_paint_tool(); };
     h.refresh_component_box_buttons = [] { refresh_component_box_buttons(); };
     h.move_terminal_wires = [](const std::string& terminal, int dx) {
-        EditorState& e = editor();
-        e.probe_lift_pending = 1;
-        collect_wires_at_terminal(terminal, e.wires_at_terminal_a, e.wires_at_terminal_b,
-                                  e.wires_dangling_at_terminal);
-        shift_terminal_wires(terminal, dx);
-        clear_attached_wires();
+        AttachedWires attached = collect_wires_at_terminal(terminal);
+        bool probe_lift_pending = true;
+        shift_terminal_wires(attached, terminal, dx, probe_lift_pending);
     };
 }
 

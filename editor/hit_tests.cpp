@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
-#include "editor/editor_state.h"
 #include "editor/wire_queries.h"
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
@@ -19,37 +19,28 @@ const Component* component_at(int index) {
 
 bool near(const Point& p, int px, int py, int h) { return std::abs(p.x - px) <= h && std::abs(p.y - py) <= h; }
 
-enum class EndPick { kDone, kSearchAll };
-
-// The press is near one end of wire w (first end when at_first): frees it, grabs it or
-// removes the wire, by which ends are joined.
-EndPick pick_end(int& wire_index, int& end_flag, bool at_first) {
-    ModelState& m = model();
-    Wire& w = at1(m.wires, wire_index);
+// The press is near one end of wire `index` (its first end when at_first): grabs that end,
+// freeing it first when both ends are joined, or removes the wire when only that end is
+// joined; nothing when both ends are free.
+std::optional<WirePick> pick_end(int index, bool at_first) {
+    Wire& w = at1(model().wires, index);
     std::string& picked = at_first ? w.from_terminal : w.to_terminal;
     const std::string& other = at_first ? w.to_terminal : w.from_terminal;
-    if (!picked.empty() && !other.empty()) {
+    if (!other.empty()) {
+        const bool freed = !picked.empty();
         picked.clear();
-        editor().dragged_wire_points = w.points;
-        end_flag = 1;
-        refresh_wiring_dependent_state();
-        solve_circuit();
-        return EndPick::kDone;
+        WirePick grab{index, editor_gesture::WireEnd{w.points, {}}};
+        if (freed) {
+            refresh_wiring_dependent_state();
+            solve_circuit();
+        }
+        return grab;
     }
-    if (picked.empty() && !other.empty()) {
-        end_flag = 1;
-        editor().dragged_wire_points = w.points;
-        return EndPick::kDone;
-    }
-    if (!picked.empty() && other.empty()) {
-        remove_wire_at(wire_index);
-        wire_index = 0;
-        end_flag = 0;
-        refresh_wiring_dependent_state();
-        render_experiment_area(0);
-        return EndPick::kDone;
-    }
-    return EndPick::kSearchAll;
+    if (picked.empty()) return std::nullopt;
+    remove_wire_at(index);
+    refresh_wiring_dependent_state();
+    render_experiment_area(0);
+    return WirePick{};
 }
 }  // namespace
 
@@ -111,34 +102,25 @@ int hit_test_probe(int index, int px, int py) {
     return 0;
 }
 
-void pick_wire_end(int px, int py, int& wire_index, int& end_flag, int& point_number) {
-    ModelState& m = model();
-    const int count = static_cast<int>(m.wires.size());
-    if (wire_index >= 1 && wire_index <= count && !at1(m.wires, wire_index).points.empty()) {
-        const Wire& w = at1(m.wires, wire_index);
-        EndPick result = EndPick::kSearchAll;
-        bool handled = false;
-        if (near(w.points.front(), px, py, 15)) {
-            result = pick_end(wire_index, end_flag, true);
-            handled = true;
-        } else if (near(w.points.back(), px, py, 15)) {
-            result = pick_end(wire_index, end_flag, false);
-            handled = true;
+WirePick pick_wire_end(int px, int py, int chosen) {
+    const auto& wires = model().wires;
+    if (chosen >= 1 && chosen <= static_cast<int>(wires.size()) && !at1(wires, chosen).points.empty()) {
+        const std::vector<Point>& points = at1(wires, chosen).points;
+        std::optional<WirePick> end;
+        if (near(points.front(), px, py, 15)) {
+            end = pick_end(chosen, true);
+        } else if (near(points.back(), px, py, 15)) {
+            end = pick_end(chosen, false);
         } else {
-            for (size_t k = 0; k < w.points.size(); ++k)
-                if (near(w.points[k], px, py, 10)) {
-                    point_number = static_cast<int>(k) + 1;
-                    editor().dragged_wire_points = w.points;
-                    return;
-                }
-            wire_index = 0;
+            for (size_t k = 0; k < points.size(); ++k)
+                if (near(points[k], px, py, 10))
+                    return {chosen, editor_gesture::BendPoint{static_cast<int>(k) + 1, points, false, {}}};
+            chosen = 0;
         }
-        if (handled && result == EndPick::kDone) return;
+        if (end) return *end;
     }
-    for (size_t i = 0; i < m.wires.size(); ++i)
-        for (const Point& p : m.wires[i].points)
-            if (near(p, px, py, 10)) {
-                wire_index = static_cast<int>(i) + 1;
-                return;
-            }
+    for (size_t i = 0; i < wires.size(); ++i)
+        for (const Point& p : wires[i].points)
+            if (near(p, px, py, 10)) return {static_cast<int>(i) + 1, editor_gesture::None{}};
+    return {chosen, editor_gesture::None{}};
 }

@@ -112,7 +112,6 @@ void press_with_wire_tool(int x, int y) {
 void put_down_held_probe(int x, int y) {
     ModelState& m = model();
     EditorState& e = editor();
-    e.drag_in_progress = 0;
     if (m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) {
         e.held_probe = 0;
         return;

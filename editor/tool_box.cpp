@@ -166,9 +166,9 @@ void refresh_component_box_buttons() {
 }
 
 void cancel_pending_canvas_operation() {
+    using namespace editor_gesture;
     EditorState& e = editor();
     CanvasState& cs = canvas_state();
-    e.drag_in_progress = 0;
     e.held_probe = 0;
     if (cs.wire_in_progress == 1) {
         cs.wire_in_progress = 0;
@@ -177,16 +177,12 @@ void cancel_pending_canvas_operation() {
         refresh_wiring_dependent_state();
         render_experiment_area(0);
     }
-    e.component_drag_active = 0;
-    e.wire_drag_active = 0;
-    if (e.dragged_wire_end > 0) {
-        if (e.dragged_wire_end_flag == 1) {
-            e.dragged_wire_end_flag = 0;
-            e.dragged_item_index = 0;
-        }
-        e.dragged_wire_end = 0;
-        e.dragged_wire_points.clear();
-    }
+    // Slider, clip, arrow and note drags go on to their release; the others end here.
+    if (const auto* bend = std::get_if<BendPoint>(&e.gesture); bend && bend->dragged_wire_end_flag)
+        e.dragged_item_index = 0;
+    const bool goes_on = std::holds_alternative<Slider>(e.gesture) || std::holds_alternative<Clip>(e.gesture) ||
+                         std::holds_alternative<ArrowMove>(e.gesture) || std::holds_alternative<NoteMove>(e.gesture);
+    if (!goes_on) e.gesture = None{};
 }
 
 void show_placement_limit_message(const std::string& text) {

@@ -12,14 +12,6 @@ bool is_probe_contact(const Wire& w) {
     return w.points.empty() && (is_probe_terminal(w.from_terminal) || is_probe_terminal(w.to_terminal));
 }
 
-void get_wire_end_points(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y) {
-    if (points.empty()) return;
-    first_x = points.front().x;
-    first_y = points.front().y;
-    last_x = points.back().x;
-    last_y = points.back().y;
-}
-
 int is_duplicate_join(const std::string& a, const std::string& b) {
     for (const Wire& w : model().wires)
         if ((w.from_terminal == a && w.to_terminal == b) || (w.from_terminal == b && w.to_terminal == a)) return 1;

@@ -12,8 +12,6 @@ inline const char* const kProbe2Terminal = "多用表1∨";
 // A test-lead tip resting on a terminal: a wire without points at a lead's name.
 bool is_probe_contact(const Wire& w);
 bool is_probe_terminal(const std::string& name);
-// First and last point of a list that holds at least one point.
-void get_wire_end_points(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y);
 // 1 when some wire already joins a and b, in either direction (an empty name matches a free end).
 int is_duplicate_join(const std::string& a, const std::string& b);
 // Removes every point inside the square of half size h around (cx, cy), keeping the order.

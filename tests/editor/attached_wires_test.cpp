@@ -6,14 +6,9 @@
 namespace {
 class AttachedWiresTest : public EditorTest {
 protected:
-    void collect(const std::string& terminal) {
-        EditorState& e = editor();
-        collect_wires_at_terminal(terminal, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
-    }
-    void collect_component(const std::string& id) {
-        EditorState& e = editor();
-        collect_component_wires(id, e.wires_at_terminal_a, e.wires_at_terminal_b, e.wires_dangling_at_terminal);
-    }
+    void collect(const std::string& terminal) { attached = collect_wires_at_terminal(terminal); }
+    void collect_component(const std::string& id) { attached = collect_component_wires(id); }
+    AttachedWires attached;
 };
 
 TEST_F(AttachedWiresTest, StretchMovesPointsByRankFromTheSavedShape) {
@@ -28,10 +23,10 @@ TEST_F(AttachedWiresTest, StretchMovesPointsByRankFromTheSavedShape) {
         SetUp();
         add_wire(shape, "电阻测试1∧", "电阻1∨");
         collect("电阻测试1∧");
-        ASSERT_EQ(editor().wires_at_terminal_a.size(), 1u);
-        stretch_attached_wires(c.dx, 0);
+        ASSERT_EQ(attached.wires_at_terminal_a.size(), 1u);
+        stretch_attached_wires(attached, c.dx, 0);
         // Steps are computed from the saved copy, never from the last step.
-        stretch_attached_wires(c.dx, 0);
+        stretch_attached_wires(attached, c.dx, 0);
         std::vector<Point> moved;
         for (size_t k = 0; k < shape.size(); ++k) moved.push_back({shape[k].x + c.shifts[k], 0});
         std::vector<Point> expected;
@@ -49,10 +44,10 @@ TEST_F(AttachedWiresTest, ComponentWiresFreeEndsAndOwnLoopsMoveWhole) {
     add_wire({{0, 0}, {300, 300}}, "电灯1∧", "电阻1∨");  // fixed elsewhere: B list
     add_wire({}, "多用表1∧", "电阻1∧");          // probe contact: skipped
     collect_component("电阻1");
-    EXPECT_EQ(editor().wires_dangling_at_terminal.size(), 2u);
-    EXPECT_EQ(editor().wires_at_terminal_b.size(), 1u);
-    EXPECT_TRUE(editor().wires_at_terminal_a.empty());
-    stretch_attached_wires(7, -3);
+    EXPECT_EQ(attached.wires_dangling_at_terminal.size(), 2u);
+    EXPECT_EQ(attached.wires_at_terminal_b.size(), 1u);
+    EXPECT_TRUE(attached.wires_at_terminal_a.empty());
+    stretch_attached_wires(attached, 7, -3);
     EXPECT_EQ(wire(1).points, (std::vector<Point>{{17, 7}, {20, 14}, {47, 87}}));
     EXPECT_EQ(wire(2).points, (std::vector<Point>{{7, -3}, {97, 2}}));
     EXPECT_EQ(wire(3).points.front(), (Point{0, 0}));
@@ -63,7 +58,7 @@ TEST_F(AttachedWiresTest, HalfTerminalsBelongToTheirComponent) {
     add("变阻器", 0, 0);
     add_wire({{0, 0}, {100, 100}}, "变阻器1左∧", "电阻1∧");
     collect_component("变阻器1");
-    EXPECT_EQ(editor().wires_at_terminal_a.size(), 1u);
+    EXPECT_EQ(attached.wires_at_terminal_a.size(), 1u);
 }
 
 TEST_F(AttachedWiresTest, TipsOnOneTerminalArePartedThenLiftedAndContactsRemoved) {
@@ -75,20 +70,20 @@ TEST_F(AttachedWiresTest, TipsOnOneTerminalArePartedThenLiftedAndContactsRemoved
     add_wire({{26, 22}, {200, 200}}, "电阻1∧", "电灯1∨");
     add_wire({}, "多用表1∨", "电阻1∧");
     collect("电阻1∧");
-    editor().probe_lift_pending = 1;
-    shift_terminal_wires("电阻1∧", 10);
+    bool probe_lift_pending = true;
+    shift_terminal_wires(attached, "电阻1∧", 10, probe_lift_pending);
     EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{46, 2}));
     EXPECT_EQ((Point{comp(mm).probe2_x, comp(mm).probe2_y}), (Point{6, -18}));
     ASSERT_EQ(model().wires.size(), 1u);
     // The attached wire was renumbered after the contact before it went away.
-    EXPECT_EQ(editor().wires_at_terminal_a.front().wire_index, 1);
+    EXPECT_EQ(attached.wires_at_terminal_a.front().wire_index, 1);
     EXPECT_EQ(wire(1).points.front(), (Point{36, 22}));
-    EXPECT_EQ(editor().probe_lift_pending, 0);
+    EXPECT_FALSE(probe_lift_pending);
 
     // Later steps of the same grab only stretch.
     comp(mm).probe1_x = 26;
     add_wire({}, "电阻1∧", "多用表1∧");
-    shift_terminal_wires("电阻1∧", 20);
+    shift_terminal_wires(attached, "电阻1∧", 20, probe_lift_pending);
     EXPECT_EQ(model().wires.size(), 2u);
     EXPECT_EQ(comp(mm).probe1_x, 26);
 }
@@ -96,7 +91,7 @@ TEST_F(AttachedWiresTest, TipsOnOneTerminalArePartedThenLiftedAndContactsRemoved
 TEST_F(AttachedWiresTest, ASinglePointWireFromAFileMovesWithoutDividingByZero) {
     add_wire({{5, 5}}, "电阻1∧", "电灯1∧");
     collect("电阻1∧");
-    stretch_attached_wires(10, 4);
+    stretch_attached_wires(attached, 10, 4);
     EXPECT_EQ(wire(1).points, (std::vector<Point>{{15, 9}}));
 }
 }  // namespace

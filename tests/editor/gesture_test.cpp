@@ -132,8 +132,7 @@ TEST_F(GestureTest, DraggingAPartCarriesItsWiresAndPushesOneSnapshot) {
     EXPECT_EQ(wire(1).points.front(), (Point{253, 162}));
     EXPECT_EQ(wire(1).points.back(), (Point{526, 422}));
     EXPECT_EQ(undo_depth(), 1u);
-    EXPECT_TRUE(editor().wires_at_terminal_a.empty());
-    EXPECT_TRUE(editor().wires_at_terminal_b.empty());
+    EXPECT_TRUE(std::holds_alternative<editor_gesture::None>(editor().gesture));
 }
 
 TEST_F(GestureTest, RightButtonEscapesFirst) {
@@ -152,6 +151,47 @@ TEST_F(GestureTest, RightButtonEscapesFirst) {
     EXPECT_EQ(model().current_tool, "");
     w().click(550, 350, Qt::RightButton);
     EXPECT_EQ(model().resistance_box_name, "电阻箱1");
+}
+
+// The right button in the middle of a left drag: it chooses the select tool or lets go of the
+// chosen wire. Nothing may then jump back to where it was at some earlier press.
+TEST_F(GestureTest, ARightPressInTheMiddleOfADragBringsBackNoOlderPositions) {
+    add("电阻", 100, 100);
+    w().click_radio("实物_选择");
+    w().drag(170, 110, 370, 110);
+    ASSERT_EQ((Point{comp(1).x, comp(1).y}), (Point{300, 100}));
+
+    // Drawing an arrow: the right press switches to the select tool; the arrow is still stored.
+    w().click_box_button(20);
+    ASSERT_EQ(model().current_tool, "箭头");
+    w().press(500, 500);
+    w().move(530, 520, Qt::LeftButton);
+    w().click(530, 520, Qt::RightButton);
+    EXPECT_EQ(model().current_tool, "");
+    w().move(540, 530, Qt::LeftButton);
+    w().release(540, 530);
+    EXPECT_EQ((Point{comp(1).x, comp(1).y}), (Point{300, 100}));
+    ASSERT_EQ(model().arrows.size(), 1u);
+    EXPECT_EQ((Point{model().arrows[0].dx, model().arrows[0].dy}), (Point{40, 30}));
+
+    // Dragging a wire end: the right press lets go of the wire and the drag pans the drawing as
+    // it was at this press, the arrow where it was dragged after the wire was chosen.
+    add_wire({{323, 122}, {400, 200}, {500, 300}, {600, 400}}, "电阻1∨", "");
+    w().click(400, 200);  // chooses the wire
+    ASSERT_EQ(editor().dragged_item_index, 1);
+    w().drag(500, 500, 600, 500);
+    ASSERT_EQ(model().arrows[0].x, 600);
+    const size_t depth = undo_depth();
+    w().press(600, 400);
+    w().move(610, 400, Qt::LeftButton);
+    w().click(610, 400, Qt::RightButton);
+    EXPECT_EQ(editor().dragged_item_index, 0);
+    w().move(620, 410, Qt::LeftButton);
+    w().release(620, 410);
+    EXPECT_EQ((Point{model().arrows[0].x, model().arrows[0].y}), (Point{620, 510}));
+    EXPECT_EQ((Point{comp(1).x, comp(1).y}), (Point{320, 110}));
+    EXPECT_EQ(wire(1).points.back(), (Point{620, 410}));
+    EXPECT_EQ(undo_depth(), depth + 1);
 }
 
 TEST_F(GestureTest, PointerOverAToolRadioDropsTheWireBeingDrawn) {

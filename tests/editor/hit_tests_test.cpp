@@ -93,6 +93,19 @@ TEST_F(HitTest, TestLeadHandlesButNotTheirTips) {
     EXPECT_EQ(hit_test_probe(mm, 177 - 90, 398 - 90), 0);
 }
 
+// What a pick grabbed: a free end (end 1) or a bend point (its number), with the wire's points.
+struct Grab {
+    int end = 0;
+    int point = 0;
+    std::vector<Point> points;
+};
+Grab grab_of(const WirePick& pick) {
+    if (const auto* w = std::get_if<editor_gesture::WireEnd>(&pick.grabbed)) return {1, 0, w->dragged_wire_points};
+    if (const auto* b = std::get_if<editor_gesture::BendPoint>(&pick.grabbed))
+        return {0, b->dragged_wire_end, b->dragged_wire_points};
+    return {};
+}
+
 TEST_F(HitTest, AFirstPressChoosesAWireALaterOneGrabsItsEnd) {
     const std::vector<Point> shape{{0, 0}, {50, 0}, {100, 0}, {150, 0}};
     struct Case {
@@ -114,32 +127,33 @@ TEST_F(HitTest, AFirstPressChoosesAWireALaterOneGrabsItsEnd) {
         SetUp();
         add("电阻", 400, 400);
         add_wire(shape, c.from, c.to);
-        int chosen = 0, end_flag = 0, point = 0;
-        pick_wire_end(5, 3, chosen, end_flag, point);
-        EXPECT_EQ(chosen, 1);
-        EXPECT_EQ(end_flag, 0);
-        pick_wire_end(c.px, 3, chosen, end_flag, point);
+        const WirePick first = pick_wire_end(5, 3, 0);
+        EXPECT_EQ(first.chosen_wire, 1);
+        EXPECT_EQ(grab_of(first).end, 0);
+        EXPECT_EQ(grab_of(first).point, 0);
+        const WirePick second = pick_wire_end(c.px, 3, first.chosen_wire);
+        const Grab grab = grab_of(second);
         SCOPED_TRACE(std::string(c.from) + "|" + c.to + " at " + std::to_string(c.px));
         EXPECT_EQ(static_cast<int>(model().wires.size()), c.wires_after);
-        EXPECT_EQ(end_flag, c.end_flag);
-        EXPECT_EQ(point, c.point_number);
+        EXPECT_EQ(grab.end, c.end_flag);
+        EXPECT_EQ(grab.point, c.point_number);
         if (c.wires_after == 0) {
-            EXPECT_EQ(chosen, 0);
+            EXPECT_EQ(second.chosen_wire, 0);
             continue;
         }
+        EXPECT_EQ(second.chosen_wire, 1);
         EXPECT_EQ(wire(1).from_terminal, c.from_after);
-        EXPECT_EQ(editor().dragged_wire_points, shape);
+        EXPECT_EQ(grab.points, shape);
     }
 }
 
 TEST_F(HitTest, PressAwayFromTheChosenWireChoosesAnother) {
     add_wire({{0, 0}, {100, 0}}, "", "");
     add_wire({{0, 300}, {100, 300}}, "", "");
-    int chosen = 1, end_flag = 0, point = 0;
-    pick_wire_end(50, 305, chosen, end_flag, point);  // no point near: the search picks none
-    EXPECT_EQ(chosen, 0);
-    pick_wire_end(3, 305, chosen, end_flag, point);
-    EXPECT_EQ(chosen, 2);
-    EXPECT_EQ(end_flag, 0);
+    const WirePick away = pick_wire_end(50, 305, 1);  // no point near: the search picks none
+    EXPECT_EQ(away.chosen_wire, 0);
+    const WirePick other = pick_wire_end(3, 305, away.chosen_wire);
+    EXPECT_EQ(other.chosen_wire, 2);
+    EXPECT_TRUE(std::holds_alternative<editor_gesture::None>(other.grabbed));
 }
 }  // namespace

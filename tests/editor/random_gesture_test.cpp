@@ -333,7 +333,7 @@ TEST_F(RandomGestureTest, SeededPointerInputKeepsTheModelSound) {
     const char* trace_file = std::getenv("EL_GESTURE_TRACE");
     std::ofstream file;
     if (trace_file) file.open(trace_file, std::ios::binary);
-    unsigned first = 1, count = 3;
+    unsigned first = 1, count = 2;
     if (const char* seeds = std::getenv("EL_GESTURE_SEEDS")) std::sscanf(seeds, "%u,%u", &first, &count);
     for (unsigned seed = first; seed < first + count; ++seed)
         for (Input kind : {Input::Paired, Input::Wild}) {

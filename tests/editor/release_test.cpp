@@ -126,6 +126,6 @@ TEST_F(ReleaseTest, ClipDragsLiftProbesStretchWiresAndLeaveNoListsBehind) {
     EXPECT_EQ(comp(bench).state, 13);
     handle_canvas_left_release(-500, 30, 0);
     EXPECT_EQ(model().undo_stack.size(), 1u);
-    EXPECT_TRUE(editor().wires_at_terminal_a.empty());
+    EXPECT_TRUE(std::holds_alternative<editor_gesture::None>(editor().gesture));
 }
 }  // namespace
