@@ -242,6 +242,11 @@ void open_param_dialog() {
     if (driver()) driver()(*dialog);
     else dialog->exec();
     open_dialog() = nullptr;
+    // A list still dropped down would hand focus to the half-destroyed dialog while it goes.
+    if (dialog) {
+        dialog->common_list->hidePopup();
+        dialog->hide();
+    }
     delete dialog.data();
     return_to_window(parent);
 }
