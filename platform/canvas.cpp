@@ -43,16 +43,22 @@ ImageCanvas::ImageCanvas(int w, int h) : blank_size_(std::max(1, w), std::max(1,
 
 QImage& ImageCanvas::pixels() const {
     if (blank_) {
-        image_ = QImage(blank_size_, QImage::Format_RGB32);
-        image_.fill(Qt::white);
+        image_ = QImage(blank_size_, blank_format_);
+        image_.fill(blank_colour_);
         blank_ = false;
     }
     return image_;
 }
 
+std::optional<QColor> ImageCanvas::uniform_colour() const {
+    return blank_ ? std::optional<QColor>(blank_colour_) : std::nullopt;
+}
+
 void ImageCanvas::resize(int w, int h) {
     if (w == width() && h == height()) return;
     blank_size_ = QSize(std::max(1, w), std::max(1, h));
+    blank_colour_ = Qt::white;
+    blank_format_ = QImage::Format_RGB32;
     blank_ = true;
     image_ = QImage();
 }
@@ -65,12 +71,14 @@ void ImageCanvas::set_font(const Font& font) { font_ = font; }
 const Font& ImageCanvas::current_font() const { return font_; }
 
 void ImageCanvas::clear(int colour) {
-    // A picture shared with another canvas is replaced rather than copied only to be covered.
-    if (blank_ || !image_.isDetached()) {
-        image_ = QImage(width(), height(), blank_ ? QImage::Format_RGB32 : image_.format());
-        blank_ = false;
+    // Nothing is filled yet; a picture shared with another canvas is let go, not copied.
+    if (!blank_) {
+        blank_size_ = image_.size();
+        blank_format_ = image_.format();
     }
-    image_.fill(colour_from_bgr(colour));
+    blank_colour_ = colour_from_bgr(colour);
+    blank_ = true;
+    image_ = QImage();
 }
 
 void ImageCanvas::clear_to_transparent() {
@@ -206,8 +214,15 @@ void ImageCanvas::picture(int x, int y, const QImage& image, int transparent) {
 }
 
 void ImageCanvas::copy_from(const Canvas& other) {
-    if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) image_ = ic->pixels();
-    else image_ = other.current_picture();
+    if (auto* ic = dynamic_cast<const ImageCanvas*>(&other)) {
+        image_ = ic->image_;
+        blank_ = ic->blank_;
+        blank_size_ = ic->blank_size_;
+        blank_colour_ = ic->blank_colour_;
+        blank_format_ = ic->blank_format_;
+        return;
+    }
+    image_ = other.current_picture();
     blank_ = false;
 }
 

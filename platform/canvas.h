@@ -109,14 +109,19 @@ public:
     int pen_width() const { return pen_width_; }
     int pen_colour() const { return pen_colour_; }
 
+    // The one colour of the whole picture while it is no more than that (new, resized or just
+    // cleared), else nothing. Such a picture is made only when something reads or draws on it,
+    // so a canvas that shows an empty drawing never fills one.
+    std::optional<QColor> uniform_colour() const;
+
 private:
-    // The white picture of a new size is made when first used: a canvas that takes another's
-    // picture or is cleared at once never fills one it does not show.
     QImage& pixels() const;
 
     mutable QImage image_;
     mutable bool blank_ = true;
     QSize blank_size_;
+    QColor blank_colour_ = Qt::white;
+    QImage::Format blank_format_ = QImage::Format_RGB32;
     int pen_width_ = 1;
     int pen_colour_ = 0;
     bool dashed_ = false;

@@ -31,7 +31,10 @@ void CanvasWidget::sync_canvas_size() { canvas_.resize(width(), height()); }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, canvas_.image());
+    if (const std::optional<QColor> colour = canvas_.uniform_colour())
+        p.fillRect(QRect(0, 0, canvas_.width(), canvas_.height()), *colour);
+    else
+        p.drawImage(0, 0, canvas_.image());
     if (on_paint_over) on_paint_over(p);
 }
 

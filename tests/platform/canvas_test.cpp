@@ -199,6 +199,7 @@ TEST(CanvasPicture, ResizedCanvasIsWhiteAtItsNewSizeAndCopiesStayApart) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (ImageCanvas* c : {&front, &back}) {
+            EXPECT_FALSE(c->uniform_colour()) << "drawn on";
             c->resize(12, 9);
             EXPECT_EQ(c->width(), 12);
             EXPECT_EQ(c->height(), 9);
@@ -206,8 +207,35 @@ TEST(CanvasPicture, ResizedCanvasIsWhiteAtItsNewSizeAndCopiesStayApart) {
             EXPECT_EQ(c->current_picture().size(), QSize(12, 9));
             EXPECT_EQ(touched(c->image()), k.drawn);
             c->resize(30, 20);
+            c->set_pen(1, kRed);
+            c->line(0, 0, 5, 0);
         }
     }
+}
+
+TEST(CanvasPicture, ACanvasClearedToOneColourKeepsItUntilDrawnOnAndItsCopiesToo) {
+    constexpr int kBlue = 0xFF0000;
+    ImageCanvas back(30, 20), front;
+    EXPECT_EQ(back.uniform_colour(), QColor(Qt::white));
+    back.set_pen(3, kRed);
+    back.line(2, 2, 20, 2);
+    back.clear(kBlue);
+    ASSERT_EQ(back.uniform_colour(), colour_from_bgr(kBlue));
+    front.copy_from(back);
+    EXPECT_EQ(front.uniform_colour(), colour_from_bgr(kBlue));
+    EXPECT_EQ(front.width(), 30);
+    EXPECT_EQ(front.height(), 20);
+    back.set_pen(1, kRed);
+    back.line(0, 0, 4, 0);
+    EXPECT_FALSE(back.uniform_colour());
+    EXPECT_EQ(back.image().pixel(1, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(back.image().pixel(1, 1), colour_from_bgr(kBlue).rgb());
+    EXPECT_EQ(front.uniform_colour(), colour_from_bgr(kBlue)) << "the copy is not drawn on";
+    const QImage shown = front.current_picture();
+    EXPECT_EQ(shown.size(), QSize(30, 20));
+    EXPECT_EQ(shown.pixel(29, 19), colour_from_bgr(kBlue).rgb());
+    EXPECT_EQ(shown.pixel(2, 2), colour_from_bgr(kBlue).rgb()) << "the line went with the clear";
+    EXPECT_EQ(shown.pixel(1, 0), colour_from_bgr(kBlue).rgb());
 }
 
 TEST(RecordingCanvas, CurrentPictureIsAPlainPictureOfItsSize) {

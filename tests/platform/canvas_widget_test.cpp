@@ -63,3 +63,18 @@ TEST(CanvasWidget, WheelTurnsSmallerThanANotchAddUp) {
     // 40 left over, then -200 gives one notch back with -80 left, which 240 turns into one forward.
     EXPECT_EQ(notches, (std::vector<int>{1, 0, 1, 0, -1, 1}));
 }
+
+TEST(CanvasWidget, ShowsAOneColourPictureAndWhatIsDrawnOnIt) {
+    Recorder r;
+    ImageCanvas& c = r.widget.canvas();
+    c.clear(0xFF0000);  // blue, 0x00BBGGRR
+    ASSERT_TRUE(c.uniform_colour());
+    QImage shown = r.widget.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(199, 149), QColor(Qt::blue));
+    c.set_pen(1, 0x0000FF);
+    c.line(0, 10, 100, 10);
+    shown = r.widget.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(50, 10), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(50, 11), QColor(Qt::blue));
+}
