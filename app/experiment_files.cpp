@@ -91,7 +91,7 @@ void reset_experiment(bool close_instruments) {
     if (auto* scroll = control<QLabel>(ctl::实物上下标签))
         scroll->setPixmap(QPixmap::fromImage(box_scroll_picture(false)));
     layout_component_box();
-    render_experiment_area(0, 0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 void new_experiment() {

@@ -22,7 +22,7 @@ int on_off(const char* k) { return SettingsStore::read(key(k), QStringLiteral("0
 
 void store_on_off(const char* k, int on) { SettingsStore::write(key(k), on ? QStringLiteral("1") : QStringLiteral("0")); }
 
-void redraw() { render_experiment_area(0, 0); }
+void redraw() { render_experiment_area(AreaCompose::RedrawOnly); }
 
 }  // namespace
 

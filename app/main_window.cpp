@@ -69,12 +69,12 @@ void MainWindow::start(const QString& file_path) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (laid_out_ && watched == centralWidget() && event->type() == QEvent::Resize) {
         layout_main_window();
-        render_experiment_area(0, 0);
+        render_experiment_area(AreaCompose::RedrawOnly);
         draw_when_exposed_ = false;
     }
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (draw_when_exposed_) render_experiment_area(0, 0);
+        if (draw_when_exposed_) render_experiment_area(AreaCompose::RedrawOnly);
         draw_when_exposed_ = false;
     }
     return QMainWindow::eventFilter(watched, event);

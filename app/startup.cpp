@@ -95,7 +95,7 @@ void connect_subsystems() {
 
 void finish_start_up(const QString& file_path, bool draw_now) {
     reset_tool_box();
-    if (draw_now) render_experiment_area(0, 0);
+    if (draw_now) render_experiment_area(AreaCompose::RedrawOnly);
     start_animation_timer();
     open_command_line_file(file_path);
     if (model().undo_stack.empty()) push_undo_snapshot();

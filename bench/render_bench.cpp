@@ -57,20 +57,20 @@ void build_experiment() {
 
 void BM_RenderExperimentArea60Parts(benchmark::State& state) {
     build_experiment();
-    render_experiment_area(1);  // fills the picture cache, as the first redraw of a session does
-    for (auto _ : state) render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);  // fills the picture cache, as the first redraw of a session does
+    for (auto _ : state) render_experiment_area(AreaCompose::RedrawAndReport);
 }
 BENCHMARK(BM_RenderExperimentArea60Parts)->Unit(benchmark::kMillisecond);
 
 // As during a slider drag: one meter's needle moves on every redraw, so one picture is new.
 void BM_RenderWithAMovingNeedle(benchmark::State& state) {
     build_experiment();
-    render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);
     Component& meter = model().components[5];
     int step = 0;
     for (auto _ : state) {
         meter.current = 0.01 * (step++ % 300);
-        render_experiment_area(1);
+        render_experiment_area(AreaCompose::RedrawAndReport);
     }
 }
 BENCHMARK(BM_RenderWithAMovingNeedle)->Unit(benchmark::kMillisecond);

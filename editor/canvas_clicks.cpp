@@ -37,7 +37,7 @@ void convert_meter(int index, const MeterSwitch& row) {
                                                    : random_offset({-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6});
     const bool shown = (m.dial1_open == 1 && c.id_name == m.dial1_meter_name) ||
                        (m.dial2_open == 1 && c.id_name == m.dial2_meter_name);
-    render_experiment_area(shown ? 1 : 0);
+    render_experiment_area(shown ? AreaCompose::RedrawAndReport : AreaCompose::RedrawOnly);
     fill_settings_panel(Surface::ExperimentArea, index);
     push_undo_snapshot();
 }
@@ -69,7 +69,7 @@ bool double_click_component(int i, int px, int py) {
         c.aux_state = 0;
         c.resistance = 0.0;
         c.params_hidden = 0;
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
         fill_settings_panel(Surface::ExperimentArea, i);
         push_undo_snapshot();
         return true;
@@ -125,7 +125,7 @@ void handle_canvas_right_press() {
         e.wire_start_terminal.clear();
         cs.wire_draft_points.clear();
         refresh_wiring_dependent_state();
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
     } else if (e.annotation_typing == 1 && m.current_tool == "注释") {
         e.right_press_handled = 1;
         e.annotation_typing = 0;
@@ -172,7 +172,7 @@ void handle_canvas_right_release(int x, int y) {
         push_undo_snapshot();
     } else if (kind == "电热烧瓶") {
         c.aux_state = c.aux_state == 0 ? 1 : 0;
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
     } else if (kind == "电阻" || kind == "电灯" || kind == "温变电灯") {
         c.state = c.state < 0 ? 0 : -1;
         panel_solve_undo(hit);

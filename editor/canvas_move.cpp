@@ -155,7 +155,7 @@ void drag_component(ComponentMove& drag, int x, int y, int dx, int dy) {
     drag.probe_lift_pending = false;
     stretch_attached_wires(drag.attached, dx, dy);
     if (solve) solve_circuit();
-    else render_experiment_area(0);
+    else render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 template <class Item>
@@ -165,7 +165,7 @@ void move_grabbed(std::vector<Item>& items, int index, Point grab_offset, int x,
     Item& item = at1(items, index);
     item.x = x - grab_offset.x;
     item.y = y - grab_offset.y;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 // Moves one end of the dragged wire by rank: the end with weight n-1 follows the pointer.
@@ -180,7 +180,7 @@ void drag_wire_end(Wire& w, const std::vector<Point>& saved, int dx, int dy) {
         moved[k - 1].y += floor_share(dy * weight, static_cast<double>(n - 1));
     }
     thin_wire_points(moved, w.points);
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 void drag_bend_point(Wire& w, const std::vector<Point>& saved, int k, int dx, int dy) {
@@ -194,7 +194,7 @@ void drag_bend_point(Wire& w, const std::vector<Point>& saved, int k, int dx, in
         moved[static_cast<size_t>(i - 1)].y += floor_share(dy * a, d);
     }
     thin_wire_points(moved, w.points);
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 // True when the arrow reached the canvas edge and was stored there.
@@ -205,7 +205,7 @@ bool draw_new_arrow(int x, int y) {
     if (cs.arrow_in_progress != 1) return false;
     cs.arrow_end_x = x;
     cs.arrow_end_y = y;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     const Size size = canvas_size();
     if (x < 15 || y < 15 || x > size.width - 15 || y > size.height - 15) {
         cs.arrow_in_progress = 0;
@@ -243,7 +243,7 @@ void pan(const PanSnapshot& from, int dx, int dy) {
         for (Point& p : points) p = {p.x + dx, p.y + dy};
         m.wires[i].points = std::move(points);
     }
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 // One move of the gesture, measured from the press point; true when it ended the gesture.

@@ -62,7 +62,7 @@ void place_component(int x, int y) {
     m.components.push_back(std::move(record));
     m.current_component = static_cast<int>(m.components.size());
     if (kind == "多用表") m.multimeter_index = m.current_component;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     fill_settings_panel(Surface::ExperimentArea, m.current_component);
     push_undo_snapshot();
 }
@@ -86,7 +86,7 @@ void press_with_delete_tool(int x, int y) {
         delete_component(hit);
         removed_by_routine = true;
     }
-    if (!removed_by_routine) render_experiment_area(0);
+    if (!removed_by_routine) render_experiment_area(AreaCompose::RedrawOnly);
     editor().delete_press_hit = 1;
     if (is_experiment_area_empty() == 1) m.undo_stack.clear();
     push_undo_snapshot();
@@ -97,13 +97,13 @@ void press_with_paint_tool(int x, int y) {
     set_panel_tabs(0);
     if (const int k = hit_test_arrow(x, y); k >= 1) {
         at1(m.arrows, k).colour = m.current_colour;
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
         push_undo_snapshot();
         return;
     }
     if (const int n = hit_test_annotation(x, y); n >= 1) {
         at1(m.annotations, n).colour = m.current_colour;
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
         push_undo_snapshot();
         return;
     }

@@ -83,7 +83,7 @@ void delete_component(int i) {
         reset_whole_experiment();
         reset_tool_box();
     } else {
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
     }
 }
 
@@ -91,6 +91,6 @@ int paint_wire_at_point(int x, int y) {
     const int k = drawn_wire_near(x, y, 15);
     if (k == 0) return 0;
     at1(model().wires, k).colour = model().current_colour;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     return 1;
 }

@@ -39,7 +39,7 @@ std::optional<WirePick> pick_end(int index, bool at_first) {
     if (picked.empty()) return std::nullopt;
     remove_wire_at(index);
     refresh_wiring_dependent_state();
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     return WirePick{};
 }
 }  // namespace

@@ -30,7 +30,7 @@ void reset_whole_experiment() {
     m.component_box_offset = 0;
     m.status_message.clear();
     close_all_instrument_windows();
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
 }
 
 void close_dial(int n) { close_dial_window(n); }

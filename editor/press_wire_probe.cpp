@@ -102,7 +102,7 @@ void press_with_wire_tool(int x, int y) {
             cs.wire_draft_points.clear();
             e.wire_start_terminal.clear();
             refresh_wiring_dependent_state();
-            render_experiment_area(0);
+            render_experiment_area(AreaCompose::RedrawOnly);
         } else {
             finish_wire("", x, y);
         }
@@ -216,6 +216,6 @@ void put_down_held_probe(int x, int y) {
     }
     e.held_probe = 0;
     if (terminal_hit || wire_end_hit || lifted) solve_circuit();
-    else render_experiment_area(0);
+    else render_experiment_area(AreaCompose::RedrawOnly);
     push_undo_snapshot();
 }

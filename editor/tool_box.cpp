@@ -175,7 +175,7 @@ void cancel_pending_canvas_operation() {
         e.wire_start_terminal.clear();
         cs.wire_draft_points.clear();
         refresh_wiring_dependent_state();
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
     }
     // Slider, clip, arrow and note drags go on to their release; the others end here.
     if (const auto* bend = std::get_if<BendPoint>(&e.gesture); bend && bend->dragged_wire_end_flag)

@@ -132,7 +132,7 @@ void end_wire_end_drag(int x, int y) {
     remove_wires_where(swept);
     if (m.wires.size() != before || r.removed) refresh_wiring_dependent_state();
     if (r.joined) solve_circuit();
-    else render_experiment_area(0);
+    else render_experiment_area(AreaCompose::RedrawOnly);
     push_undo_if_drag_moved();
     if (r.refused_at_probe)
         dialogs().message_box(QStringLiteral("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。"),

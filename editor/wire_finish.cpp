@@ -14,7 +14,7 @@ void cancel_wire() {
     cs.wire_in_progress = 0;
     cs.wire_draft_points.clear();
     editor().wire_start_terminal.clear();
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     refresh_wiring_dependent_state();
 }
 

@@ -76,7 +76,7 @@ void commit_annotation_box() {
         a.colour = m.current_colour;
         a.text = text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
         m.annotations.push_back(a);
-        render_experiment_area(0);
+        render_experiment_area(AreaCompose::RedrawOnly);
         push_undo_snapshot();
     }
     box->setPlainText(QString());

@@ -141,7 +141,7 @@ void toggle_contact_polarity() {
         set_pair_text(ctl::触点位编辑框, "┼");
         comp.aux_state = 0;
     }
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     push_undo_snapshot();
 }
 

@@ -91,7 +91,7 @@ void apply_list_only(const ParamMode& row, int item) {
     }
     undo_if(field_changed(row, c));
     if (row.step == ParamStep::Metal) solve_circuit();
-    else render_experiment_area(0);
+    else render_experiment_area(AreaCompose::RedrawOnly);
     close_dialog();
 }
 

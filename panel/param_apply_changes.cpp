@@ -138,7 +138,7 @@ void apply_category_change(int item) {
     }
     if (c.kind != panel_state().param_edit_text || supply_changed) push_undo_snapshot();
     if (lamp_changed) solve_circuit();
-    else render_experiment_area(0);
+    else render_experiment_area(AreaCompose::RedrawOnly);
     fill_settings_panel(Surface::ExperimentArea, m.current_component);
     close_dialog();
 }
@@ -161,7 +161,7 @@ void apply_name_change(const std::string& t) {
         c.name_is_single_byte = single_byte;
         set_pair_text(ctl::名称编辑框, name);
         if (differs) push_undo_snapshot();
-        render_experiment_area(1);
+        render_experiment_area(AreaCompose::RedrawAndReport);
     }
     close_dialog();
 }

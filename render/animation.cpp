@@ -95,7 +95,7 @@ int animation_tick() {
         a.bell_sounding = false;
     }
     if (!changed) return 0;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     return 1;
 }
 

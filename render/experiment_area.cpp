@@ -120,10 +120,10 @@ CoalescedRedraws::~CoalescedRedraws() {
     redraw_back_canvas();
 }
 
-void render_experiment_area(int compose, int) {
+void render_experiment_area(AreaCompose compose) {
     if (held().depth > 0) held().pending = true;
     else redraw_back_canvas();
-    if (compose == 1) {
+    if (compose == AreaCompose::RedrawAndReport) {
         model().status_message = compose_status_message();
         show_circuit_hint(model().status_message);
         // Readings, ranges and names may have changed: open dials follow them.

@@ -4,5 +4,5 @@
 
 void solve_circuit() {
     analyse_circuit();
-    render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);
 }

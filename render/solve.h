@@ -3,8 +3,10 @@ class Canvas;
 
 // Analyses the experiment area and redraws it with a freshly composed hint.
 void solve_circuit();
-// Full redraw of the experiment area; compose 1 also recomposes the hint text.
-void render_experiment_area(int compose, int compose_again = -1);
+// Full redraw of the experiment area. RedrawAndReport also composes the status message, shows it
+// as the hint and refreshes the open instrument windows (readings, ranges and names may change).
+enum class AreaCompose { RedrawOnly, RedrawAndReport };
+void render_experiment_area(AreaCompose compose);
 // The experiment area's picture on a canvas, bottom layer first: apparatus pictures, labels,
 // wires, the multimeter's leads and the flask's callout, notes, arrows, the gesture in progress.
 // A full redraw draws it on the back canvas and shows that.

@@ -42,7 +42,7 @@ TEST_F(FirstWindowTest, IconsSameDrawnOrReadBack) {
 TEST_F(FirstWindowTest, SameAfterWhatStartUpLeavesForLater) {
     const QImage first = window->grab().toImage();
     show_both_panel_sizes();
-    render_experiment_area(0, 0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     QApplication::processEvents();
     EXPECT_EQ(window->grab().toImage(), first);
 }

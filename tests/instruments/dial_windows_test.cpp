@@ -198,7 +198,7 @@ TEST_F(DialWindowsTest, ARedrawWithANewHintRefreshesTheOpenDial) {
     model().components[0].display_name = "A9";
     model().components[0].rated_current_or_range = 0.6;
     model().components[0].state = 1;
-    render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);
     EXPECT_EQ(dial_window(1)->windowTitle(), QString("电流表A9（量程0.6A）"));
 }
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(SampleCircuits, ComposeZeroKeepsTheHintAndDrawsGestures) {
     canvas_state().arrow_start_y = 100;
     canvas_state().arrow_end_x = 400;
     canvas_state().arrow_end_y = 100;
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     EXPECT_EQ(model().status_message, "before");
     const QImage& image = experiment_back_canvas().image();
     EXPECT_EQ(image.pixelColor(100, 300), QColor(0, 255, 0));

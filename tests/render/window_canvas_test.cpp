@@ -51,21 +51,21 @@ TEST_F(WindowCanvas, DrawsOnTheBackCanvasAndCopiesItToTheVisibleOne) {
     w.points = {{10, 10}, {200, 10}};
     w.colour = 0x0000FF;
     model().wires.push_back(w);
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     EXPECT_EQ(back->canvas().image().pixelColor(100, 10), QColor(255, 0, 0));
     EXPECT_EQ(front->canvas().image(), back->canvas().image());
 }
 
 TEST_F(WindowCanvas, ComposedHintIsShownAndFilteredWhenHidden) {
     model().solver_status_text = "提示：电路畅通。";
-    render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);
     EXPECT_EQ(hint->toPlainText().toStdString(), "提示：电路畅通。");
     model().hint_hidden = 1;
-    render_experiment_area(1);
+    render_experiment_area(AreaCompose::RedrawAndReport);
     EXPECT_EQ(hint->toPlainText().toStdString(), "已隐藏电路提示，双击提示栏恢复显示。");
     EXPECT_EQ(model().status_message, "提示：电路畅通。");  // the message itself is kept
     hint->setPlainText("unchanged");
-    render_experiment_area(0);
+    render_experiment_area(AreaCompose::RedrawOnly);
     EXPECT_EQ(hint->toPlainText().toStdString(), "unchanged");
 }
 
@@ -128,9 +128,9 @@ TEST(CoalescedRedraws, AnEventDrawsOnceAndKeepsTheHintCurrent) {
         {
             const CoalescedRedraws inner;
             model().solver_status_text = "提示：电路畅通。";
-            render_experiment_area(1);
+            render_experiment_area(AreaCompose::RedrawAndReport);
             EXPECT_EQ(model().status_message, "提示：电路畅通。") << "the hint follows at once";
-            render_experiment_area(0);
+            render_experiment_area(AreaCompose::RedrawOnly);
         }
         EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(Qt::black)) << "held while an outer one lives";
     }
