@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "app/first_frame.h"
 #include "app/main_window.h"
@@ -6,10 +8,15 @@
 #include "model/model_state.h"
 
 int main(int argc, char** argv) {
+    // The font configuration is read on a thread of its own while Qt connects to the display;
+    // the first text the window lays out would wait for it otherwise (Qt's own call then finds
+    // it read).
+    std::thread font_configuration([] { FcInit(); });
     reset_model_state();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ampelora"));
     install_qt_chinese_translations();
+    font_configuration.join();
     MainWindow window;
     report_first_frame_when_asked(window);
     const QStringList args = QApplication::arguments();
