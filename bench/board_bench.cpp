@@ -30,7 +30,7 @@ void build_board() {
     ModelState& m = model();
     for (int i = 0; i < 100; ++i) {
         Component c;
-        init_component_record(kKinds[i % 10], m.hand_components, 0, i + 1, (i % 14) * 3, (i / 14) * 3, c);
+        init_component_record(kKinds[i % 10], m.hand_components, Surface::Board, i + 1, (i % 14) * 3, (i / 14) * 3, c);
         c.display_name = "R" + std::to_string(i + 1);
         c.name_is_single_byte = 1;
         m.hand_components.push_back(c);

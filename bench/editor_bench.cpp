@@ -18,7 +18,7 @@ int add(const std::string& kind, int x, int y) {
     int& counter = m.component_type_counters[static_cast<size_t>(counter_index_of_kind(kind))];
     ++counter;
     Component c;
-    init_component_record(kind, m.components, 1, counter, x, y, c);
+    init_component_record(kind, m.components, Surface::ExperimentArea, counter, x, y, c);
     m.components.push_back(c);
     return static_cast<int>(m.components.size());
 }

@@ -58,7 +58,7 @@ void place_component(int x, int y) {
     }
     if (kind == "温变电灯") m.temperature_lamp_present = 1;
     Component record;
-    init_component_record(kind, m.components, 1, counter, x - hot.x, y - hot.y, record);
+    init_component_record(kind, m.components, Surface::ExperimentArea, counter, x - hot.x, y - hot.y, record);
     m.components.push_back(std::move(record));
     m.current_component = static_cast<int>(m.components.size());
     if (kind == "多用表") m.multimeter_index = m.current_component;

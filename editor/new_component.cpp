@@ -61,8 +61,8 @@ std::string label_letters_of_kind(const std::string& kind) {
     return r ? r->letters : "";
 }
 
-void init_component_record(const std::string& kind, const std::vector<Component>& list, int area, int number, int x,
-                           int y, Component& r) {
+void init_component_record(const std::string& kind, const std::vector<Component>& list, Surface surface, int number,
+                           int x, int y, Component& r) {
     set_values(r, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
     r.params_hidden = 0;
     r.x = x;
@@ -71,7 +71,7 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     if (!row) return;
     r.id_name = new_identifier(*row, number);
     r.kind = kind;
-    const int code = area == 1 ? row->area_code : row->board_code;
+    const int code = surface == Surface::ExperimentArea ? row->area_code : row->board_code;
     if (code != 0) r.frame_or_shape = code;
 
     const double meter_zero =

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "model/names/surface.h"
 #include "model/records.h"
 
-// Fills the zero-filled record for kind; `list` is the list it is going to join (only read,
-// for the label numbering); area 1 is the experiment area, any other value the hand board.
-void init_component_record(const std::string& kind, const std::vector<Component>& list, int area, int number, int x,
-                           int y, Component& record);
+// Fills the zero-filled record for kind on the given surface; `list` is the list it is going to
+// join (only read, for the label numbering).
+void init_component_record(const std::string& kind, const std::vector<Component>& list, Surface surface, int number,
+                           int x, int y, Component& record);
 // Label letters of a kind ("L", "HA", …); empty for kinds labelled by their name.
 std::string label_letters_of_kind(const std::string& kind);
 // Zero angle of a new or converted meter needle: offsets[k-1] for a random k in 1..n.

@@ -59,7 +59,7 @@ void place_symbol(int x, int y) {
     if (!hand_wire_ids_left(hand_wire_cuts_at(cell), true)) return;
     counter = number;
     Component c;
-    init_component_record(b.current_tool, m.hand_components, 0, counter, cell.x, cell.y, c);
+    init_component_record(b.current_tool, m.hand_components, Surface::Board, counter, cell.x, cell.y, c);
     m.hand_components.push_back(c);
     m.hand_selected = static_cast<int>(m.hand_components.size());
     reconnect_hand_part(m.hand_selected);

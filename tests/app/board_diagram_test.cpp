@@ -33,7 +33,8 @@ DiagramPlan plan_of(Surface source) { return plan_simplified_diagram(view_of(sou
 void add_part(const std::string& kind, int state) {
     ModelState& m = model();
     Component c;
-    init_component_record(kind, m.components, 1, 1, 100 + 150 * static_cast<int>(m.components.size()), 100, c);
+    const int x = 100 + 150 * static_cast<int>(m.components.size());
+    init_component_record(kind, m.components, Surface::ExperimentArea, 1, x, 100, c);
     c.state = state;
     m.components.push_back(c);
 }

@@ -216,7 +216,7 @@ TEST_F(FrameTest, EveryBoardKindSavesAndReopens) {
         ModelState& m = model();
         m.hand_components.clear();
         Component c;
-        init_component_record(k.kind, m.hand_components, 0, 3, 4, 5, c);
+        init_component_record(k.kind, m.hand_components, Surface::Board, 3, 4, 5, c);
         m.hand_components.push_back(c);
         const std::string made = serialise_circuit_text(Surface::Board);
         const QString path = temp.filePath(QStringLiteral("kind.aip"));

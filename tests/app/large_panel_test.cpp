@@ -25,7 +25,7 @@ using LargePanelTest = FrameTest;
 void show_part(const char* kind, bool wired) {
     ModelState& m = model();
     Component c;
-    init_component_record(kind, m.components, 1, 1, 100, 100, c);
+    init_component_record(kind, m.components, Surface::ExperimentArea, 1, 100, 100, c);
     m.components.push_back(c);
     if (wired) m.wires.push_back(Wire{0, {{0, 0}, {5, 5}}, 0, c.id_name + "∧", ""});
     fill_settings_panel(Surface::ExperimentArea, static_cast<int>(m.components.size()));

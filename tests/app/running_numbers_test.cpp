@@ -36,7 +36,7 @@ void open_parts(const QString& path, const std::vector<Component>& parts) {
 
 Component part_numbered(const std::string& kind, int number, int x, int y) {
     Component c;
-    init_component_record(kind, model().components, 1, number, x, y, c);
+    init_component_record(kind, model().components, Surface::ExperimentArea, number, x, y, c);
     return c;
 }
 

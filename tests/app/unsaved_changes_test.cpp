@@ -144,8 +144,8 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
             restart();
             ModelState& m = model();
             Component supply, load;
-            init_component_record("电源", m.components, 1, 1, 100, 100, supply);
-            init_component_record(kind, m.components, 1, 1, 300, 100, load);
+            init_component_record("电源", m.components, Surface::ExperimentArea, 1, 100, 100, supply);
+            init_component_record(kind, m.components, Surface::ExperimentArea, 1, 300, 100, load);
             m.components = {supply, load};
             m.wires = {Wire{0, {{100, 100}, {300, 100}}, 0, "电源1∧", load.id_name + "∧"},
                        Wire{0, {{100, 200}, {300, 200}}, 0, "电源1∨", load.id_name + "∨"}};
@@ -181,7 +181,7 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
     // An edit of the same records still counts: the motor's rated power is no animation.
     restart();
     Component motor;
-    init_component_record("电动机", model().components, 1, 1, 300, 100, motor);
+    init_component_record("电动机", model().components, Surface::ExperimentArea, 1, 300, 100, motor);
     model().components = {motor};
     push_undo_snapshot();
     scripted->files = {temp.filePath(QStringLiteral("motor.aie"))};

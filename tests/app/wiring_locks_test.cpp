@@ -33,7 +33,7 @@ TEST_F(WiringLocks, RefreshAfterWiringKeepsTheRowsThePanelShows) {
             reset_model_state();
             ModelState& m = model();
             Component c;
-            init_component_record(k.kind, m.components, 1, 1, 100, 100, c);
+            init_component_record(k.kind, m.components, Surface::ExperimentArea, 1, 100, 100, c);
             m.components.push_back(c);
             if (k.kind == std::string("多用表")) m.multimeter_index = 1;
             if (wired) m.wires.push_back(Wire{0, {{0, 0}, {5, 5}}, 0, c.id_name + "∧", ""});
@@ -50,7 +50,7 @@ TEST_F(WiringLocks, AFreeResistorKeepsItsCategoryLocked) {
     show_both_panel_sizes();
     reset_model_state();
     Component c;
-    init_component_record("电阻", model().components, 1, 1, 100, 100, c);
+    init_component_record("电阻", model().components, Surface::ExperimentArea, 1, 100, 100, c);
     model().components.push_back(c);
     fill_settings_panel(Surface::ExperimentArea, 1);
     refresh_wiring_dependent_state();

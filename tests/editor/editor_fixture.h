@@ -26,7 +26,7 @@ protected:
         int& counter = m.component_type_counters[static_cast<size_t>(slot)];
         counter = kind == "多用表" ? 1 : counter + 1;
         Component c;
-        init_component_record(kind, m.components, 1, counter, x, y, c);
+        init_component_record(kind, m.components, Surface::ExperimentArea, counter, x, y, c);
         m.components.push_back(c);
         const int index = static_cast<int>(m.components.size());
         if (kind == "多用表") m.multimeter_index = index;

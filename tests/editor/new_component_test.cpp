@@ -39,10 +39,10 @@ class NewComponentTest : public EditorTest {};
 
 TEST_F(NewComponentTest, EveryKindGetsItsStartingValues) {
     for (const KindCase& k : kKinds) {
-        for (int area : {1, 0}) {
+        for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
             Component c;
-            init_component_record(k.kind, {}, area, 1, 30, 40, c);
-            SCOPED_TRACE(std::string(k.kind) + " area " + std::to_string(area));
+            init_component_record(k.kind, {}, surface, 1, 30, 40, c);
+            SCOPED_TRACE(std::string(k.kind) + (surface == Surface::ExperimentArea ? " on the area" : " on the board"));
             EXPECT_EQ(c.id_name, k.id_name);
             EXPECT_EQ(c.kind, k.kind);
             EXPECT_EQ(c.display_name, k.display_name);
@@ -53,7 +53,7 @@ TEST_F(NewComponentTest, EveryKindGetsItsStartingValues) {
             EXPECT_DOUBLE_EQ(c.rated_current_or_range, k.rated_current);
             EXPECT_DOUBLE_EQ(c.rated_voltage_or_range, k.rated_voltage);
             EXPECT_DOUBLE_EQ(c.power_temperature_or_angle, k.power);
-            EXPECT_EQ(c.frame_or_shape, area == 1 ? k.area_code : k.board_code);
+            EXPECT_EQ(c.frame_or_shape, surface == Surface::ExperimentArea ? k.area_code : k.board_code);
             EXPECT_EQ(c.x, 30);
             EXPECT_EQ(c.y, 40);
             const std::string label = k.display_name;
@@ -86,7 +86,7 @@ TEST_F(NewComponentTest, LabelLettersAreNumberedAcrossKindsAndTypedNames) {
             list.push_back(other);
         }
         Component r;
-        init_component_record(c.kind, list, 1, 1, 0, 0, r);
+        init_component_record(c.kind, list, Surface::ExperimentArea, 1, 0, 0, r);
         EXPECT_EQ(r.display_name, c.expected) << c.kind;
     }
 }
@@ -96,7 +96,7 @@ TEST_F(NewComponentTest, MeterZeroAngleIsExactUnlessManualZeroing) {
     model().manual_zeroing = 1;
     for (int round = 0; round < 40; ++round) {
         Component c;
-        init_component_record("流表双", {}, 1, 1, 0, 0, c);
+        init_component_record("流表双", {}, Surface::ExperimentArea, 1, 0, 0, c);
         const bool found = std::any_of(allowed.begin(), allowed.end(),
                                        [&](double a) { return std::fabs(a - c.emf_or_zero_angle) < 1e-7; });
         EXPECT_TRUE(found) << c.emf_or_zero_angle;
@@ -107,7 +107,7 @@ TEST_F(NewComponentTest, MultimeterStartsOffZeroWithTipsBelowIt) {
     const std::vector<double> allowed{222.6, 222.0, 227.4, 223.8, 226.8};
     for (int round = 0; round < 30; ++round) {
         Component c;
-        init_component_record("多用表", {}, 1, 1, 100, 50, c);
+        init_component_record("多用表", {}, Surface::ExperimentArea, 1, 100, 50, c);
         EXPECT_EQ(c.id_name, "多用表1");
         EXPECT_EQ(c.display_name, "多用表1");
         EXPECT_EQ(c.state, 1);
@@ -122,7 +122,7 @@ TEST_F(NewComponentTest, MultimeterStartsOffZeroWithTipsBelowIt) {
 
 TEST_F(NewComponentTest, BenchAndTemperatureLamp) {
     Component bench;
-    init_component_record("电阻测试", {}, 1, 1, 0, 0, bench);
+    init_component_record("电阻测试", {}, Surface::ExperimentArea, 1, 0, 0, bench);
     EXPECT_EQ(bench.state, 106);
     EXPECT_EQ(bench.aux_state, 428);
     EXPECT_NEAR(bench.resistance, 63.662, 1e-3);
@@ -133,7 +133,7 @@ TEST_F(NewComponentTest, BenchAndTemperatureLamp) {
 
     EXPECT_EQ(model().temperature_lamp_present, 0);
     Component lamp;
-    init_component_record("温变电灯", {}, 1, 1, 0, 0, lamp);
+    init_component_record("温变电灯", {}, Surface::ExperimentArea, 1, 0, 0, lamp);
     EXPECT_EQ(model().temperature_lamp_present, 1);
 }
 }  // namespace

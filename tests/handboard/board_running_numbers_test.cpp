@@ -62,7 +62,7 @@ TEST_F(BoardNumbers, ASymbolKindAtTheBoundPlacesNothing) {
         reset_hand_board();
         ModelState& m = model();
         Component at_bound;
-        init_component_record(k.kind, m.hand_components, 0, kMaxRunningNumber, 3, 3, at_bound);
+        init_component_record(k.kind, m.hand_components, Surface::Board, kMaxRunningNumber, 3, 3, at_bound);
         m.hand_components = {at_bound};
         ASSERT_TRUE(save_and_reopen());
         m.hand_undo_stack.clear();

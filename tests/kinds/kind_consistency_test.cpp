@@ -28,7 +28,7 @@ std::vector<int> states_of(const ValueRange& r) {
     return {r.min, (r.min + r.max) / 2, r.max};
 }
 
-Component new_record(const KindInfo& k, int surface) {
+Component new_record(const KindInfo& k, Surface surface) {
     Component c;
     init_component_record(k.kind, {}, surface, 1, 200, 200, c);
     return c;
@@ -37,7 +37,7 @@ Component new_record(const KindInfo& k, int surface) {
 // A kind made only by converting another ("流表单" from "流表双") has no new-record row: its
 // record is the table's lowest values.
 Component area_record(const KindInfo& k) {
-    if (k.placed_on & kOnArea) return new_record(k, 1);
+    if (k.placed_on & kOnArea) return new_record(k, Surface::ExperimentArea);
     Component c;
     c.id_name = std::string(k.id_word) + "1";
     c.kind = k.kind;
@@ -95,7 +95,7 @@ TEST(KindConsistency, EveryBoardKindGetsOneOfItsSymbolCodes) {
     for (const KindInfo& k : all_kinds()) {
         if (!(k.placed_on & kOnBoard)) continue;
         SCOPED_TRACE(k.kind);
-        const Component fresh = new_record(k, 2);
+        const Component fresh = new_record(k, Surface::Board);
         EXPECT_EQ(fresh.kind, k.kind);
         EXPECT_TRUE(k.holds_board_shape(fresh.frame_or_shape)) << fresh.frame_or_shape;
         EXPECT_TRUE(k.state.holds(fresh.state)) << fresh.state;
