@@ -63,9 +63,11 @@ void connect_arrow_page(int large) {
     if (auto* s = control<Spinner>(named("实物箭类调节器", large))) s->on_step = [](int step) { step_arrow_type(step); };
     if (auto* s = control<Spinner>(named("实物箭刃调节器", large)))
         s->on_step = [large](int step) {
-            step_arrow_blade_length(step, widget_text(control(named("实物箭刃编辑框", large))),
-                                    widget_text(control(named("实物箭柄编辑框", large))));
+            step_arrow_blade_length(step, widget_text(panel_control("实物箭刃编辑框", large)),
+                                    widget_text(panel_control("实物箭柄编辑框", large)));
         };
     if (auto* s = control<Spinner>(named("实物箭粗调节器", large)))
-        s->on_step = [large](int step) { step_arrow_shaft_width(step, widget_text(control(named("实物箭柄编辑框", large)))); };
+        s->on_step = [large](int step) {
+            step_arrow_shaft_width(step, widget_text(panel_control("实物箭柄编辑框", large)));
+        };
 }

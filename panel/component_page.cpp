@@ -11,6 +11,7 @@
 #include "panel/panel_pictures.h"
 #include "panel/panel_view.h"
 #include "panel/panel_widgets.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -35,6 +36,8 @@ const std::array<RowPlace, 7> kRows = {{
 }  // namespace
 
 QString named(const char* base, int large) { return QString::fromUtf8(base) + QString::fromUtf8(size_ending(large)); }
+
+QWidget* panel_control(const char* base, int large) { return control(named(base, large)); }
 
 QLabel* label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r) {
     auto* l = new QLabel(text, parent);

@@ -41,7 +41,6 @@ QListWidget* hidden_list(QWidget* parent, const char* base, int large, const QSt
     return list;
 }
 
-QWidget* c(const char* base, int large) { return control(named(base, large)); }
 
 }  // namespace
 
@@ -93,15 +92,15 @@ QWidget* build_note_page(int large) {
 
 void connect_note_page(int large) {
     connect_page_heading_and_strip(large, "注释设置标签", "实物注释彩条框");
-    auto* names = qobject_cast<QListWidget*>(c("实物字体名列表框", large));
-    auto* sizes = qobject_cast<QListWidget*>(c("实物字体大小列表框", large));
+    auto* names = qobject_cast<QListWidget*>(panel_control("实物字体名列表框", large));
+    auto* sizes = qobject_cast<QListWidget*>(panel_control("实物字体大小列表框", large));
     for (const char* base : {"实物字体名标签", "实物字体名下拉标签"})
-        on_event(c(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
-            if (is_left_button(e)) toggle_font_name_list(names, c("实物字体名标签", large));
+        on_event(panel_control(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
+            if (is_left_button(e)) toggle_font_name_list(names, panel_control("实物字体名标签", large));
         });
     for (const char* base : {"实物字体大小标签", "实物字大小下拉标签"})
-        on_event(c(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
-            if (is_left_button(e)) toggle_font_size_list(sizes, c("实物字体大小标签", large));
+        on_event(panel_control(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
+            if (is_left_button(e)) toggle_font_size_list(sizes, panel_control("实物字体大小标签", large));
         });
     if (names) {
         QObject::connect(names, &QListWidget::itemClicked, names, [names] { apply_annotation_font_name(names); });
@@ -122,7 +121,7 @@ void connect_note_page(int large) {
                               {"下划线标签", "下划线项目标签", toggle_annotation_underline}};
     for (const Toggle& t : toggles)
         for (const char* base : {t.value, t.caption})
-            on_event(c(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
-                if (is_left_button(e)) t.toggle(widget_text(c(t.value, large)));
+            on_event(panel_control(base, large), QEvent::MouseButtonPress, [=](QEvent* e) {
+                if (is_left_button(e)) t.toggle(widget_text(panel_control(t.value, large)));
             });
 }

@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* kPanelSizeHint = "双击设置面板最上面的棕色标签可切换设置面板大小。";
 
-QString named(const char* base, int large) { return QString::fromUtf8(base) + QString::fromUtf8(size_ending(large)); }
-QWidget* c(const char* base, int large) { return control(named(base, large)); }
 
 void on_left_press(QWidget* w, std::function<void()> f) {
     on_event(w, QEvent::MouseButtonPress, [w, f](QEvent* e) {
@@ -72,21 +70,21 @@ void connect_component_page(int large) {
                         {"额流标签", "额流编辑框", open_rated_current_row_dialog},
                         {"触点位标签", "触点位编辑框", open_state_row_dialog}};
     for (const Row& r : rows) {
-        QWidget* box = c(r.box, large);
+        QWidget* box = panel_control(r.box, large);
         // A caption opens only while the box of its own size is enabled.
-        on_event(c(r.caption, large), QEvent::MouseButtonPress, [box, r](QEvent* e) {
+        on_event(panel_control(r.caption, large), QEvent::MouseButtonPress, [box, r](QEvent* e) {
             if (is_left_button(e) && box && box->isEnabled()) r.open();
         });
         on_left_press(box, r.open);
     }
-    on_left_press(c("名称编辑框", large), open_rename_dialog);
-    on_left_press(c("类别编辑框", large), open_category_dialog);
+    on_left_press(panel_control("名称编辑框", large), open_rename_dialog);
+    on_left_press(panel_control("类别编辑框", large), open_category_dialog);
     for (const char* base : {"触点位标签", "触点位编辑框"})
-        on_event(c(base, large), QEvent::MouseButtonRelease, [](QEvent* e) {
+        on_event(panel_control(base, large), QEvent::MouseButtonRelease, [](QEvent* e) {
             if (is_left_button(e)) toggle_contact_polarity();
         });
 
-    QWidget* values_box = c("实物问对框", large);
+    QWidget* values_box = panel_control("实物问对框", large);
     on_event(values_box, QEvent::MouseButtonDblClick, [](QEvent*) { toggle_params_hidden(); });
     on_move(values_box, [values_box] {
         // Whoever emptied the panel may have cleared the picture without telling the panel.
@@ -96,7 +94,7 @@ void connect_component_page(int large) {
                       "？图标代表元件可隐藏参数处于隐藏状态，双击可切换成√图标。");
     });
 
-    QWidget* heading = c("元件设置标签", large);
+    QWidget* heading = panel_control("元件设置标签", large);
     on_event(heading, QEvent::MouseButtonDblClick, [](QEvent*) { toggle_panel_size_if_available(); });
     on_move(heading, [] {
         cancel_canvas();
@@ -107,24 +105,25 @@ void connect_component_page(int large) {
                              "说明标签", "元件设置分组框"}) {
         // The small voltage caption and the large description keep the pointer's operation.
         if ((!large && std::string(base) == "电压标签") || (large && std::string(base) == "说明标签")) continue;
-        on_move(c(base, large), cancel_canvas);
+        on_move(panel_control(base, large), cancel_canvas);
     }
     if (!large)
-        on_event(c("电阻标签", 0), QEvent::MouseButtonRelease, [](QEvent* e) {
+        on_event(panel_control("电阻标签", 0), QEvent::MouseButtonRelease, [](QEvent* e) {
             auto* me = dynamic_cast<QMouseEvent*>(e);
             if (me && me->button() == Qt::RightButton) cancel_canvas();
         });
 
     // The large component strip's press belongs to the editor, which only picks the colour too.
-    connect_strip(c("实物元件彩条框", large));
-    on_move(c("实物元件彩条框", large), show_colour_strip_hint);
+    connect_strip(panel_control("实物元件彩条框", large));
+    on_move(panel_control("实物元件彩条框", large), show_colour_strip_hint);
 }
 
 void connect_page_heading_and_strip(int large, const char* heading, const char* strip) {
     // The note and arrow pages' headings: hint and size switch, without cancelling.
-    on_move(c(heading, large), [] { show_hint(kPanelSizeHint); });
-    on_event(c(heading, large), QEvent::MouseButtonDblClick, [](QEvent*) { toggle_panel_size_if_available(); });
-    connect_strip(c(strip, large));
+    on_move(panel_control(heading, large), [] { show_hint(kPanelSizeHint); });
+    on_event(panel_control(heading, large), QEvent::MouseButtonDblClick,
+             [](QEvent*) { toggle_panel_size_if_available(); });
+    connect_strip(panel_control(strip, large));
 }
 
 void toggle_contact_polarity() {

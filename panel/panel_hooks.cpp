@@ -39,19 +39,18 @@ BoardPanelHooks board_stand_ins() {
     return h;
 }
 
-BoardPanelHooks& board_instance() {
-    static BoardPanelHooks h = board_stand_ins();
-    return h;
-}
+}  // namespace
 
-PanelHooks& instance() {
+PanelHooks& panel_hooks() {
     static PanelHooks h = stand_ins();
     return h;
 }
 
-}  // namespace
+void reset_panel_hooks() { panel_hooks() = stand_ins(); }
 
-PanelHooks& panel_hooks() { return instance(); }
-void reset_panel_hooks() { instance() = stand_ins(); }
-BoardPanelHooks& board_panel_hooks() { return board_instance(); }
-void reset_board_panel_hooks() { board_instance() = board_stand_ins(); }
+BoardPanelHooks& board_panel_hooks() {
+    static BoardPanelHooks h = board_stand_ins();
+    return h;
+}
+
+void reset_board_panel_hooks() { board_panel_hooks() = board_stand_ins(); }

@@ -26,6 +26,8 @@ const char* size_ending(int large);
 
 // base + "小" or "大".
 QString named(const char* base, int large);
+// The control of that name on the small or the large panel.
+QWidget* panel_control(const char* base, int large);
 // A label named base + size ending (no name when base is null) at r.
 QLabel* label(QWidget* parent, const char* base, int large, const QString& text, const QRect& r);
 // A page's group box in the panel's face and size.

@@ -1,11 +1,8 @@
 #include "panel/panel_state.h"
 
-namespace {
-PanelState& instance() {
+PanelState& panel_state() {
     static PanelState s;
     return s;
 }
-}  // namespace
 
-PanelState& panel_state() { return instance(); }
-void reset_panel_state() { instance() = PanelState{}; }
+void reset_panel_state() { panel_state() = PanelState{}; }

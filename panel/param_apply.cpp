@@ -26,12 +26,6 @@ namespace {
 bool changed(double a, double b) { return std::fabs(a - b) > kTolerance; }
 bool greater(double a, double bound) { return a - bound > kTolerance; }
 
-Component& current() { return at1(model().components, model().current_component); }
-
-void close_dialog() {
-    if (ParamDialog* d = current_param_dialog()) d->accept();
-}
-
 void refuse(const char* message, const char* title) {
     show_message(QString::fromUtf8(message), QString::fromUtf8(title), MsgIcon::Information);
     if (ParamDialog* d = current_param_dialog()) d->restart_entry();
@@ -72,10 +66,10 @@ bool is_internal_resistance(const ParamMode& row) {
 
 // The list-only modes: cells, diode colour and metal.
 void apply_list_only(const ParamMode& row, int item) {
-    Component& c = current();
+    Component& c = param_target();
     const CommonValue* chosen = param_common_value(row, c.kind, item);
     if (!chosen) {
-        close_dialog();
+        close_param_dialog();
         return;
     }
     c.*row.field = chosen->value;
@@ -92,12 +86,12 @@ void apply_list_only(const ParamMode& row, int item) {
     undo_if(field_changed(row, c));
     if (row.step == ParamStep::Metal) solve_circuit();
     else render_experiment_area(AreaCompose::RedrawOnly);
-    close_dialog();
+    close_param_dialog();
 }
 
 // The list path: a common value, or the ideal value of a meter.
 void apply_common_value(const ParamMode& row, int item) {
-    Component& c = current();
+    Component& c = param_target();
     const CommonValue* chosen = param_common_value(row, c.kind, item);
     bool was_changed = false;
     if (row.step == ParamStep::MeterResistance) {
@@ -121,19 +115,19 @@ void apply_common_value(const ParamMode& row, int item) {
     undo_if(was_changed);
     solve_circuit();
     fill_settings_panel(Surface::ExperimentArea, model().current_component);
-    close_dialog();
+    close_param_dialog();
 }
 
 void finish_typed(bool was_changed, bool refill_first) {
     undo_if(was_changed);
     if (refill_first) fill_settings_panel(Surface::ExperimentArea, model().current_component);
     solve_circuit();
-    close_dialog();
+    close_param_dialog();
 }
 
 // An internal resistance of zero: the ideal meter, the supply without resistance.
 void apply_ideal_value(const ParamMode& row) {
-    Component& c = current();
+    Component& c = param_target();
     if (row.step == ParamStep::MeterResistance) make_meter_ideal(c);
     c.resistance = 0;
     set_pair_text(row.typed_box, row.ideal.shown);
@@ -148,7 +142,7 @@ void apply_typed_zero(const ParamMode& row) {
     } else if (row.zero == TypedZero::Unreadable) {
         refuse(kBadInputMessage, "提示");
     } else if (row.step == ParamStep::WireLength) {
-        Component& c = current();
+        Component& c = param_target();
         set_bench_wire_length(c, 0.0);
         finish_typed(field_changed(row, c), true);
     } else {
@@ -160,10 +154,10 @@ void apply_typed_zero(const ParamMode& row) {
 // de-spaced text.
 void apply_typed_number(const ParamMode& row, double v, const std::string& t) {
     if (!row.field) {
-        close_dialog();
+        close_param_dialog();
         return;
     }
-    Component& c = current();
+    Component& c = param_target();
     c.*row.field = v;
     if (row.step == ParamStep::WireLength) set_bench_wire_length(c, v);
     else if (row.step == ParamStep::WireDiameter)
@@ -182,7 +176,7 @@ bool is_infinity(const std::string& t) { return t == "∞" || t == "无穷大"; 
 
 void apply_typed_value(ParamDialog& d, const ParamMode& row) {
     if (!d.input_radio->isChecked()) {
-        close_dialog();
+        close_param_dialog();
         return;
     }
     const std::string raw = d.entry->text().toStdString();
@@ -192,7 +186,7 @@ void apply_typed_value(ParamDialog& d, const ParamMode& row) {
         return;
     }
     if (raw.empty()) {
-        close_dialog();
+        close_param_dialog();
         return;
     }
     if (t.empty()) {
@@ -230,12 +224,14 @@ bool valid_target(const ParamMode& row) {
 
 }  // namespace
 
+Component& param_target() { return at1(model().components, model().current_component); }
+
 void apply_parameter_dialog() {
     ParamDialog* d = current_param_dialog();
     if (!d) return;
     const ParamMode& row = param_mode(panel_state().param_dialog_mode);
     if (!valid_target(row)) {
-        close_dialog();
+        close_param_dialog();
         return;
     }
     const int item = d->common_list->currentIndex();

@@ -33,6 +33,10 @@ const MeterSwitch* meter_switch(const std::string& kind);
 // The switched meter: ideal, of the new kind and range, resistance 0, state 0, values shown.
 void switch_meter(Component& meter, const MeterSwitch& to);
 
+// The experiment-area component the apply step changes: the current one, whose existence the
+// step has checked first.
+Component& param_target();
+
 // The three parts of the apply step that change more than a number (called by apply_parameter_dialog).
 void apply_state_change(int item);
 void apply_category_change(int item);

@@ -20,12 +20,6 @@
 
 namespace {
 
-Component& current() { return at1(model().components, model().current_component); }
-
-void close_dialog() {
-    if (ParamDialog* d = current_param_dialog()) d->accept();
-}
-
 void set_supply(Component& c, int state) {
     c.state = state;
     c.aux_state = 0;
@@ -85,7 +79,7 @@ void switch_meter(Component& meter, const MeterSwitch& to) {
 }
 
 void apply_state_change(int item) {
-    Component& c = current();
+    Component& c = param_target();
     if (item == 0) c.state = 0;
     else if (item == 1) {
         if (c.kind == "电阻") c.state = 1;
@@ -94,12 +88,12 @@ void apply_state_change(int item) {
     if (std::fabs(c.state - panel_state().param_old_value) > kTolerance) push_undo_snapshot();
     fill_settings_panel(Surface::ExperimentArea, model().current_component);
     solve_circuit();
-    close_dialog();
+    close_param_dialog();
 }
 
 void apply_category_change(int item) {
     ModelState& m = model();
-    Component& c = current();
+    Component& c = param_target();
     const ParamDialog* d = current_param_dialog();
     const std::string entry = (d && item >= 0 && item < d->common_list->count())
                                   ? d->common_list->itemText(item).toStdString()
@@ -140,7 +134,7 @@ void apply_category_change(int item) {
     if (lamp_changed) solve_circuit();
     else render_experiment_area(AreaCompose::RedrawOnly);
     fill_settings_panel(Surface::ExperimentArea, m.current_component);
-    close_dialog();
+    close_param_dialog();
 }
 
 void apply_name_change(const std::string& t) {
@@ -156,12 +150,12 @@ void apply_name_change(const std::string& t) {
         if (differs) board_panel_hooks().push_hand_undo_snapshot();
         board_panel_hooks().redraw_hand_board();
     } else {
-        Component& c = current();
+        Component& c = param_target();
         c.display_name = name;
         c.name_is_single_byte = single_byte;
         set_pair_text(ctl::名称编辑框, name);
         if (differs) push_undo_snapshot();
         render_experiment_area(AreaCompose::RedrawAndReport);
     }
-    close_dialog();
+    close_param_dialog();
 }

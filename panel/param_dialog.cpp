@@ -231,6 +231,10 @@ void ParamDialog::showEvent(QShowEvent* event) {
 
 ParamDialog* current_param_dialog() { return open_dialog(); }
 
+void close_param_dialog() {
+    if (ParamDialog* d = open_dialog()) d->accept();
+}
+
 void open_param_dialog() {
     if (open_dialog()) return;  // modal: never two at once
     // Over the window it was opened from (the board for a symbol's name), which stays in front.

@@ -50,6 +50,8 @@ protected:
 
 // The dialog while it is open (nullptr otherwise).
 ParamDialog* current_param_dialog();
+// Accepts the open dialog, which closes it; nothing when none is open.
+void close_param_dialog();
 
 // Opens the dialog for the mode and old values already set in panel_state(), and returns when
 // it has closed.
