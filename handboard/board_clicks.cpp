@@ -1,5 +1,3 @@
-#include <QTabWidget>
-
 #include "handboard/board_controls.h"
 #include "handboard/board_grid.h"
 #include "handboard/board_handlers.h"
@@ -56,7 +54,7 @@ void clear_with_delete_tool() {
 }  // namespace
 
 void handle_hand_canvas_double_click(int x, int y) {
-    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(0);
+    show_board_settings_page(0);
     const BoardState& b = board();
     if (b.current_tool == "删除元件及导线") {
         clear_with_delete_tool();

@@ -17,3 +17,5 @@ T* board_control(ControlName name) {
 }
 // Writes the text of a control of the board (nothing when absent).
 void set_board_text(ControlName name, const std::string& utf8);
+// Brings page index (0 symbols, 1 notes, 2 arrows) of the board's settings tabs to the front.
+void show_board_settings_page(int index);

@@ -1,5 +1,4 @@
 #include <QPlainTextEdit>
-#include <QTabWidget>
 
 #include "handboard/board_controls.h"
 #include "handboard/board_grid.h"
@@ -16,10 +15,6 @@
 
 namespace {
 
-void show_tab(int index) {
-    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(index);
-}
-
 void select_symbol(int index) {
     model().hand_selected = index;
     fill_settings_panel(Surface::Board, index);
@@ -28,7 +23,7 @@ void select_symbol(int index) {
 void place_symbol(int x, int y) {
     ModelState& m = model();
     BoardState& b = board();
-    show_tab(0);
+    show_board_settings_page(0);
     if (const int hit = hit_test_hand_symbol(x, y, 0)) {
         fill_settings_panel(Surface::Board, hit);
         select_hand_pointer_tool();
@@ -71,7 +66,7 @@ void place_symbol(int x, int y) {
 void press_with_wire_tool(int x, int y) {
     ModelState& m = model();
     BoardState& b = board();
-    show_tab(0);
+    show_board_settings_page(0);
     if (m.hand_components.empty()) return;
     Point p;
     if (!snap_to_hand_grid(x, y, p)) return;
@@ -162,7 +157,7 @@ bool delete_under_pointer(int x, int y) {
 void press_with_delete_tool(int x, int y) {
     BoardState& b = board();
     b.delete_hit = 0;
-    show_tab(0);
+    show_board_settings_page(0);
     if (!delete_under_pointer(x, y)) return;
     b.delete_hit = 1;
     redraw_hand_board();
@@ -173,7 +168,7 @@ void press_with_delete_tool(int x, int y) {
 void press_with_paint_tool(int x, int y) {
     ModelState& m = model();
     const int colour = board().current_colour;
-    show_tab(0);
+    show_board_settings_page(0);
     int* target = nullptr;
     if (const int a = hit_test_hand_arrow(x, y)) target = &at1(m.hand_arrows, a).colour;
     else if (const int n = hit_test_hand_note(x, y)) target = &at1(m.hand_annotations, n).colour;
@@ -194,7 +189,7 @@ void press_with_note_tool(int x, int y) {
     b.note_typing = 1;
     b.note_box_width = b.note_padding;
     b.note_box_height = b.note_line_height + 8;
-    show_tab(1);
+    show_board_settings_page(1);
     auto* box = board_control<QPlainTextEdit>(ctl::board::手绘注释编辑框);
     if (!box) return;
     box->clear();
@@ -210,7 +205,7 @@ void press_with_note_tool(int x, int y) {
 
 void press_with_select_tool(int x, int y) {
     ModelState& m = model();
-    show_tab(0);
+    show_board_settings_page(0);
     gesture::Grabbed g;
     if ((g.arrow = hit_test_hand_arrow(x, y)) != 0) {
         g.origin_x = board().grid_left + at1(m.hand_arrows, g.arrow).x;
@@ -242,7 +237,7 @@ void handle_hand_canvas_left_press(int x, int y) {
     else if (tool == "染色") press_with_paint_tool(x, y);
     else if (tool == "注释") press_with_note_tool(x, y);
     else if (tool == "箭头") {
-        show_tab(2);
+        show_board_settings_page(2);
         b.gesture = gesture::ArrowPressed{};
     } else place_symbol(x, y);
 }

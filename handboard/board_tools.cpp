@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTextCursor>
 
 #include "handboard/board_controls.h"
@@ -44,10 +43,6 @@ const char* const kPlaceHint =
 
 QCursor brush_cursor() { return picture_cursor(builtin_picture(kBrushCursor), kBrushHotX, kBrushHotY, 0xFFFFFF); }
 QCursor eraser_cursor() { return picture_cursor(builtin_picture(kEraserCursor), kEraserHotX, kEraserHotY, 0xFFFFFF); }
-
-void show_tab(int index) {
-    if (auto* tabs = board_control<QTabWidget>(ctl::board::手绘选择夹)) tabs->setCurrentIndex(index);
-}
 
 void set_cursor(ControlName name, const QCursor& cursor) {
     if (QWidget* w = board_control(name)) w->setCursor(cursor);
@@ -99,18 +94,18 @@ void switch_hand_tool(const std::string& tool) {
     BoardState& b = board();
     b.note_typing = tool == "注释" ? 1 : 0;
     if (tool == "箭头") {
-        show_tab(2);
+        show_board_settings_page(2);
         set_cursor(ctl::board::前绘画板, standard_cursor(StandardCursor::Arrow));
         set_cursor(ctl::board::手绘箭头彩条框, standard_cursor(StandardCursor::Arrow));
         set_hint("");
         draw_hand_arrow_sample(false);
     } else if (tool == "注释") {
-        show_tab(1);
+        show_board_settings_page(1);
         set_cursor(ctl::board::前绘画板, standard_cursor(StandardCursor::Text));
         set_cursor(ctl::board::手绘注释彩条框, standard_cursor(StandardCursor::Arrow));
         set_hint("");
     } else {
-        show_tab(0);
+        show_board_settings_page(0);
         const bool select = tool.empty();
         const bool wire = tool == "导线";
         const bool erase = tool == "删除元件及导线";
@@ -303,7 +298,7 @@ void reset_hand_board() {
     for (ControlName name : {ctl::board::名称编辑框, ctl::board::类别编辑框}) set_board_text(name, "");
     BoardState& b = board();
     clear_hand_drawing();
-    show_tab(0);
+    show_board_settings_page(0);
     b.wire_being_drawn.points.clear();
     b.wire_in_progress = 0;
     b.gesture = gesture::None{};
