@@ -11,9 +11,8 @@ namespace mk = terminal_mark;
 namespace {
 
 using reducer::height_of;
+using reducer::larger;
 using reducer::width_of;
-
-double larger(double a, double b) { return pick_larger_with_tolerance(a, b); }
 
 // The ends of elements across X: e at X○ for ○–●, d at X○ for ○–◎, c at X◎ for ◎–●.
 struct Across {
@@ -42,7 +41,7 @@ Across elements_across(const NodeList& nodes, const std::string& x, const std::v
     return found;
 }
 
-bool fold_one(DiagramGraph& g) {
+bool fold_one_element_across(DiagramGraph& g) {
     std::vector<std::string> elements, names;
     collect_three_terminal_components(g.nodes, elements);
     collect_node_component_names(g.nodes, names);
@@ -106,4 +105,6 @@ bool fold_one(DiagramGraph& g) {
 
 }  // namespace
 
-int reduce_element_across_three_terminal(DiagramGraph& graph) { return reducer::repeat_step(graph, fold_one); }
+int reduce_element_across_three_terminal(DiagramGraph& graph) {
+    return reducer::repeat_step(graph, fold_one_element_across);
+}

@@ -11,13 +11,13 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {"电源1", "多用表1", kSupplyGroup};
+const std::vector<std::string> kNotInBridge = {"电源1", "多用表1", kSupplyGroup};
 
 // An inner node: three ends of three different two-terminal elements.
 bool is_inner_node(const Node& node) {
     if (node.terminals.size() != 3) return false;
     for (const std::string& t : node.terminals)
-        if (!reducer::is_two_terminal_end(t, kExcluded)) return false;
+        if (!reducer::is_two_terminal_end(t, kNotInBridge)) return false;
     const std::string a = strip_terminal_mark(node.terminals[0]);
     const std::string b = strip_terminal_mark(node.terminals[1]);
     const std::string c = strip_terminal_mark(node.terminals[2]);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {kSupplyGroup};
-
 // A part's symbol is 34 pixels wide on a 96-pixel unit; with a pixel of lead on either side it
 // needs 3/8 of a unit.
 constexpr double kPartWidth = 0.375;
@@ -50,7 +48,7 @@ std::vector<std::string> find_group(const NodeList& nodes) {
     for (const std::string& element : names) {
         const std::string up = format_terminal_name(element, terminal_mark::kUp);
         const std::string down = format_terminal_name(element, terminal_mark::kDown);
-        if (!reducer::is_two_terminal_end(up, kExcluded)) continue;
+        if (!reducer::is_two_terminal_end(up, reducer::kOnlySupplyGroup)) continue;
         const int p = index.node_of(up);
         const int q = index.node_of(down);
         if (p < 0 || q < 0 || p == q) continue;

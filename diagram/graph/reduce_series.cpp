@@ -9,15 +9,13 @@
 
 namespace {
 
-const std::vector<std::string> kExcluded = {kSupplyGroup};
-
 // Both ends of the element lie in the graph (a dangling element is the pruner's).
 bool both_ends_present(const reducer::NodeIndex& index, const std::string& end) {
     return index.node_of(end) >= 0 && index.node_of(opposite_terminal_end(end)) >= 0;
 }
 
 bool usable(const reducer::NodeIndex& index, const std::string& end) {
-    return reducer::is_two_terminal_end(end, kExcluded) && both_ends_present(index, end);
+    return reducer::is_two_terminal_end(end, reducer::kOnlySupplyGroup) && both_ends_present(index, end);
 }
 
 // The entry of a two-entry link node other than `terminal`, or "" when the node is no link.

@@ -30,9 +30,13 @@ private:
 
 // An end "∧"/"∨" of a two-terminal element that is not in the excluded list.
 bool is_two_terminal_end(const std::string& entry, const std::vector<std::string>& excluded);
+// The excluded list of the series and parallel folds: only the supply group stays out.
+inline const std::vector<std::string> kOnlySupplyGroup = {kSupplyGroup};
 bool node_has_three_terminal_mark(const Node& node);
 // True when one node holds both entries.
 bool some_node_holds_both(const NodeList& nodes, const std::string& a, const std::string& b);
+// The larger of two block sizes, the first one when they are equal within the tolerance.
+inline double larger(double a, double b) { return pick_larger_with_tolerance(a, b); }
 // Block size of the element of a terminal (its mark stripped).
 double width_of(const std::string& terminal, const std::vector<VirtualComponent>& table);
 double height_of(const std::string& terminal, const std::vector<VirtualComponent>& table);

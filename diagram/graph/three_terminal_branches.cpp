@@ -15,9 +15,8 @@ namespace mk = terminal_mark;
 namespace {
 
 using reducer::height_of;
+using reducer::larger;
 using reducer::width_of;
-
-double larger(double a, double b) { return pick_larger_with_tolerance(a, b); }
 
 // The free-ended entry sharing a two-entry node with `s` (the last such node's), or "". A node
 // that joins `s` to the supply group gives none.
@@ -66,7 +65,7 @@ std::optional<Fold> fold_for(const std::string& x, const std::string& qe, const 
     return std::nullopt;
 }
 
-bool fold_one(DiagramGraph& g) {
+bool fold_one_branch_pattern(DiagramGraph& g) {
     std::vector<std::string> elements;
     collect_three_terminal_components(g.nodes, elements);
     for (const std::string& x : elements) {
@@ -142,6 +141,8 @@ bool extend_one(DiagramGraph& g) {
 
 }  // namespace
 
-int reduce_three_terminal_branch_patterns(DiagramGraph& graph) { return reducer::repeat_step(graph, fold_one); }
+int reduce_three_terminal_branch_patterns(DiagramGraph& graph) {
+    return reducer::repeat_step(graph, fold_one_branch_pattern);
+}
 
 int extend_three_terminal_branch_patterns(DiagramGraph& graph) { return reducer::repeat_step(graph, extend_one); }
