@@ -17,7 +17,7 @@ namespace pf = pair_fact;
 namespace {
 
 // A text that may stand as a partner or third entry: not an end of the supply group, unmarked.
-bool usable(const TerminalIds& names, TerminalId t) {
+bool usable_in_paired_rule(const TerminalIds& names, TerminalId t) {
     return t != TerminalIds::kEmpty && names.element(t) != kSupplyGroup && !names.three_terminal(t);
 }
 
@@ -43,7 +43,7 @@ void scan_links_and_partners(const IdNodeList& nodes, RuleFacts& f) {
                 const TerminalId own = f.texts[(who ? ps::Ym : ps::Xm) + s];
                 if (!node_holds(n, own) || touches(n, f, who ? ps::Xm : ps::Ym)) continue;
                 const TerminalId c = get_other_entry_of_pair(own, n);
-                if (usable(*f.names, c)) f.texts[(who ? ps::yp : ps::xp) + s] = c;
+                if (usable_in_paired_rule(*f.names, c)) f.texts[(who ? ps::yp : ps::xp) + s] = c;
             }
     }
     for (int k = 0; k < 6; ++k) f.texts[ps::xf + k] = f.names->far_end(f.texts[ps::xp + k]);
@@ -76,7 +76,7 @@ void scan_third_entries(const IdNodeList& nodes, RuleFacts& f) {
                 const PairThirdEntry e = pair_third_entry(s, j);
                 if (missing_partner(e.a) || missing_partner(e.b)) continue;
                 const TerminalId c = find_third_entry_of_node(f.texts[e.a], f.texts[e.b], n);
-                if (usable(*f.names, c)) f.texts[ps::third + 12 * s + j] = c;
+                if (usable_in_paired_rule(*f.names, c)) f.texts[ps::third + 12 * s + j] = c;
             }
     }
 }

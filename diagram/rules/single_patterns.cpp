@@ -16,7 +16,7 @@ namespace s = single_slot;
 namespace {
 
 // A terminal that may stand in a rule: not an end of the supply group and not three-terminal.
-bool usable(const TerminalIds& names, TerminalId t) {
+bool usable_in_single_rule(const TerminalIds& names, TerminalId t) {
     return names.element(t) != kSupplyGroup && !names.three_terminal(t);
 }
 
@@ -33,7 +33,7 @@ void fill_element_facts(const IdNodeList& nodes, const std::string& x, RuleFacts
             const TerminalId own = f.texts[s::Xm + k];
             if (m.size() != 2 || !node_holds(m, own)) continue;
             const TerminalId c = get_other_entry_of_pair(own, m);
-            if (usable(names, c)) f.texts[s::pm + k] = c;
+            if (usable_in_single_rule(names, c)) f.texts[s::pm + k] = c;
         }
     for (int k = 0; k < 3; ++k) f.texts[s::pm_far + k] = names.far_end(f.texts[s::pm + k]);
 }
@@ -47,7 +47,8 @@ bool enter_group(const IdNodeList& nodes, const IdNode& n, const SingleGroup& g,
     IdNode rest = n;
     rest.erase(std::find(rest.begin(), rest.end(), attach));
     const TerminalId p = rest[0], q = rest[1];
-    if (p == TerminalIds::kEmpty || q == TerminalIds::kEmpty || !usable(names, p) || !usable(names, q)) return false;
+    if (p == TerminalIds::kEmpty || q == TerminalIds::kEmpty) return false;
+    if (!usable_in_single_rule(names, p) || !usable_in_single_rule(names, q)) return false;
     f.texts[s::P] = p;
     f.texts[s::Q] = q;
     f.texts[s::P_far] = names.far_end(p);
