@@ -16,6 +16,10 @@
 
 namespace area_pointer {
 
+// Two free spots of the canvas: where a part is made, and one for another part.
+inline constexpr int kAtX = 420, kAtY = 300;
+inline constexpr int kOtherX = 150, kOtherY = 520;
+
 inline CanvasWidget* canvas() { return control<CanvasWidget>(ctl::显示画板); }
 
 inline void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons held) {

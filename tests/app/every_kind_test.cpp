@@ -33,9 +33,6 @@ namespace {
 
 using namespace area_pointer;
 
-constexpr int kAtX = 420, kAtY = 300;  // where the part is made
-constexpr int kOtherX = 150, kOtherY = 520;
-
 // How a kind that no box places is made: from a placed kind, by a double click or by choosing
 // an entry of the category dialog.
 struct Conversion {

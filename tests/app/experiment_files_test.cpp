@@ -16,8 +16,6 @@
 
 namespace {
 
-void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
-
 // A supply and a lamp joined by one wire, with a note.
 void build_small_circuit() {
     ModelState& m = model();
@@ -66,7 +64,7 @@ TEST_F(FrameTest, SavedExperimentOpensAgainAfterANewOne) {
     const std::string before = serialise_circuit_text(Surface::ExperimentArea);
     const QString path = temp.filePath(QStringLiteral("串联"));  // the dialog adds ".aie"
     scripted->files = {path};
-    trigger("另存为");
+    trigger_action("另存为");
     ASSERT_EQ(scripted->shown.size(), 1u);
     EXPECT_EQ(scripted->shown[0].kind, QStringLiteral("save"));
     EXPECT_EQ(scripted->shown[0].text, QStringLiteral("保存实验文件："));
@@ -74,14 +72,14 @@ TEST_F(FrameTest, SavedExperimentOpensAgainAfterANewOne) {
     EXPECT_EQ(scripted->shown[0].default_extension, QStringLiteral("aie"));
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".aie")));
 
-    trigger("新建实验");
+    trigger_action("新建实验");
     EXPECT_TRUE(model().components.empty());
     EXPECT_TRUE(model().wires.empty());
     EXPECT_EQ(model().current_tool, "电源");
     EXPECT_EQ(model().undo_stack.size(), 1u);
 
     scripted->files = {path + QStringLiteral(".aie")};
-    trigger("打开");
+    trigger_action("打开");
     EXPECT_EQ(scripted->shown.back().text, QStringLiteral("打开实验文件："));
     EXPECT_EQ(scripted->shown.back().filter, QStringLiteral("电路实验文件(*.aie)|*.aie"));
     EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before);
@@ -95,11 +93,11 @@ TEST_F(FrameTest, SaveWritesToTheOpenedFileWithoutAsking) {
     build_small_circuit();
     const QString path = temp.filePath(QStringLiteral("a.aie"));
     scripted->files = {path};
-    trigger("保存");  // first save asks
+    trigger_action("保存");  // first save asks
     ASSERT_EQ(scripted->shown.size(), 1u);
     model().components.pop_back();
     QFile::remove(path);
-    trigger("保存");
+    trigger_action("保存");
     EXPECT_EQ(scripted->shown.size(), 1u) << "no second dialog";
     EXPECT_TRUE(QFile::exists(path));
 }
@@ -123,7 +121,7 @@ TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
         scripted->shown.clear();
         scripted->answers = {MsgAnswer::No};  // "不保存" to the unsaved changes
         scripted->files = {path};
-        trigger("打开");
+        trigger_action("打开");
         ASSERT_EQ(scripted->shown.size(), 3u) << path.toStdString();
         EXPECT_EQ(scripted->shown[2].kind, QStringLiteral("message"));
         EXPECT_FALSE(scripted->shown[2].text.isEmpty());
@@ -134,7 +132,7 @@ TEST_F(FrameTest, FilesThatCannotBeReadChangeNothing) {
     scripted->shown.clear();
     scripted->answers = {MsgAnswer::No};
     scripted->files = {};  // cancelled
-    trigger("打开");
+    trigger_action("打开");
     EXPECT_EQ(scripted->shown.size(), 2u);
     EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before);
 }
@@ -224,7 +222,7 @@ TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
     push_undo_snapshot();
 
     scripted->answers = {MsgAnswer::No};  // "不保存"
-    trigger("新建实验");
+    trigger_action("新建实验");
     EXPECT_TRUE(m.components.empty() && m.wires.empty() && m.annotations.empty() && m.arrows.empty());
     EXPECT_EQ(m.current_component, 0);
     EXPECT_EQ(m.multimeter_index, 0);
@@ -236,7 +234,7 @@ TEST_F(FrameTest, NewExperimentEmptiesTheAreaAndItsCounters) {
     EXPECT_EQ(m.component_box_offset, 0);
     EXPECT_EQ(m.current_tool, "电源");
     ASSERT_EQ(m.undo_stack.size(), 1u);
-    trigger("后退");
+    trigger_action("后退");
     EXPECT_TRUE(m.components.empty()) << "the replaced experiment does not come back";
 }
 
@@ -247,7 +245,7 @@ TEST_F(FrameTest, ANoteBeingTypedIsSavedWithTheExperiment) {
     note->setPlainText(QStringLiteral("电流方向"));
     const QString path = temp.filePath(QStringLiteral("note.aie"));
     scripted->files = {path};
-    trigger("保存");
+    trigger_action("保存");
     ASSERT_EQ(model().annotations.size(), 1u);
     EXPECT_FALSE(note->isVisible());
 
@@ -272,9 +270,9 @@ TEST_F(FrameTest, EveryWayOfEmptyingTheAreaLeavesTheBlankPanelOfAStart) {
     ASSERT_EQ(all_enabled(), "");
     const std::function<void()> ways[] = {[this] {
                                               scripted->answers = {MsgAnswer::No};  // "不保存"
-                                              trigger("新建实验");
+                                              trigger_action("新建实验");
                                           },
-                                          [] { trigger("后退"); }};
+                                          [] { trigger_action("后退"); }};
     for (const auto& empty_the_area : ways) {
         model().undo_stack.clear();
         push_undo_snapshot();  // the empty area

@@ -6,27 +6,26 @@
 #include "platform/controls.h"
 
 TEST_F(FrameTest, FileDialogsStartInTheFolderLastUsed) {
-    auto trigger = [](const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); };
     ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("课件")));
     const QString lesson = temp.filePath(QStringLiteral("课件"));
 
     scripted->files = {lesson + QStringLiteral("/串联.aie")};
-    trigger("另存为");
+    trigger_action("另存为");
     scripted->files = {};
-    trigger("保存图片");  // cancelled
+    trigger_action("保存图片");  // cancelled
     ASSERT_EQ(scripted->shown.size(), 2u);
     EXPECT_EQ(scripted->shown[1].start_path, lesson) << "the picture goes beside the experiment";
 
     ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("图片")));
     scripted->files = {temp.filePath(QStringLiteral("图片/电路.png"))};
-    trigger("保存图片");
+    trigger_action("保存图片");
     scripted->shown.clear();
-    trigger("打开");  // cancelled
+    trigger_action("打开");  // cancelled
     ASSERT_EQ(scripted->shown.size(), 1u);
     EXPECT_EQ(scripted->shown[0].start_path, temp.filePath(QStringLiteral("图片")));
 
     scripted->shown.clear();
-    trigger("另存为");  // the experiment's own file comes first
+    trigger_action("另存为");  // the experiment's own file comes first
     ASSERT_EQ(scripted->shown.size(), 1u);
     EXPECT_EQ(scripted->shown[0].start_path, lesson + QStringLiteral("/串联.aie"));
 

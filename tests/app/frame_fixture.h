@@ -2,6 +2,7 @@
 // A real main window, started offscreen, with scripted dialogs and an empty settings store.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include "app/frame_state.h"
 #include "app/main_window.h"
 #include "model/model_state.h"
+#include "panel/panel_state.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 
@@ -31,6 +34,9 @@ inline void clear_settings_store() {
     qputenv("EL_SETTINGS_DIR", own.path().toUtf8());
     QFile::remove(QDir(own.path()).filePath(QStringLiteral("设置信息.ifo")));
 }
+
+// Chooses the main window's menu command of that name, as a click on it does.
+inline void trigger_action(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
 
 // A supply and a lamp wired into one loop on the experiment area: a circuit the diagram draws.
 inline void put_supply_and_lamp() {
@@ -56,10 +62,12 @@ protected:
     }
     void TearDown() override { close_window(); }
 
-    // A fresh program start on the settings stored so far.
+    // A fresh program start on the settings stored so far: nothing an earlier window left in the
+    // panel's state (its show/hide-values picture, say) reaches the new one.
     void open_window() {
         reset_model_state();
         reset_frame_state();
+        reset_panel_state();
         auto d = std::make_unique<ScriptedDialogs>();
         scripted = d.get();
         install_dialogs(std::move(d));

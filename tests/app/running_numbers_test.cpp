@@ -20,11 +20,6 @@ namespace {
 
 using namespace area_pointer;
 
-constexpr int kAtX = 420, kAtY = 300;
-constexpr int kOtherX = 150, kOtherY = 520;
-
-void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
-
 // A file of the given parts, opened on a fresh area (its counters raised as the reader raises them).
 void open_parts(const QString& path, const std::vector<Component>& parts) {
     model().components = parts;
@@ -78,7 +73,7 @@ TEST_F(RunningNumbers, AKindAtTheBoundPlacesNothingAndTheFileStillOpens) {
         place(other, kOtherX, kOtherY);
         const std::string drawn = serialise_circuit_text(Surface::ExperimentArea);
 
-        trigger("保存");
+        trigger_action("保存");
         new_experiment();
         ASSERT_TRUE(load_experiment_file(path)) << "the saved drawing opens again";
         EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), drawn);
@@ -130,7 +125,7 @@ TEST_F(RunningNumbers, ALampCategoryChangeAtTheBoundKeepsThePart) {
     EXPECT_EQ(model().components[1].id_name, "温变电灯1");
     ASSERT_FALSE(scripted->shown.empty());
     EXPECT_EQ(scripted->shown.back().text, QStringLiteral("电灯的编号已经用到上限1000000，无法再添加新的电灯。"));
-    trigger("保存");
+    trigger_action("保存");
     new_experiment();
     EXPECT_TRUE(load_experiment_file(path));
 }
@@ -143,14 +138,14 @@ TEST_F(RunningNumbers, UndoOntoAnUnreadableSnapshotKeepsTheArea) {
     const std::string drawn = serialise_circuit_text(Surface::ExperimentArea);
     const QString path = temp.filePath(QStringLiteral("kept.aie"));
     scripted->files = {path};
-    trigger("保存");
+    trigger_action("保存");
 
     put_unreadable_snapshot_below_top(model().undo_stack,
                                       "电阻1000001■■0■电阻■0■0■10■20■0■5■0■0■0■0■13■0■0■0■0■‖");
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), drawn);
 
-    trigger("保存");
+    trigger_action("保存");
     std::string text, message;
     ASSERT_TRUE(read_drawing_file(path.toStdString(), Surface::ExperimentArea, text, message)) << message;
     EXPECT_EQ(text, drawn);

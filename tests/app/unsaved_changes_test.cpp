@@ -16,8 +16,6 @@
 
 namespace {
 
-void trigger(const char* name) { control<QAction>(QString::fromUtf8(name))->trigger(); }
-
 Component part(const char* id, const char* kind, int x) { return make_part(kind).id(id).at(x, 100).resistance(10); }
 
 // What the editor does when a part is placed: change the area, then push a snapshot.
@@ -39,23 +37,23 @@ TEST_F(FrameTest, TitleMarksUnsavedChangesUntilSavedOrUndoneToTheSavedState) {
     EXPECT_TRUE(experiment_modified());
 
     scripted->files = {temp.filePath(QStringLiteral("a.aie"))};
-    trigger("保存");
+    trigger_action("保存");
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("a.aie[*]")));
 
     model().components[0].x = 260;  // a move
     push_undo_snapshot();
     EXPECT_TRUE(window->isWindowModified());
-    trigger("后退");
+    trigger_action("后退");
     EXPECT_FALSE(window->isWindowModified()) << "undone back to what the file holds";
-    trigger("后退");
+    trigger_action("后退");
     EXPECT_TRUE(window->isWindowModified()) << "undone past the save: the file holds more";
 
     // Nothing modified: no question.
     scripted->files = {temp.filePath(QStringLiteral("a.aie"))};
-    trigger("打开");
+    trigger_action("打开");
     scripted->shown.clear();
-    trigger("新建实验");
+    trigger_action("新建实验");
     EXPECT_TRUE(scripted->shown.empty());
     EXPECT_TRUE(window->close());
 }
@@ -102,8 +100,8 @@ TEST_F(FrameTest, UnsavedChangesAskSaveDiscardOrCancelBeforeNewOpenAndClose) {
         if (c.path == Path::Open) scripted->files << other;
 
         bool closed = false;
-        if (c.path == Path::New) trigger("新建实验");
-        if (c.path == Path::Open) trigger("打开");
+        if (c.path == Path::New) trigger_action("新建实验");
+        if (c.path == Path::Open) trigger_action("打开");
         if (c.path == Path::Close) closed = window->close();
 
         ASSERT_FALSE(scripted->shown.empty()) << where;
@@ -160,7 +158,7 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
 
             const QString path_saved = temp.filePath(QStringLiteral("running%1.aie").arg(n++));
             scripted->files = {path_saved};
-            trigger("保存");
+            trigger_action("保存");
             EXPECT_FALSE(window->isWindowModified());
             for (int tick = 0; tick < 7; ++tick) animation_tick();
             EXPECT_FALSE(window->isWindowModified());
@@ -168,8 +166,8 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
 
             scripted->shown.clear();
             scripted->files = {path_saved};
-            if (path == Path::New) trigger("新建实验");
-            if (path == Path::Open) trigger("打开");
+            if (path == Path::New) trigger_action("新建实验");
+            if (path == Path::Open) trigger_action("打开");
             if (path == Path::Close) EXPECT_TRUE(window->close());
             for (const auto& shown : scripted->shown)
                 EXPECT_NE(shown.kind, QStringLiteral("message")) << "asked about a circuit that only ran: "
@@ -185,7 +183,7 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
     model().components = {motor};
     push_undo_snapshot();
     scripted->files = {temp.filePath(QStringLiteral("motor.aie"))};
-    trigger("保存");
+    trigger_action("保存");
     model().components[0].power_temperature_or_angle += 1;
     push_undo_snapshot();
     EXPECT_TRUE(window->isWindowModified());
