@@ -11,12 +11,11 @@
 #include "diagram/templates/template_registry.h"
 #include "model/terminal_names.h"
 #include "template_checks.h"
+#include "template_scene.h"
 
 namespace {
 
-constexpr double kUnitW = 96.0, kUnitH = 56.0;
-
-const std::vector<std::string> kCodes = {
+const std::vector<std::string> kPairedCodes = {
     "θ", "μ", "ν", "σ", "ι", "ξ", "τ", "η", "λ", "ρ", "κ", "π", "ο", "υ",           // Greek
     "а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л",                // ladders, stairs
     "м", "н", "о", "р", "с", "у", "х", "ш", "ь", "э", "ю",                          // a top line
@@ -34,55 +33,25 @@ const TableTemplate& block(const std::string& code) {
     return *t;
 }
 
-// One element of a code over stand-in members ("?" has no template: only their boxes show).
-struct Scene {
-    std::vector<VirtualComponent> table = {{"拟电源1", "?", {}, {}, 0, 1, 1}};
-    std::vector<std::string> members;
-    std::string name;
-    double wu = 0, hu = 0;
-
-    Scene(const std::string& code, const std::vector<double>& w, const std::vector<double>& h, double height = 0) {
-        const TableTemplate& t = block(code);
-        std::vector<double> env(tslot::first_let, 0.0);
-        for (size_t k = 0; k < t.three_terminal.size(); ++k) {
-            std::string n = "拟组件" + std::to_string(k + 2);
-            table.push_back({n, "?", {}, {}, 0, w[k], h[k]});
-            members.push_back(n + (t.three_terminal[k] ? "○" : "∧"));
-            env[tslot::w(static_cast<int>(k) + 1)] = w[k];
-            env[tslot::h(static_cast<int>(k) + 1)] = h[k];
-        }
-        wu = eval_template_expr(*t.natural_width, env.data());
-        hu = height > 0 ? height : eval_template_expr(*t.natural_height, env.data());
-        name = "拟组件" + std::to_string(t.three_terminal.size() + 2);
-        table.push_back({name, code, members, {"左", "左"}, 0, wu, hu});
+// Lines "L x1,y1 x2,y2", dots "D x,y", members "Mk x,y wxh lead L O" (two-terminal: "Mk∧ …").
+std::vector<std::string> picture(const NaturalElement& e, const std::string& mark) {
+    std::vector<std::string> out;
+    char buf[160];
+    for (const DiagramOp& op : e.draw(mark)) {
+        if (op.kind == DiagramOpKind::Line) std::snprintf(buf, sizeof buf, "L %d,%d %d,%d", op.x1, op.y1, op.x2, op.y2);
+        else if (op.kind == DiagramOpKind::Dot) std::snprintf(buf, sizeof buf, "D %d,%d", op.x1, op.y1);
+        else if (op.kind == DiagramOpKind::Member) {
+            std::string who;
+            for (size_t k = 0; k < e.m.size(); ++k)
+                if (strip_terminal_mark(e.m[k]) == strip_terminal_mark(op.terminal)) who = "M" + std::to_string(k + 1);
+            std::string mk = op.orientation.empty() ? op.terminal.substr(op.terminal.size() - 3) : "";
+            std::snprintf(buf, sizeof buf, "%s%s %d,%d %gx%g lead %d %s", who.c_str(), mk.c_str(), op.x1, op.y1, op.width,
+                          op.height, op.value, op.orientation.c_str());
+        } else continue;
+        out.push_back(buf);
     }
-    DiagramOps draw(const std::string& mark) const {
-        DiagramDrawInputs in;
-        in.element_table = &table;
-        DiagramOps ops;
-        draw_diagram_element(ops, in, name + mark, 0, 0, wu * kUnitW, hu * kUnitH);
-        return ops;
-    }
-    // Lines "L x1,y1 x2,y2", dots "D x,y", members "Mk x,y wxh lead L O" (two-terminal: "Mk∧ …").
-    std::vector<std::string> picture(const std::string& mark) const {
-        std::vector<std::string> out;
-        char buf[160];
-        for (const DiagramOp& op : draw(mark)) {
-            if (op.kind == DiagramOpKind::Line) std::snprintf(buf, sizeof buf, "L %d,%d %d,%d", op.x1, op.y1, op.x2, op.y2);
-            else if (op.kind == DiagramOpKind::Dot) std::snprintf(buf, sizeof buf, "D %d,%d", op.x1, op.y1);
-            else if (op.kind == DiagramOpKind::Member) {
-                std::string who;
-                for (size_t k = 0; k < members.size(); ++k)
-                    if (strip_terminal_mark(members[k]) == strip_terminal_mark(op.terminal)) who = "M" + std::to_string(k + 1);
-                std::string mk = op.orientation.empty() ? op.terminal.substr(op.terminal.size() - 3) : "";
-                std::snprintf(buf, sizeof buf, "%s%s %d,%d %gx%g lead %d %s", who.c_str(), mk.c_str(), op.x1, op.y1, op.width,
-                              op.height, op.value, op.orientation.c_str());
-            } else continue;
-            out.push_back(buf);
-        }
-        return out;
-    }
-};
+    return out;
+}
 
 }  // namespace
 
@@ -92,7 +61,7 @@ TEST(PairTemplates, EveryLeadJoinedToAnotherAndNoLineHangs) {
     std::mt19937 rng(1108);
     static const double steps[] = {1.0, 1.5, 2.0, 3.25, 6.5};
     std::uniform_int_distribution<int> pick(0, 4);
-    for (const std::string& code : kCodes) {
+    for (const std::string& code : kPairedCodes) {
         const TableTemplate& t = block(code);
         for (int sample = 0; sample < 60 && !HasFailure(); ++sample) {
             std::vector<double> w, h;
@@ -100,12 +69,12 @@ TEST(PairTemplates, EveryLeadJoinedToAnotherAndNoLineHangs) {
                 w.push_back(sample == 0 ? 1.0 : steps[pick(rng)]);
                 h.push_back(sample == 0 ? 1.0 : steps[pick(rng)]);
             }
-            Scene s(code, w, h);
+            NaturalElement s(code, w, h);
             for (const char* mark : {"∧", "∨"}) {
                 DiagramOps ops = s.draw(mark);
                 std::string label = code + mark + " sizes #" + std::to_string(sample);
-                for (const std::string& p : hanging_line_ends(ops, s.wu * kUnitW, s.hu * kUnitH)) ADD_FAILURE() << label << ": " << p;
-                DrawnElement e{s.name, "two", mark, 0, "", 0, 0, s.wu * kUnitW, s.hu * kUnitH, {}, s.members};
+                for (const std::string& p : hanging_line_ends(ops, s.W, s.H)) ADD_FAILURE() << label << ": " << p;
+                DrawnElement e{s.name, "two", mark, 0, "", 0, 0, s.W, s.H, {}, s.m};
                 for (const std::set<std::string>& g : joined_leads(e, ops)) {
                     EXPECT_GE(g.size(), 2u) << label << ": " << *g.begin() << " is joined to nothing";
                     EXPECT_FALSE(g.count(s.name + "∧") && g.count(s.name + "∨")) << label << ": the element's ends are shorted";
@@ -116,9 +85,9 @@ TEST(PairTemplates, EveryLeadJoinedToAnotherAndNoLineHangs) {
 }
 
 TEST(PairTemplates, OtherMarksDrawOnlyTheStubsOrNothing) {
-    for (const std::string& code : kCodes) {
-        Scene s(code, std::vector<double>(7, 1.0), std::vector<double>(7, 1.0));
-        std::vector<std::string> p = s.picture("◎");
+    for (const std::string& code : kPairedCodes) {
+        NaturalElement s(code, std::vector<double>(7, 1.0), std::vector<double>(7, 1.0));
+        std::vector<std::string> p = picture(s, "◎");
         if (code == "θ" || code == "μ") EXPECT_TRUE(s.draw("◎").empty()) << code << " draws nothing, not even its pen";
         else EXPECT_EQ(p.size(), 2u) << code << ": the two end stubs only";
     }
@@ -190,8 +159,8 @@ TEST(PairTemplates, WorkedLayouts) {
          {"L 216,140 312,140"}, {}},
     };
     for (const Case& c : cases) {
-        Scene s(c.code, c.w, c.h, c.height);
-        std::vector<std::string> p = s.picture(c.mark);
+        NaturalElement s(c.code, c.w, c.h, c.height);
+        std::vector<std::string> p = picture(s, c.mark);
         std::string all;
         for (const std::string& item : p) all += "\n  " + item;
         for (const std::string& want : c.has)

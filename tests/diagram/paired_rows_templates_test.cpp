@@ -10,11 +10,12 @@
 #include "diagram/templates/template_registry.h"
 #include "model/terminal_names.h"
 #include "template_checks.h"
+#include "template_scene.h"
 
 namespace {
 
-const char* const kCodes[] = {"ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ", "ㄊ", "ㄍ",
-                              "ㄐ", "ㄔ", "ㄗ", "ㄧ", "ㄛ", "ㄣ", "ㄇ", "ㄑ", "ㄕ", "ㄠ", "ㄘ", "ㄨ", "ㄌ"};
+const char* const kRowCodes[] = {"ㄅ", "ㄉ", "ˇ", "ˋ", "ㄓ", "ˊ", "˙", "ㄚ", "ㄞ", "ㄢ", "ㄦ", "ㄆ", "ㄊ", "ㄍ",
+                                 "ㄐ", "ㄔ", "ㄗ", "ㄧ", "ㄛ", "ㄣ", "ㄇ", "ㄑ", "ㄕ", "ㄠ", "ㄘ", "ㄨ", "ㄌ"};
 
 // One element of a code with stand-in members (a code without a template: only their boxes show),
 // drawn at its natural size at (0, 0).
@@ -61,14 +62,6 @@ struct Element {
         return nullptr;
     }
 };
-
-std::vector<std::string> described(const DiagramOps& ops, DiagramOpKind kind) {
-    std::vector<std::string> out;
-    for (const DiagramOp& op : ops)
-        if (op.kind == kind) out.push_back(describe_diagram_op(op));
-    return out;
-}
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // "{M1:l, M4:t, left end}, {M1:r, …}" as the lead names the drawing of e by "∧" joins.
 std::set<std::set<std::string>> joins_named(const Element& e, const std::string& text) {
@@ -157,18 +150,18 @@ TEST(PairedRowTemplates, EachCodeJoinsItsDesignedLeads) {
 }
 
 TEST(PairedRowTemplates, AnotherMarkDrawsTheTwoStubsOnly) {
-    for (const char* code : kCodes) {
+    for (const char* code : kRowCodes) {
         Element e(code, {}, {});
         ASSERT_NE(e.t, nullptr) << code;
         DiagramOps ops = e.draw("◎");
         int W = int(e.W()), mid = int(e.H() / 2);
-        EXPECT_EQ(described(ops, DiagramOpKind::Line),
+        EXPECT_EQ(of_kind(ops, DiagramOpKind::Line),
                   (std::vector<std::string>{"line 0," + std::to_string(mid) + " 24," + std::to_string(mid),
                                             "line " + std::to_string(W) + "," + std::to_string(mid) + " " +
                                                 std::to_string(W - 24) + "," + std::to_string(mid)}))
             << code;
-        EXPECT_TRUE(described(ops, DiagramOpKind::Member).empty()) << code;
-        EXPECT_TRUE(described(ops, DiagramOpKind::Dot).empty()) << code;
+        EXPECT_TRUE(of_kind(ops, DiagramOpKind::Member).empty()) << code;
+        EXPECT_TRUE(of_kind(ops, DiagramOpKind::Dot).empty()) << code;
     }
 }
 
@@ -185,8 +178,8 @@ TEST(PairedRowTemplates, MiddleRowAtTheCentreKeepsTheDotAtTheStub) {
         for (int end = 0; end < 2; ++end) {
             DiagramOps ops = e.draw(end ? "∨" : "∧");
             std::string x = std::to_string(rail[end]);
-            EXPECT_TRUE(has(described(ops, DiagramOpKind::Line), "line " + x + ",84 " + x + ",140")) << c.code << end;
-            EXPECT_TRUE(has(described(ops, DiagramOpKind::Dot), "dot " + x + ",84")) << c.code << end;
+            EXPECT_TRUE(has(of_kind(ops, DiagramOpKind::Line), "line " + x + ",84 " + x + ",140")) << c.code << end;
+            EXPECT_TRUE(has(of_kind(ops, DiagramOpKind::Dot), "dot " + x + ",84")) << c.code << end;
         }
     }
     // Third lead below: the left rail runs from the top member's centre to the middle row's centre,
@@ -197,7 +190,7 @@ TEST(PairedRowTemplates, MiddleRowAtTheCentreKeepsTheDotAtTheStub) {
         for (int end = 0; end < 2; ++end) {
             DiagramOps ops = e.draw(end ? "∨" : "∧");
             std::string top = std::to_string(end ? c.width - 24 : 24), bottom = std::to_string(end ? 24 : c.width - 24);
-            auto lines = described(ops, DiagramOpKind::Line), dots = described(ops, DiagramOpKind::Dot);
+            auto lines = of_kind(ops, DiagramOpKind::Line), dots = of_kind(ops, DiagramOpKind::Dot);
             EXPECT_TRUE(has(lines, "line " + top + ",28 " + top + ",84")) << c.code << end;
             EXPECT_TRUE(has(lines, "line " + bottom + ",140 " + bottom + ",84")) << c.code << end;
             EXPECT_TRUE(has(dots, "dot " + top + ",84") && has(dots, "dot " + bottom + ",84")) << c.code << end;
@@ -256,7 +249,7 @@ TEST(PairedRowTemplates, FillerLinesCloseNarrowRows) {
         std::string label = std::string(c.code) + " " + c.mark;
         Element narrow(c.code, c.narrow, {}), flush(c.code, c.flush, {});
         DiagramOps ops = narrow.draw(c.mark);
-        size_t extra = described(ops, DiagramOpKind::Line).size() - described(flush.draw(c.mark), DiagramOpKind::Line).size();
+        size_t extra = of_kind(ops, DiagramOpKind::Line).size() - of_kind(flush.draw(c.mark), DiagramOpKind::Line).size();
         EXPECT_EQ(extra, c.from == kNone ? 0u : 1u) << label;
         if (c.from == kNone) continue;
         const DiagramOp* from = narrow.box(ops, c.from);
@@ -296,7 +289,7 @@ TEST(PairedRowTemplates, AtAnySizeBoxesShareTheSpaceBetweenTheRailsAndNoLineHang
     std::mt19937 rng(119120125);
     const double steps[] = {1.0, 1.5, 2.0, 3.25, 6.5};
     std::uniform_int_distribution<int> pick(0, 4);
-    for (const char* code : kCodes)
+    for (const char* code : kRowCodes)
         for (int sample = 0; sample < 40; ++sample) {
             std::vector<double> w, h;
             for (int k = 0; k < 7; ++k) {

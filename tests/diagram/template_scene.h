@@ -38,14 +38,16 @@ struct Scene {
 };
 
 // One element of a table code over stand-in members M1 … Mn of the given sizes (units), orientations
-// 左 左, in a box of its natural size (96 × 56 pixels a unit) at 0, 0.
+// 左 左, in a box of its natural size (96 × 56 pixels a unit) at 0, 0; a height in units above 0
+// takes the natural height's place.
 struct NaturalElement {
     Scene s;
     std::vector<std::string> m;  // the members' entry terminals: "○" for three-terminal, "∧" else
     std::string name;
     double W = 0, H = 0;
 
-    NaturalElement(const std::string& code, const std::vector<double>& w, const std::vector<double>& h) {
+    NaturalElement(const std::string& code, const std::vector<double>& w, const std::vector<double>& h,
+                   double height = 0) {
         const TableTemplate* t = diagram_template_table().find(code);
         if (!t) throw std::runtime_error("no template for " + code);
         std::vector<double> env(tslot::first_let, 0.0);
@@ -54,7 +56,8 @@ struct NaturalElement {
             env[tslot::w(static_cast<int>(k) + 1)] = w[k];
             env[tslot::h(static_cast<int>(k) + 1)] = h[k];
         }
-        double wu = eval_template_expr(*t->natural_width, env.data()), hu = eval_template_expr(*t->natural_height, env.data());
+        const double wu = eval_template_expr(*t->natural_width, env.data());
+        const double hu = height > 0 ? height : eval_template_expr(*t->natural_height, env.data());
         W = wu * 96.0;
         H = hu * 56.0;
         name = s.element(code, m, {"左", "左"}, wu, hu);
