@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Surface kArea = Surface::ExperimentArea, kBoard = Surface::Board;
+constexpr Surface kFromArea = Surface::ExperimentArea, kFromBoard = Surface::Board;
 
 struct Drawn {
     std::string what;
@@ -21,7 +21,7 @@ struct Drawn {
     ThreeTerminalCase record;
     int side = 0;
     std::string orientation;
-    Surface source = kArea;
+    Surface source = kFromArea;
     int multimeter = 0;
 };
 
@@ -34,9 +34,11 @@ std::vector<Drawn> every_leaf() {
     for (auto [id, states] : two_ended)
         for (const char* mark : {"∧", "∨"})
             for (int state = 0; state < states; ++state)
-                for (Surface source : {kArea, kBoard}) out.push_back({id, std::string(id) + mark, state, {}, 0, {}, source, 0});
+                for (Surface source : {kFromArea, kFromBoard})
+                    out.push_back({id, std::string(id) + mark, state, {}, 0, {}, source, 0});
     for (int position : {1, 2, 7, 17})
-        for (const char* mark : {"∧", "∨"}) out.push_back({"多用表1", std::string("多用表1") + mark, 0, {}, 0, {}, kArea, position});
+        for (const char* mark : {"∧", "∨"})
+            out.push_back({"多用表1", std::string("多用表1") + mark, 0, {}, 0, {}, kFromArea, position});
     for (const char* id : {"双掷开关1", "变阻器1"})
         for (int case_no = 0; case_no <= 6; ++case_no)
             for (int flag : {0, 1})
@@ -46,10 +48,10 @@ std::vector<Drawn> every_leaf() {
                         if (case_no == 0) {
                             for (int side : {0, 1})
                                 for (const char* o : {"左", "右"})
-                                    out.push_back({id, std::string(id) + "○", state, record, side, o, kArea, 0});
+                                    out.push_back({id, std::string(id) + "○", state, record, side, o, kFromArea, 0});
                         } else {
                             for (const char* mark : {"∧", "∨"})
-                                out.push_back({id, std::string(id) + mark, state, record, 0, "左", kArea, 0});
+                                out.push_back({id, std::string(id) + mark, state, record, 0, "左", kFromArea, 0});
                         }
                     }
     return out;
