@@ -10,13 +10,11 @@
 namespace {
 
 // A burn whose lamp carried nearly all the current between its ends (the rest of the circuit
-// joins them through far more resistance) would make the rank-one update lose precision; the
-// circuit is solved afresh instead. A lamp that is the only link between two parts has 0.
+// joins them through far more resistance) would make the update lose precision; the circuit
+// is solved afresh instead. A lamp that is the only link between two parts has 0.
 constexpr double kLeastRemainingShare = 1e-3;
-// Lamps outside the batch are computed unless their bound stays this far (relative) below.
+// Lamps are computed unless their bound stays this far (relative) below the leading overload.
 constexpr double kBoundMargin = 1e-8;
-// How many of the lamps outside the batch are kept in order of their overload.
-constexpr size_t kSortedOthers = 64;
 
 // Circuits whose parts change with the solution are solved afresh after each burn.
 bool parts_follow_solution(const std::vector<Component>& components, const BuiltCircuit& circuit) {
@@ -31,11 +29,10 @@ bool parts_follow_solution(const std::vector<Component>& components, const Built
 
 }  // namespace
 
-LampBurnout::LampBurnout(const std::vector<Component>& components, const Evaluation& ev) {
+LampBurnout::LampBurnout(const std::vector<Component>& components, const Evaluation& ev, BurnoutPacing pacing) : pacing_(pacing) {
     lamp_of_.assign(components.size(), -1);
     if (!ev.solution.ok || !ev.circuit.shorted_supplies.empty() || parts_follow_solution(components, ev.circuit)) return;
     if (!system_.build(ev.circuit.netlist, ev.solution.piece)) return;
-    std::vector<double> volts;
     for (const BuiltElement& e : ev.circuit.elements) {
         if (e.role != ElementRole::Lamp) continue;
         const double rated = components[static_cast<size_t>(e.component)].rated_voltage_or_range;
@@ -52,80 +49,30 @@ LampBurnout::LampBurnout(const std::vector<Component>& components, const Evaluat
         lamp.fixed = system_.offset(a) - system_.offset(b);
         lamp_of_[static_cast<size_t>(e.component)] = static_cast<int>(lamps_.size());
         lamps_.push_back(lamp);
-        volts.push_back(element_voltage(ev, e));
     }
-    base_ = Eigen::Map<Eigen::VectorXd>(volts.data(), static_cast<Eigen::Index>(volts.size()));
-    following_ = true;
+    following_ = refresh();
 }
 
-double LampBurnout::volts_now(const Lamp& lamp, Eigen::Index q) const {
-    if (!shifted_) return base_(q);
-    const Eigen::Index slots = shift_.size();
-    return base_(q) + (x_.row(lamp.first_row).head(slots) - x_.row(lamp.second_row).head(slots)).dot(shift_.transpose());
+double LampBurnout::volts_now(const Lamp& lamp) {
+    return system_.row_voltage(lamp.first_row) - system_.row_voltage(lamp.second_row) + lamp.fixed;
 }
 
-void LampBurnout::choose_batch() {
-    // The lamps most overloaded now are the likeliest to burn next.
-    for (int q : batch_) lamps_[static_cast<size_t>(q)].slot = -1;
-    std::vector<std::pair<double, int>> candidates;
-    for (size_t q = 0; q < lamps_.size(); ++q)
-        if (!lamps_[q].burnt && lamps_[q].stamp >= 0)
-            candidates.emplace_back(std::fabs(base_(static_cast<Eigen::Index>(q))) / lamps_[q].rated, static_cast<int>(q));
-    const auto size = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(candidates.size()), MergedConductances::kColumns);
-    std::nth_element(candidates.begin(), candidates.begin() + size, candidates.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    batch_.clear();
-    for (std::ptrdiff_t k = 0; k < size; ++k) batch_.push_back(candidates[static_cast<size_t>(k)].second);
-    std::sort(batch_.begin(), batch_.end());
-    // Column `slot` carries a unit current through the place of the slot's lamp.
-    batch_stamps_.clear();
-    for (size_t slot = 0; slot < batch_.size(); ++slot) {
-        Lamp& lamp = lamps_[static_cast<size_t>(batch_[slot])];
-        lamp.slot = static_cast<int>(slot);
-        batch_stamps_.push_back(lamp.stamp);
-    }
-}
-
-bool LampBurnout::refactor() {
-    if (removed_unchecked_ && !system_.keeps_pieces()) return false;
-    removed_unchecked_ = false;
-    Eigen::VectorXd rows;
-    if (!system_.factorise() || !system_.solve_emfs(rows)) return false;
+bool LampBurnout::refresh() {
+    if (!system_.factorise()) return false;
+    order_.clear();
+    least_rating_ = std::numeric_limits<double>::infinity();
     for (size_t q = 0; q < lamps_.size(); ++q) {
-        const Lamp& lamp = lamps_[q];
-        base_(static_cast<Eigen::Index>(q)) = rows(lamp.first_row) - rows(lamp.second_row) + lamp.fixed;
+        Lamp& lamp = lamps_[q];
+        if (lamp.burnt) continue;
+        lamp.volts_then = volts_now(lamp);
+        order_.emplace_back(std::fabs(lamp.volts_then) / lamp.rated, static_cast<int>(q));
+        least_rating_ = std::min(least_rating_, lamp.rated);
     }
-    choose_batch();
-    system_.solve_units(x_, batch_stamps_);
-
-    const auto slots = static_cast<Eigen::Index>(batch_.size());
-    shift_ = Eigen::VectorXd::Zero(slots);
-    shifted_ = false;
-    combination_ = Eigen::MatrixXd::Identity(slots, slots);
-    at_batch_.resize(slots, slots);
-    batch_volts_.resize(slots);
-    for (Eigen::Index slot = 0; slot < slots; ++slot) {
-        const Lamp& lamp = lamps_[static_cast<size_t>(batch_[static_cast<size_t>(slot)])];
-        at_batch_.row(slot) = x_.row(lamp.first_row).head(slots) - x_.row(lamp.second_row).head(slots);
-        batch_volts_(slot) = base_(batch_[static_cast<size_t>(slot)]);
-    }
-    own_response_ = at_batch_.diagonal();
-    in_circuit_.assign(static_cast<size_t>(slots), 1);
-    others_.clear();
-    others_least_rating_ = std::numeric_limits<double>::infinity();
-    for (size_t q = 0; q < lamps_.size(); ++q) {
-        const Lamp& lamp = lamps_[q];
-        if (lamp.burnt || lamp.slot >= 0) continue;
-        others_.emplace_back(std::fabs(base_(static_cast<Eigen::Index>(q))) / lamp.rated, static_cast<int>(q));
-        others_least_rating_ = std::min(others_least_rating_, lamp.rated);
-    }
-    // Only the head is sorted: the bound rarely reaches further down.
-    const auto higher = [](const auto& a, const auto& b) { return a.first > b.first; };
-    sorted_others_ = std::min(others_.size(), kSortedOthers);
-    std::nth_element(others_.begin(), others_.begin() + static_cast<std::ptrdiff_t>(sorted_others_), others_.end(), higher);
-    std::sort(others_.begin(), others_.begin() + static_cast<std::ptrdiff_t>(sorted_others_), higher);
-    others_peak_ = others_.empty() ? 0.0 : others_.front().first;
-    stale_ = false;
+    sorted_ = first_ = 0;
+    drift_ = rounding_ = 0.0;
+    scanned_ = 0;
+    work_from_ = system_.factor_work();
+    full_solve_cost_ = pacing_.full_solve_weight * (system_.factor_entries() + static_cast<std::int64_t>(lamps_.size()));
     return true;
 }
 
@@ -135,98 +82,61 @@ bool LampBurnout::burn(int component) {
     Lamp& lamp = lamps_[static_cast<size_t>(q)];
     lamp.burnt = true;
     if (lamp.stamp < 0) return true;
-    system_.remove(lamp.stamp);
-    if (stale_ || lamp.slot < 0) {
-        removed_unchecked_ = stale_ = true;
-        return true;
-    }
-    // Taking conductance g out between the lamp's ends moves every voltage by g·v/δ times the
-    // response to a unit current there, δ = 1 − g·(that response across the lamp itself); the
-    // responses of the other batch lamps move likewise.
-    const Eigen::Index j = lamp.slot;
     const double g = system_.conductance(lamp.stamp);
-    const double share = 1.0 - g * at_batch_(j, j);
+    const double response = system_.response(lamp.stamp);
+    const double share = 1.0 - g * response;
     if (!(share >= kLeastRemainingShare)) return following_ = false;
-    const double amps = g * batch_volts_(j) / share;
-    shift_ += amps * combination_.col(j);
-    shifted_ = true;
-    batch_volts_ += amps * at_batch_.col(j);
-    in_circuit_[static_cast<size_t>(j)] = 0;
-    for (Eigen::Index k = 0; k < at_batch_.cols(); ++k) {
-        if (!in_circuit_[static_cast<size_t>(k)]) continue;
-        const double factor = g * at_batch_(j, k) / share;
-        combination_.col(k) += factor * combination_.col(j);
-        at_batch_.col(k) += factor * at_batch_.col(j);
-    }
+    // Its loss drives g·v / share through the lamp's place into the rest of the circuit, which
+    // moves no voltage further than response times that.
+    drift_ += std::fabs(g * volts_now(lamp) / share) * response;
+    rounding_ += 1.0 / share;
+    system_.remove(lamp.stamp);
     return true;
 }
 
-bool LampBurnout::fresh() {
-    if (following_ && stale_ && !refactor()) following_ = false;
-    return following_;
-}
-
-OverloadPick LampBurnout::pick_in_batch() const {
-    OverloadPick pick;
-    for (size_t slot = 0; slot < batch_.size(); ++slot)
-        if (in_circuit_[slot]) {
-            const Lamp& lamp = lamps_[static_cast<size_t>(batch_[slot])];
-            pick.consider(lamp.component, batch_volts_(static_cast<Eigen::Index>(slot)), lamp.rated);
+int LampBurnout::next_to_burn() {
+    if (!following_) return -1;
+    const std::int64_t work = system_.factor_work() - work_from_ + scanned_;
+    if ((rounding_ > pacing_.most_rounding || work > full_solve_cost_) && !refresh()) {
+        following_ = false;
+        return -1;
+    }
+    // Lamps in order of their overload at the last full solve: the scan stops at the first
+    // whose bound (that ratio plus the drift over the least rating) stays below the lead.
+    const auto higher = [](const auto& a, const auto& b) { return a.first > b.first; };
+    candidates_.clear();
+    double lead = 0.0;
+    for (size_t k = first_; k < order_.size(); ++k) {
+        if (k == sorted_) {
+            sorted_ = std::min(order_.size(), sorted_ + std::max<size_t>({pacing_.first_sorted, sorted_, 1}));
+            const auto from = order_.begin() + static_cast<std::ptrdiff_t>(k), to = order_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+            std::nth_element(from, to, order_.end(), higher);
+            std::sort(from, to, higher);
         }
-    return pick;
-}
-
-int LampBurnout::pick_with_others(const OverloadPick& in_batch, double drift) {
-    // Only the lamps outside the batch whose own bound reaches the limit are computed. The head
-    // of the list is in order of the ratio each had at the factorisation, so the scan stops at
-    // the first lamp there that the bound rules out.
-    const double limit = in_batch.lamp() >= 0 ? in_batch.ratio() * (1.0 - kBoundMargin) : 1.2;
-    scan_.clear();
-    for (size_t k = 0; k < others_.size(); ++k) {
-        const auto [ratio, q] = others_[k];
-        if (ratio + drift / others_least_rating_ < limit) {
-            if (k < sorted_others_) break;
+        const auto [ratio, q] = order_[k];
+        const Lamp& lamp = lamps_[static_cast<size_t>(q)];
+        if (lamp.burnt) {
+            if (k == first_) ++first_;
             continue;
         }
-        const Lamp& lamp = lamps_[static_cast<size_t>(q)];
-        if (!lamp.burnt && (std::fabs(base_(q)) + drift) / lamp.rated >= limit) scan_.push_back(q);
+        // Below 1.2 no lamp is overloaded.
+        const double limit = lead > 0.0 ? lead * (1.0 - kBoundMargin) : 1.2;
+        if (ratio + drift_ / least_rating_ < limit) break;
+        ++scanned_;
+        if ((std::fabs(lamp.volts_then) + drift_) / lamp.rated < limit) continue;
+        const double volts = volts_now(lamp);
+        candidates_.emplace_back(q, volts);
+        if (OverloadPick::overloaded(volts, lamp.rated)) lead = std::max(lead, std::fabs(volts) / lamp.rated);
     }
-    if (scan_.empty()) return in_batch.lamp();
-    for (int q : batch_)
-        if (!lamps_[static_cast<size_t>(q)].burnt) scan_.push_back(q);
     // The pick goes in list order, as the tie rule asks.
-    std::sort(scan_.begin(), scan_.end());
+    std::sort(candidates_.begin(), candidates_.end());
     OverloadPick pick;
-    for (int q : scan_) {
-        const Lamp& lamp = lamps_[static_cast<size_t>(q)];
-        const double volts = lamp.slot >= 0 ? batch_volts_(lamp.slot) : volts_now(lamp, q);
-        pick.consider(lamp.component, volts, lamp.rated);
-    }
+    for (const auto& [q, volts] : candidates_) pick.consider(lamps_[static_cast<size_t>(q)].component, volts, lamps_[static_cast<size_t>(q)].rated);
     return pick.lamp();
-}
-
-int LampBurnout::next_to_burn() {
-    if (!fresh()) return -1;
-    OverloadPick pick = pick_in_batch();
-    // Every lamp outside the batch stays below the bound; below 1.2 none is overloaded.
-    double drift = own_response_.dot(shift_.cwiseAbs());
-    const double bound = others_peak_ + drift / others_least_rating_;
-    const double limit = pick.lamp() >= 0 ? pick.ratio() * (1.0 - kBoundMargin) : 1.2;
-    if (bound < limit) return pick.lamp();
-    // Once the batch is used up, a fresh factorisation gives every voltage and the next batch.
-    if (pick.lamp() < 0 && std::find(in_circuit_.begin(), in_circuit_.end(), 1) == in_circuit_.end()) {
-        if (!refactor()) {
-            following_ = false;
-            return -1;
-        }
-        pick = pick_in_batch();
-        drift = 0.0;
-    }
-    return pick_with_others(pick, drift);
 }
 
 double LampBurnout::lamp_voltage(int component) {
     const int q = component >= 0 && component < static_cast<int>(lamp_of_.size()) ? lamp_of_[static_cast<size_t>(component)] : -1;
-    if (q < 0 || !fresh()) return std::numeric_limits<double>::quiet_NaN();
-    return volts_now(lamps_[static_cast<size_t>(q)], q);
+    if (q < 0 || !following_) return std::numeric_limits<double>::quiet_NaN();
+    return volts_now(lamps_[static_cast<size_t>(q)]);
 }

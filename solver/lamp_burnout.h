@@ -1,25 +1,41 @@
 #pragma once
 // Lamps burning out one after another, followed without building or solving the circuit
 // afresh after each burn: a burnt lamp only loses its resistor. The equations are factorised
-// once for a batch of the most overloaded lamps, together with the response to a unit current
-// through the place of each of them. The burn of one of them is a rank-one change
-// (Sherman–Morrison), worked out among the batch alone. The other lamps are held to a bound
-// on how far their voltages can have moved since (no lamp sees more than the batch lamp's own
-// response, as voltages in a resistor network lie between those where the current enters and
-// leaves); only when that bound does not rule them out are they computed.
+// once; each burn changes the factor in place (a rank-one change along the lamp's way up a
+// shallow elimination tree), so a burn and the voltage of any one lamp cost about the depth of
+// that tree, not the size of the circuit. Which lamp burns next is found without computing
+// every lamp: each burn moves no voltage further than it moves the one across the burnt lamp
+// itself (voltages in a resistor network lie between those where a current enters and leaves),
+// so a lamp whose voltage at the last full solve plus all those moves stays below the leading
+// overload cannot be next. When the lamps that bound leaves open have cost about as much as a
+// full solve, or the updates may have gathered rounding error, the circuit is factorised afresh.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "model/records.h"
 #include "solver/evaluation.h"
 #include "solver/merged_conductances.h"
-#include "solver/overload.h"
+
+// When a run of burns is factorised afresh and how much of the lamp list is sorted at first;
+// tests move them to reach each boundary often.
+struct BurnoutPacing {
+    // A fresh factorisation with its full solve costs about this many times the factor's
+    // entries in the single updates and voltages it saves.
+    std::int64_t full_solve_weight = 4;
+    // Updates are followed by a fresh factorisation before their rounding could reach about
+    // 1e-16 times this (each one's 1 / remaining share is the most it can magnify the error
+    // it adds).
+    double most_rounding = 1e4;
+    // The sorted head of the list doubles when a pick reaches its end.
+    size_t first_sorted = 64;
+};
 
 class LampBurnout {
 public:
     // Starts from a solved circuit. Circuits whose parts change with the solution (diodes, a
     // temperature lamp) or with a piece that could not be solved are not followed.
-    LampBurnout(const std::vector<Component>& components, const Evaluation& ev);
+    LampBurnout(const std::vector<Component>& components, const Evaluation& ev, BurnoutPacing pacing = {});
     bool following() const { return following_; }
     // Takes a lamp out. False when its loss cannot be followed here (it cuts a piece in two,
     // or the update would lose precision): the circuit must then be solved afresh.
@@ -38,42 +54,30 @@ private:
         int first_row = 0;
         int second_row = 0;
         double fixed = 0.0;  // EMF part of its voltage
-        int slot = -1;       // its place in the batch while it is there
+        double volts_then = 0.0;  // at the last full solve
         bool burnt = false;
     };
 
-    bool fresh();
-    bool refactor();
-    void choose_batch();
-    double volts_now(const Lamp& lamp, Eigen::Index q) const;
-    OverloadPick pick_in_batch() const;
-    // The pick among the batch and the lamps outside it that `drift` (the bound on how far
-    // their voltages moved) could have brought to the batch's pick.
-    int pick_with_others(const OverloadPick& in_batch, double drift);
+    bool refresh();
+    double volts_now(const Lamp& lamp);
 
+    BurnoutPacing pacing_;
     MergedConductances system_;
     std::vector<Lamp> lamps_;
     std::vector<int> lamp_of_;  // per component, or -1
     bool following_ = false;
-    bool stale_ = true;               // the batch must be solved afresh before use
-    bool removed_unchecked_ = false;  // a resistor went without a rank-one update
-    // The voltages now are base_ plus the responses in x_ (per batch slot) times shift_.
-    Eigen::VectorXd base_;
-    MergedConductances::Block x_;
-    Eigen::VectorXd shift_;
-    bool shifted_ = false;  // a burn moved the voltages since the factorisation
-    std::vector<int> batch_;        // lamps, in list order; slot = place here
-    std::vector<int> batch_stamps_;  // their places in the matrix
-    std::vector<char> in_circuit_;  // per slot: not yet burnt
-    Eigen::MatrixXd combination_;   // per slot: its response now, in x_'s columns
-    Eigen::MatrixXd at_batch_;      // that response across each batch lamp
-    Eigen::VectorXd batch_volts_;   // per slot: voltage now
-    Eigen::VectorXd own_response_;  // per slot: x_'s column across its own lamp
-    // Outside the batch: the largest overload ratio at the factorisation and the smallest rating.
-    double others_peak_ = 0.0;
-    double others_least_rating_ = 0.0;
-    // Their ratio then and index; the first sorted_others_ highest first, the rest below them.
-    std::vector<std::pair<double, int>> others_;
-    size_t sorted_others_ = 0;
-    std::vector<int> scan_;                       // lamps whose voltage a pick computes
+    // Since the last full solve: how far any voltage can have moved, the rounding the updates
+    // may have added (Σ 1 / remaining share), and the work spent, against a full solve's.
+    double drift_ = 0.0;
+    double rounding_ = 0.0;
+    std::int64_t work_from_ = 0;
+    std::int64_t scanned_ = 0;
+    std::int64_t full_solve_cost_ = 0;
+    // Lamps not burnt at the last full solve: their overload ratio then and index, the first
+    // sorted_ highest first, the rest below them; the first first_ of those have burnt since.
+    std::vector<std::pair<double, int>> order_;
+    size_t sorted_ = 0;
+    size_t first_ = 0;
+    double least_rating_ = 0.0;  // among them
+    std::vector<std::pair<int, double>> candidates_;  // lamp and voltage now
 };

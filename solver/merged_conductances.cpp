@@ -1,12 +1,10 @@
 #include "solver/merged_conductances.h"
 
 #include <algorithm>
-#include <cstring>
-#include <numeric>
-#include <tuple>
 #include <utility>
 
 #include "model/names/union_find.h"
+#include "solver/nested_dissection.h"
 
 namespace {
 
@@ -50,7 +48,6 @@ bool merge_sources(const Netlist& net, std::vector<int>& group, std::vector<doub
 
 bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece) {
     std::vector<int> group;
-    row_start_.clear();
     if (!merge_sources(net, group, offset_)) return false;
     // Unknowns: every group but the one holding its piece's lowest node (the reference).
     std::vector<int> unknown_of_group(static_cast<size_t>(net.node_count), -1);
@@ -75,8 +72,8 @@ bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece
         stamps_.push_back(s);
     }
 
-    // The unknowns are kept in the order the factor eliminates them (fill-reducing, chosen
-    // once), so factorising and solving need no permuting.
+    // The unknowns are kept in the order the factor eliminates them (a shallow elimination
+    // tree, chosen once), so factorising and solving need no permuting.
     auto set_pattern = [&] {
         std::vector<Eigen::Triplet<double>> entries;
         for (const Stamp& s : stamps_)
@@ -87,12 +84,16 @@ bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece
     };
     set_pattern();
     std::vector<int> row_of_unknown(static_cast<size_t>(unknowns_) + 1);
-    std::iota(row_of_unknown.begin(), row_of_unknown.end(), 0);
-    if (unknowns_ > 0) {
-        Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> inverse;
-        Eigen::AMDOrdering<int>()(matrix_, inverse);
-        const Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> order = inverse.inverse();
-        for (int u = 0; u < unknowns_; ++u) row_of_unknown[static_cast<size_t>(u)] = order.indices()[u];
+    row_of_unknown[static_cast<size_t>(unknowns_)] = unknowns_;
+    {
+        std::vector<int> start(1, 0), adjacent;
+        for (int j = 0; j < unknowns_; ++j) {
+            for (SpMat::InnerIterator it(matrix_, j); it; ++it)
+                if (it.index() != j) adjacent.push_back(static_cast<int>(it.index()));
+            start.push_back(static_cast<int>(adjacent.size()));
+        }
+        const std::vector<int> order = nested_dissection_order(start, adjacent);
+        for (int k = 0; k < unknowns_; ++k) row_of_unknown[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
     }
     for (Stamp& s : stamps_) {
         s.first = row_of_unknown[static_cast<size_t>(s.first)];
@@ -114,99 +115,62 @@ bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece
         s.slots[3] = slot(s.second, s.first);
     }
     if (unknowns_ > 0) {
-        factor_.analyzePattern(matrix_);
-        if (factor_.info() != Eigen::Success) return false;
+        sparse_.analyzePattern(matrix_);
+        if (sparse_.info() != Eigen::Success) return false;
     }
-    pieces_ = count_pieces();
+    factorised_ = false;
     return true;
 }
 
-int MergedConductances::count_pieces() const {
-    // The references all share the last row, so a part that a lost resistor cut off from its
-    // reference shows as one more piece.
-    UnionFind joined(unknowns_ + 1);
-    int pieces = unknowns_ + 1;
-    for (const Stamp& s : stamps_)
-        if (!s.removed && joined.unite(s.first, s.second)) --pieces;
-    return pieces;
+void MergedConductances::stamp(const Stamp& s, double sign) {
+    double* values = matrix_.valuePtr();
+    const double g = sign * s.conductance;
+    const double signs[4] = {g, g, -g, -g};
+    for (int k = 0; k < 4; ++k)
+        if (s.slots[k] >= 0) values[s.slots[k]] += signs[k];
+    drive_(s.first) -= g * s.fixed;
+    drive_(s.second) += g * s.fixed;
 }
 
-bool MergedConductances::keeps_pieces() const { return count_pieces() == pieces_; }
+void MergedConductances::remove(int stamp_index) {
+    Stamp& s = stamps_[static_cast<size_t>(stamp_index)];
+    if (s.removed) return;
+    s.removed = true;
+    if (!factorised_) return;
+    stamp(s, -1.0);
+    // The EMF part of the currents goes with it: b + g·fixed·z.
+    factor_.remove(s.first, s.second, s.conductance, s.conductance * s.fixed);
+}
 
 bool MergedConductances::factorise() {
     // The conductances left, stamped in a fixed order, and the currents the EMFs drive.
-    double* values = matrix_.valuePtr();
-    std::fill(values, values + matrix_.nonZeros(), 0.0);
+    std::fill(matrix_.valuePtr(), matrix_.valuePtr() + matrix_.nonZeros(), 0.0);
     drive_ = Eigen::VectorXd::Zero(unknowns_ + 1);
-    for (const Stamp& s : stamps_) {
-        if (s.removed) continue;
-        const double g = s.conductance;
-        const double signs[4] = {g, g, -g, -g};
-        for (int k = 0; k < 4; ++k)
-            if (s.slots[k] >= 0) values[s.slots[k]] += signs[k];
-        drive_(s.first) -= g * s.fixed;
-        drive_(s.second) += g * s.fixed;
+    for (const Stamp& s : stamps_)
+        if (!s.removed) stamp(s, 1.0);
+    factorised_ = false;
+    if (unknowns_ > 0) {
+        sparse_.factorize(matrix_);
+        if (sparse_.info() != Eigen::Success) return false;
+        factor_.load(sparse_.matrixL().nestedExpression(), sparse_.vectorD(), drive_.head(unknowns_));
+    } else {
+        factor_.load(SpMat(), Eigen::VectorXd(), Eigen::VectorXd());
     }
-    if (unknowns_ == 0) return true;
-    factor_.factorize(matrix_);
-    if (factor_.info() != Eigen::Success) return false;
-    // The factor's pattern follows from the matrix's alone, which never changes.
-    if (row_start_.empty()) index_rows();
-    return true;
+    factorised_ = true;
+    Eigen::VectorXd volts;
+    return solve_emfs(volts);
 }
 
-void MergedConductances::index_rows() {
-    const SpMat& l = factor_.matrixL().nestedExpression();
-    row_start_.assign(static_cast<size_t>(unknowns_) + 1, 0);
-    for (int j = 0; j < unknowns_; ++j)
-        for (SpMat::InnerIterator it(l, j); it; ++it) ++row_start_[static_cast<size_t>(it.index()) + 1];
-    for (int i = 0; i < unknowns_; ++i) row_start_[static_cast<size_t>(i) + 1] += row_start_[static_cast<size_t>(i)];
-    row_column_.resize(static_cast<size_t>(row_start_.back()));
-    row_value_.resize(row_column_.size());
-    std::vector<int> next(row_start_.begin(), row_start_.end() - 1);
-    for (int j = 0; j < unknowns_; ++j)
-        for (SpMat::InnerIterator it(l, j); it; ++it) {
-            const int k = next[static_cast<size_t>(it.index())]++;
-            row_column_[static_cast<size_t>(k)] = j;
-            row_value_[static_cast<size_t>(k)] = static_cast<int>(&it.value() - l.valuePtr());
-        }
+double MergedConductances::response(int stamp_index) {
+    const Stamp& s = stamps_[static_cast<size_t>(stamp_index)];
+    return factor_.response(s.first, s.second);
 }
 
-bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) const {
+bool MergedConductances::solve_emfs(Eigen::VectorXd& volts) {
     volts = Eigen::VectorXd::Zero(unknowns_ + 1);
     if (unknowns_ == 0) return true;
-    volts.head(unknowns_) = factor_.solve(drive_.head(unknowns_));
-    return plausible_solution(matrix_, volts.head(unknowns_), drive_.head(unknowns_));
-}
-
-void MergedConductances::solve_units(Block& x, const std::vector<int>& stamps) const {
-    x.resize(unknowns_ + 1, kColumns);
-    x.row(unknowns_).setZero();
-    if (unknowns_ == 0) return;
-    // The unit currents, by row.
-    std::vector<std::tuple<int, int, double>> units;
-    for (size_t c = 0; c < stamps.size(); ++c) {
-        const Stamp& s = stamps_[static_cast<size_t>(stamps[c])];
-        units.emplace_back(s.first, static_cast<int>(c), 1.0);
-        units.emplace_back(s.second, static_cast<int>(c), -1.0);
-    }
-    std::sort(units.begin(), units.end());
-    // x = A⁻¹ b with A = L D Lᵀ, row by row so that every column goes along at once: each row
-    // is worked out whole from those before it (L row by row), then from those after it.
-    const SpMat& l = factor_.matrixL().nestedExpression();
-    const double* values = l.valuePtr();
-    auto unit = units.begin();
-    using Row = Eigen::Matrix<double, 1, kColumns>;
-    for (int i = 0; i < unknowns_; ++i) {
-        Row row = Row::Zero();
-        for (; unit != units.end() && std::get<0>(*unit) == i; ++unit) row(std::get<1>(*unit)) += std::get<2>(*unit);
-        for (int k = row_start_[static_cast<size_t>(i)]; k < row_start_[static_cast<size_t>(i) + 1]; ++k)
-            row -= values[row_value_[static_cast<size_t>(k)]] * x.row(row_column_[static_cast<size_t>(k)]);
-        x.row(i) = row;
-    }
-    const Eigen::VectorXd& d = factor_.vectorD();
-    for (Eigen::Index j = unknowns_ - 1; j >= 0; --j) {
-        x.row(j) /= d(j);
-        for (SpMat::InnerIterator it(l, j); it; ++it) x.row(j) -= it.value() * x.row(it.index());
-    }
+    Eigen::VectorXd x;
+    factor_.solve(x);
+    volts.head(unknowns_) = x;
+    return plausible_solution(matrix_, x, drive_.head(unknowns_));
 }

@@ -2,41 +2,46 @@
 // The nodal equations of a netlist with the nodes that sources join merged into one unknown
 // each (their voltages differ by the fixed EMFs). What is left is a conductance matrix, positive
 // definite once each piece's reference is left out, so it is factorised by LDLᵀ without
-// pivoting; resistors can be taken out and the matrix factorised again in the same pattern.
+// pivoting, in an order with a shallow elimination tree. Resistors can be taken out: once
+// factorised, the factor follows each loss in place, and the voltages stay at hand row by row.
 #include <Eigen/SparseCholesky>
+#include <cstdint>
 #include <vector>
 
 #include "solver/nodal_solver.h"
+#include "solver/updatable_ldlt.h"
 
 class MergedConductances {
 public:
-    // Unit currents and the voltages they give, one row per unknown in the factor's order plus
-    // a last row that stays 0 V for the pieces' references.
-    static constexpr int kColumns = 32;
-    using Block = Eigen::Matrix<double, Eigen::Dynamic, kColumns, Eigen::RowMajor>;
-
     // `piece` gives each node's piece as the nodal solver found it (its lowest node). False
     // when sources close a loop.
     bool build(const Netlist& net, const std::vector<int>& piece);
+    // The unknown a node belongs to; unknowns() for the pieces' references (0 V).
     int row(int node) const { return row_of_node_[static_cast<size_t>(node)]; }
+    int unknowns() const { return unknowns_; }
     // V(node) − V(row(node)).
     double offset(int node) const { return offset_[static_cast<size_t>(node)]; }
     // The netlist resistor's place in the matrix; -1 when both its ends share a row (its
     // voltage is fixed by EMFs and its loss changes nothing else).
     int stamp_of(int resistor) const { return stamp_of_[static_cast<size_t>(resistor)]; }
     double conductance(int stamp) const { return stamps_[static_cast<size_t>(stamp)].conductance; }
-    void remove(int stamp) { stamps_[static_cast<size_t>(stamp)].removed = true; }
-    // True while taking resistors out has cut no piece in two.
-    bool keeps_pieces() const;
-    // Factorises what is left; false when that fails.
-    bool factorise();
-    // The voltage of every row (the last one 0) that the EMFs give; false when the residual
+    // Takes the resistor out; once factorised, the factor and the voltages follow in place.
+    void remove(int stamp);
+    // Factorises what is left and solves for the EMFs; false when that fails or the residual
     // is far above rounding error.
-    bool solve_emfs(Eigen::VectorXd& volts) const;
-    // Sets x to the voltages that a unit current through each stamp's place (in at its first
-    // end) gives, a column per stamp in the order given, the further columns 0. At most
-    // kColumns stamps; whatever x held before does not matter.
-    void solve_units(Block& x, const std::vector<int>& stamps) const;
+    bool factorise();
+    // After factorise: the voltage between the stamp's ends that a unit current through its
+    // place (in at its first end) gives, i.e. the resistance the rest of the circuit offers there.
+    double response(int stamp);
+    // After factorise: the voltage of a row now, 0 for the references.
+    double row_voltage(int row) { return factor_.value(row); }
+    // After factorise: every row's voltage now (the last one 0); false when the residual is far
+    // above rounding error.
+    bool solve_emfs(Eigen::VectorXd& volts);
+    // Entries of the factor gone through by updates and voltages since it was built, and the
+    // factor's size: what a fresh factorisation costs against them.
+    std::int64_t factor_work() const { return factor_.visited(); }
+    std::int64_t factor_entries() const { return factor_.entries(); }
 
 private:
     using SpMat = Eigen::SparseMatrix<double>;
@@ -48,21 +53,17 @@ private:
         int slots[4] = {-1, -1, -1, -1};  // first-first, second-second, first-second, second-first
         bool removed = false;
     };
-    int count_pieces() const;
-    void index_rows();
+    // Adds the stamp's conductance, times `sign`, to the matrix and its currents to the drive.
+    void stamp(const Stamp& s, double sign);
 
     int unknowns_ = 0;
     std::vector<int> row_of_node_;
     std::vector<double> offset_;
     std::vector<int> stamp_of_;
     std::vector<Stamp> stamps_;
-    int pieces_ = 0;
-    SpMat matrix_;
-    Eigen::SimplicialLDLT<SpMat, Eigen::Upper, Eigen::NaturalOrdering<int>> factor_;
+    SpMat matrix_;  // what is left, kept up to date with every removal
+    Eigen::SimplicialLDLT<SpMat, Eigen::Upper, Eigen::NaturalOrdering<int>> sparse_;
     Eigen::VectorXd drive_;  // the currents the EMFs drive into each row
-    // The factor's lower triangle row by row (column and place of each value), for solving
-    // the unit currents front to back without clearing the block first.
-    std::vector<int> row_start_;
-    std::vector<int> row_column_;
-    std::vector<int> row_value_;
+    UpdatableLdlt factor_;
+    bool factorised_ = false;
 };

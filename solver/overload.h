@@ -11,10 +11,11 @@
 
 class OverloadPick {
 public:
+    static bool overloaded(double volts, double rated) { return std::fabs(volts) - 1.2 * rated > kTolerance; }
     // Offers a lamp with its voltage and a usable rating, in list order.
     void consider(int component, double volts, double rated) {
+        if (!overloaded(volts, rated)) return;
         const double u = std::fabs(volts);
-        if (u - 1.2 * rated <= kTolerance) return;
         // u / rated > volts_ / rated_ beyond a tie, without dividing (both ratings are positive).
         if (lamp_ < 0 || u * rated_ > volts_ * rated * (1.0 + kSameOverload)) {
             lamp_ = component;

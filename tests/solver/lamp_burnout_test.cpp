@@ -1,9 +1,11 @@
 // Lamps that burn out one after another, followed on the circuit built once, against a fresh
 // build and solve after every burn: the same voltages, the same lamp burning next, and the same
-// readings at the end.
+// readings at the end; also with the fresh factorisations and the sorting of the lamp list
+// paced to fall at every possible place.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,28 @@ Experiment equal_branches() {
     return e;
 }
 
+// Equal lamps behind equal resistances made up differently (3 Ω whole, 1 + 2 Ω, 1 + 1 + 1 Ω),
+// listed out of step with those makeups: every round they tie, with voltages that differ only
+// by rounding, and the first listed of the highest burns.
+Experiment rounded_ties() {
+    Experiment e;
+    e.add(supply(24.0, 0.4));
+    const std::vector<std::vector<double>> makeups = {{3.0}, {1.0, 2.0}, {1.0, 1.0, 1.0}, {2.0, 1.0}};
+    int resistors = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string id = "电灯" + std::to_string(k);
+        e.add(lamp(id, 30.0, 3.0));
+        std::string from = "电源1∧";
+        for (double ohms : makeups[static_cast<size_t>(k * 7 % 4)]) {
+            const std::string r = "电阻" + std::to_string(++resistors);
+            e.add(resistor(r, ohms)).wire(from, r + "∧");
+            from = r + "∨";
+        }
+        e.wire(from, id + "∧").wire(id + "∨", "电源1∨");
+    }
+    return e;
+}
+
 // Lamps fed through a resistance far above their own: when the last one goes, its place held
 // nearly all the conductance between its ends, which a rank-one update cannot follow precisely.
 Experiment high_voltage_feed() {
@@ -115,7 +139,23 @@ std::vector<Case> cases() {
         {"sources and bank", sources_and_bank(), 8, true},
         {"two pieces", two_pieces(), 8, true},
         {"equal branches", equal_branches(), 3, true},
+        {"rounded ties", rounded_ties(), 9, true},
         {"high-voltage feed", high_voltage_feed(), 2, false},
+    };
+}
+
+struct Paced {
+    std::string name;
+    BurnoutPacing pacing;
+};
+
+std::vector<Paced> pacings() {
+    constexpr std::int64_t kNever = std::int64_t{1} << 40;
+    return {
+        {"as shipped", {}},
+        {"afresh before every pick", {0, 1e4, 64}},
+        {"one factorisation, list sorted a lamp at a time", {kNever, 1e300, 1}},
+        {"afresh once the rounding passes 3", {kNever, 3.0, 2}},
     };
 }
 
@@ -139,40 +179,41 @@ std::vector<int> burn_afresh(std::vector<Component>& parts, const std::vector<Wi
 }  // namespace
 
 TEST(LampBurnout, EveryBurnGivesTheVoltagesAndNextLampOfAFreshSolve) {
-    for (Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        std::vector<Component> parts = c.experiment.parts;
-        Evaluation ev = solve_afresh(parts, c.experiment.wires);
-        int lamp = worst_overloaded_lamp(parts, ev);
-        ASSERT_GE(lamp, 0);
-        LampBurnout burnout(parts, ev);
-        ASSERT_TRUE(burnout.following());
-        int burns = 0;
-        bool followed = true;
-        while (lamp >= 0) {
-            ++burns;
-            parts[static_cast<size_t>(lamp)].state = 7;
-            ev = solve_afresh(parts, c.experiment.wires);
-            const int fresh_next = worst_overloaded_lamp(parts, ev);
-            if (!burnout.burn(lamp)) {
-                followed = false;
+    for (const Paced& paced : pacings())
+        for (Case& c : cases()) {
+            SCOPED_TRACE(paced.name + ": " + c.name);
+            std::vector<Component> parts = c.experiment.parts;
+            Evaluation ev = solve_afresh(parts, c.experiment.wires);
+            int lamp = worst_overloaded_lamp(parts, ev);
+            ASSERT_GE(lamp, 0);
+            LampBurnout burnout(parts, ev, paced.pacing);
+            ASSERT_TRUE(burnout.following());
+            int burns = 0;
+            bool followed = true;
+            while (lamp >= 0) {
+                ++burns;
+                parts[static_cast<size_t>(lamp)].state = 7;
+                ev = solve_afresh(parts, c.experiment.wires);
+                const int fresh_next = worst_overloaded_lamp(parts, ev);
+                if (!burnout.burn(lamp)) {
+                    followed = false;
+                    lamp = fresh_next;
+                    continue;
+                }
+                ASSERT_EQ(burnout.next_to_burn(), fresh_next) << "after " << burns << " burns";
+                for (const BuiltElement& e : ev.circuit.elements) {
+                    if (e.role != ElementRole::Lamp) continue;
+                    const double fresh = element_voltage(ev, e);
+                    const double followed_volts = burnout.lamp_voltage(e.component);
+                    if (std::isnan(followed_volts) && fresh == 0.0) continue;  // a lamp that cannot burn
+                    EXPECT_NEAR(followed_volts, fresh, 1e-9 * std::max(1.0, std::fabs(fresh)))
+                        << "after " << burns << " burns, " << parts[static_cast<size_t>(e.component)].id_name;
+                }
                 lamp = fresh_next;
-                continue;
             }
-            for (const BuiltElement& e : ev.circuit.elements) {
-                if (e.role != ElementRole::Lamp) continue;
-                const double fresh = element_voltage(ev, e);
-                const double followed_volts = burnout.lamp_voltage(e.component);
-                if (std::isnan(followed_volts) && fresh == 0.0) continue;  // a lamp that cannot burn
-                EXPECT_NEAR(followed_volts, fresh, 1e-9 * std::max(1.0, std::fabs(fresh)))
-                    << "after " << burns << " burns, " << parts[static_cast<size_t>(e.component)].id_name;
-            }
-            ASSERT_EQ(burnout.next_to_burn(), fresh_next) << "after " << burns << " burns";
-            lamp = fresh_next;
+            EXPECT_EQ(burns, c.burns);
+            EXPECT_EQ(followed, c.followed);
         }
-        EXPECT_EQ(burns, c.burns);
-        EXPECT_EQ(followed, c.followed);
-    }
 }
 
 TEST(LampBurnout, AnalysisBurnsInTheOrderAndReadsAsAFreshSolve) {
