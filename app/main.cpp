@@ -6,8 +6,10 @@
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "model/model_state.h"
+#include "platform/freed_memory.h"
 
 int main(int argc, char** argv) {
+    keep_freed_memory();
     // The font configuration is read on a thread of its own while Qt connects to the display;
     // the first text the window lays out would wait for it otherwise (Qt's own call then finds
     // it read).

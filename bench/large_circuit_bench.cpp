@@ -1,8 +1,8 @@
 // Large experiments: open (read the experiment text) and solve a 2000-part chain, ladders of
 // 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows with the lamps),
 // one solve of an 8000-part chain, and the nodal solve of the 60-part circuit with dense and
-// with sparse LU. Every benchmark reports the peak resident
-// memory of the process so far.
+// with sparse LU. Every benchmark reports the peak resident memory of the process so far, those
+// that open and solve also the page faults a run costs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "as_the_program.h"
 #include "large_circuits.h"
 #include "model/experiment_text.h"
 #include "model/model_state.h"
@@ -21,6 +22,12 @@
 #include "thread_cpu_time.h"
 
 namespace {
+
+long minor_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 void report_memory(benchmark::State& state) {
     rusage usage{};
@@ -44,9 +51,11 @@ bool open_afresh(const std::string& text) {
     return true;
 }
 
+// Also counts the page faults of a run: memory fresh from the system costs one per page.
 void open_and_solve(benchmark::State& state, const std::string& text) {
     const SparseFactorCache& sparse = thread_nodal_solver().sparse();
     int analyses = 0, factorisations = 0;
+    const long faults = minor_faults();
     for (auto _ : state) {
         analyses = sparse.analyses();
         factorisations = sparse.factorisations();
@@ -56,6 +65,7 @@ void open_and_solve(benchmark::State& state, const std::string& text) {
     }
     state.counters["sparse_analyses"] = analyses;
     state.counters["sparse_factorisations"] = factorisations;
+    state.counters["faults_per_run"] = static_cast<double>(minor_faults() - faults) / static_cast<double>(state.iterations());
     report_memory(state);
 }
 
@@ -170,4 +180,4 @@ BENCHMARK(BM_NodalSolveDenseOverSparse)->Arg(60)->Arg(150)->Arg(300)->Unit(bench
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return run_benchmarks_as_the_program(argc, argv); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "as_the_program.h"
 #include "large_circuits.h"
 #include "model/experiment_text.h"
 #include "model/model_state.h"
@@ -62,4 +63,4 @@ BENCHMARK(BM_ReadLadderGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return run_benchmarks_as_the_program(argc, argv); }
