@@ -1,7 +1,7 @@
 // Large experiments: open (read the experiment text) and solve a 2000-part chain, ladders of
-// 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows with the lamps),
-// one solve of an 8000-part chain, and the nodal solve of the 60-part circuit with dense and
-// with sparse LU. Every benchmark reports the peak resident memory of the process so far, those
+// 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows with the lamps), a
+// square of lamps that burn all over it, one solve of an 8000-part chain, and the nodal solve of
+// the 60-part circuit with dense and with sparse LU. Every benchmark reports the peak resident memory of the process so far, those
 // that open and solve also the page faults a run costs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -34,6 +34,12 @@ void report_memory(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["parts"] = static_cast<double>(model().components.size());
+}
+
+void report_burnt(benchmark::State& state) {
+    int burnt = 0;
+    for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
+    state.counters["burnt"] = burnt;
 }
 
 // Reads the text into an empty area, with nothing kept from an earlier solve.
@@ -75,11 +81,16 @@ BENCHMARK(BM_OpenAndSolveChain)->Arg(2000)->Unit(benchmark::kMillisecond);
 void BM_OpenAndSolveBurningLadder(benchmark::State& state) {
     const std::string text = ladder_text(static_cast<int>(state.range(0)));
     open_and_solve(state, text);
-    int burnt = 0;
-    for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
-    state.counters["burnt"] = burnt;
+    report_burnt(state);
 }
 BENCHMARK(BM_OpenAndSolveBurningLadder)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A square of 30 × 30 posts with 1740 lamps: the lamps that may burn next are spread all over it.
+void BM_OpenAndSolveLampGrid(benchmark::State& state) {
+    open_and_solve(state, lamp_grid_text(static_cast<int>(state.range(0))));
+    report_burnt(state);
+}
+BENCHMARK(BM_OpenAndSolveLampGrid)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // The burning ladder of 1000 and of 3000 lamps side by side in one run, and how much more the
 // larger costs: three times the lamps should cost under 4.2 times. Each size takes the best of

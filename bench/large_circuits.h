@@ -65,3 +65,35 @@ inline std::string ladder_text(int lamps) {
     return text;
 }
 
+// A square of size × size posts with a lamp and a shunt resistor on every edge, fed across two
+// opposite sides. Many lamps burn, and each burn moves the voltages about the whole square.
+inline std::string lamp_grid_text(int size) {
+    reset_model_state();
+    auto& c = model().components;
+    auto& w = model().wires;
+    add_part(c, "电源", 1, 0.5, 0).emf_or_zero_angle = 5.0 * size;
+    auto at = [&](int r, int col) { return "接线柱" + std::to_string(r * size + col + 1) + "∧"; };
+    for (int k = 1; k <= size * size; ++k) add_part(c, "接线柱", k, 0, 0);
+    int n = 0;
+    auto between = [&](const std::string& a, const std::string& b) {
+        ++n;
+        const std::string lamp = add_part(c, "电灯", n, 20.0 + 7.0 * (n % 5), 1.0 + 0.5 * (n % 4)).id_name;
+        const std::string shunt = add_part(c, "电阻", n, 150.0, 1e6).id_name;
+        add_wire(w, a, lamp + "∧");
+        add_wire(w, lamp + "∨", b);
+        add_wire(w, a, shunt + "∧");
+        add_wire(w, shunt + "∨", b);
+    };
+    for (int r = 0; r < size; ++r)
+        for (int col = 0; col < size; ++col) {
+            if (col + 1 < size) between(at(r, col), at(r, col + 1));
+            if (r + 1 < size) between(at(r, col), at(r + 1, col));
+        }
+    for (int r = 0; r < size; ++r) {
+        add_wire(w, "电源1∧", at(r, 0));
+        add_wire(w, "电源1∨", at(r, size - 1));
+    }
+    std::string text = serialise_circuit_text(Surface::ExperimentArea);
+    reset_model_state();
+    return text;
+}

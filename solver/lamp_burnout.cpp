@@ -50,15 +50,20 @@ LampBurnout::LampBurnout(const std::vector<Component>& components, const Evaluat
         lamp_of_[static_cast<size_t>(e.component)] = static_cast<int>(lamps_.size());
         lamps_.push_back(lamp);
     }
-    following_ = refresh();
+    following_ = refresh(true);
 }
 
 double LampBurnout::volts_now(const Lamp& lamp) {
     return system_.row_voltage(lamp.first_row) - system_.row_voltage(lamp.second_row) + lamp.fixed;
 }
 
-bool LampBurnout::refresh() {
-    if (!system_.factorise()) return false;
+bool LampBurnout::refresh(bool refactorise) {
+    // The factor as the updates left it solves for every voltage, unless their rounding may
+    // have grown (or the solve's residual shows it): then it is factorised afresh.
+    if (refactorise || !system_.solve_emfs(rows_)) {
+        if (!system_.factorise()) return false;
+        rounding_ = 0.0;
+    }
     order_.clear();
     least_rating_ = std::numeric_limits<double>::infinity();
     for (size_t q = 0; q < lamps_.size(); ++q) {
@@ -69,7 +74,7 @@ bool LampBurnout::refresh() {
         least_rating_ = std::min(least_rating_, lamp.rated);
     }
     sorted_ = first_ = 0;
-    drift_ = rounding_ = 0.0;
+    drift_ = 0.0;
     scanned_ = 0;
     work_from_ = system_.factor_work();
     full_solve_cost_ = pacing_.full_solve_weight * (system_.factor_entries() + static_cast<std::int64_t>(lamps_.size()));
@@ -97,7 +102,8 @@ bool LampBurnout::burn(int component) {
 int LampBurnout::next_to_burn() {
     if (!following_) return -1;
     const std::int64_t work = system_.factor_work() - work_from_ + scanned_;
-    if ((rounding_ > pacing_.most_rounding || work > full_solve_cost_) && !refresh()) {
+    const bool worn = rounding_ > pacing_.most_rounding;
+    if ((worn || work > full_solve_cost_) && !refresh(worn)) {
         following_ = false;
         return -1;
     }

@@ -8,7 +8,8 @@
 // itself (voltages in a resistor network lie between those where a current enters and leaves),
 // so a lamp whose voltage at the last full solve plus all those moves stays below the leading
 // overload cannot be next. When the lamps that bound leaves open have cost about as much as a
-// full solve, or the updates may have gathered rounding error, the circuit is factorised afresh.
+// full solve, the factor as it stands is solved for every voltage; once the updates may have
+// gathered rounding error, the circuit is factorised afresh.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,11 +18,11 @@
 #include "solver/evaluation.h"
 #include "solver/merged_conductances.h"
 
-// When a run of burns is factorised afresh and how much of the lamp list is sorted at first;
-// tests move them to reach each boundary often.
+// When a run of burns is solved in full or factorised afresh, and how much of the lamp list is
+// sorted at first; tests move them to reach each boundary often.
 struct BurnoutPacing {
-    // A fresh factorisation with its full solve costs about this many times the factor's
-    // entries in the single updates and voltages it saves.
+    // A full solve costs about this many times the factor's entries (and the lamps) in the
+    // single updates, voltages and list entries it saves.
     std::int64_t full_solve_weight = 4;
     // Updates are followed by a fresh factorisation before their rounding could reach about
     // 1e-16 times this (each one's 1 / remaining share is the most it can magnify the error
@@ -58,7 +59,7 @@ private:
         bool burnt = false;
     };
 
-    bool refresh();
+    bool refresh(bool refactorise);
     double volts_now(const Lamp& lamp);
 
     BurnoutPacing pacing_;
@@ -66,8 +67,9 @@ private:
     std::vector<Lamp> lamps_;
     std::vector<int> lamp_of_;  // per component, or -1
     bool following_ = false;
-    // Since the last full solve: how far any voltage can have moved, the rounding the updates
-    // may have added (Σ 1 / remaining share), and the work spent, against a full solve's.
+    // Since the last full solve: how far any voltage can have moved, and the work spent,
+    // against a full solve's; since the last factorisation, the rounding the updates may have
+    // added (Σ 1 / remaining share).
     double drift_ = 0.0;
     double rounding_ = 0.0;
     std::int64_t work_from_ = 0;
@@ -80,4 +82,5 @@ private:
     size_t first_ = 0;
     double least_rating_ = 0.0;  // among them
     std::vector<std::pair<int, double>> candidates_;  // lamp and voltage now
+    Eigen::VectorXd rows_;
 };

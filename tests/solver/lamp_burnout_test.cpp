@@ -1,6 +1,6 @@
 // Lamps that burn out one after another, followed on the circuit built once, against a fresh
 // build and solve after every burn: the same voltages, the same lamp burning next, and the same
-// readings at the end; also with the fresh factorisations and the sorting of the lamp list
+// readings at the end; also with the full solves, fresh factorisations and the sorting of the lamp list
 // paced to fall at every possible place.
 #include <gtest/gtest.h>
 
@@ -153,9 +153,9 @@ std::vector<Paced> pacings() {
     constexpr std::int64_t kNever = std::int64_t{1} << 40;
     return {
         {"as shipped", {}},
-        {"afresh before every pick", {0, 1e4, 64}},
+        {"a full solve before every pick", {0, 1e4, 64}},
         {"one factorisation, list sorted a lamp at a time", {kNever, 1e300, 1}},
-        {"afresh once the rounding passes 3", {kNever, 3.0, 2}},
+        {"factorised afresh once the rounding passes 3", {kNever, 3.0, 2}},
     };
 }
 
