@@ -22,6 +22,9 @@ struct ValueRange {
     constexpr bool holds(int v) const { return v >= min && v <= max; }
 };
 
+// The motor's animation frames on the experiment area; any other value draws as the first.
+inline constexpr ValueRange kMotorFrames{16, 19};
+
 struct KindInfo {
     const char* kind;     // Component::kind
     const char* id_word;  // the identifier before its running number; "理想" may precede it

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "platform/controls.h"
@@ -14,9 +15,6 @@
 #include "render/solve.h"
 
 namespace {
-
-constexpr int kFirstMotorFrame = 16;
-constexpr int kLastMotorFrame = 19;
 
 struct AnimationState {
     long long ticks = 0;
@@ -43,9 +41,9 @@ bool step_motor(Component& c, long long tick) {
     int period = 4 - band;
     if (tick % period != 0) return false;
     int frame = c.frame_or_shape;
-    if (frame < kFirstMotorFrame || frame > kLastMotorFrame) frame = kFirstMotorFrame;
+    if (!kMotorFrames.holds(frame)) frame = kMotorFrames.min;
     int step = motor_direction(c) < 0 ? -1 : 1;
-    frame = kFirstMotorFrame + ((frame - kFirstMotorFrame + step + 4) % 4);
+    frame = kMotorFrames.min + ((frame - kMotorFrames.min + step + 4) % 4);
     c.frame_or_shape = frame;
     return true;
 }

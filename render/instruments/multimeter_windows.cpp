@@ -10,7 +10,7 @@
 namespace {
 MultimeterWindow* meter_window() { return instruments().multimeter_window.data(); }
 
-void set_caption() {
+void set_meter_caption() {
     MultimeterWindow* w = meter_window();
     const Component* mm = the_multimeter();
     if (w && mm) w->setWindowTitle(QString::fromStdString(mm->display_name) + QStringLiteral("设置面板"));
@@ -28,7 +28,7 @@ void open_multimeter_window() {
     }
     update_multimeter_window();
     dock_multimeter_window();
-    set_caption();
+    set_meter_caption();
     meter_window()->show();  // a new window shows once placed, so its frame lands where it was put
 }
 

@@ -10,7 +10,7 @@
 namespace {
 ResistanceBoxWindow* box_window() { return instruments().resistance_box_window.data(); }
 
-void set_caption() {
+void set_box_caption() {
     ResistanceBoxWindow* w = box_window();
     const Component* box = find_component_by_id(model().resistance_box_name);
     if (w && box) w->setWindowTitle(QStringLiteral("电阻箱设置面板—") + QString::fromStdString(box->display_name));
@@ -43,7 +43,7 @@ void open_resistance_box_window() {
         create_box_window();
     }
     dock_resistance_box_window();
-    set_caption();
+    set_box_caption();
     box_window()->show();  // a new window shows once placed, so its frame lands where it was put
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/apparatus_geometry.h"
+#include "model/kinds.h"
 #include "render/apparatus_look.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "render/pictures/picture_kit.h"
@@ -11,7 +12,6 @@
 
 namespace {
 using namespace kit;
-constexpr int kFirstMotorFrame = 16;
 }  // namespace
 
 void paint_motor(QPainter& p, const Component& c) {
@@ -32,9 +32,7 @@ void paint_motor(QPainter& p, const Component& c) {
     p.setBrush(vgrad(QRectF(100, 34, 24, 8), kSteel.lighter(120), kSteelDark));
     p.drawRect(QRectF(100, 34, 24, 8));
     const QPointF hub(132, 38);
-    int frame = c.frame_or_shape >= kFirstMotorFrame && c.frame_or_shape <= kFirstMotorFrame + 3
-                    ? c.frame_or_shape - kFirstMotorFrame
-                    : 0;
+    int frame = kMotorFrames.holds(c.frame_or_shape) ? c.frame_or_shape - kMotorFrames.min : 0;
     double turn = frame * M_PI / 8;  // four blades: a quarter turn repeats the picture
     int band = motor_speed_band(c);
     if (band > 0) {

@@ -63,7 +63,7 @@ private:
 
 QWidget* active_after_dialogs() {
     QTest::qWait(300);
-    QTest::qWaitFor([] { return !QApplication::activeModalWidget() && QApplication::activeWindow(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget() && QApplication::activeWindow(); }, 5000));
     QTest::qWait(500);
     return QApplication::activeWindow();
 }
@@ -86,7 +86,7 @@ TEST(WindowsInFront, BoardAndDiagramStayInFrontOfTheMainWindowAfterTheirDialogs)
     QTemporaryDir temp;
     MainWindow main;
     main.start(QString());
-    QTest::qWaitForWindowActive(&main, 5000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 5000));
     put_supply_and_lamp();
     open_hand_board_window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(hand_board_window(), 5000));
@@ -94,7 +94,7 @@ TEST(WindowsInFront, BoardAndDiagramStayInFrontOfTheMainWindowAfterTheirDialogs)
     const auto the_diagram = [] { return diagram_window(); };
     const auto save_diagram = [] {
         open_diagram_window(Surface::ExperimentArea);
-        QTest::qWaitForWindowActive(diagram_window(), 5000);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(diagram_window(), 5000));
         QTest::mouseClick(diagram_window()->findChild<QPushButton*>(QStringLiteral("保存按钮")), Qt::LeftButton);
     };
     const Case cases[] = {
@@ -122,7 +122,7 @@ TEST(WindowsInFront, BoardAndDiagramStayInFrontOfTheMainWindowAfterTheirDialogs)
         SCOPED_TRACE(c.what);
         if (QWidget* asking = c.window()) {  // the diagram window opens with its command
             asking->activateWindow();
-            QTest::qWaitForWindowActive(asking, 5000);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(asking, 5000));
         }
         DialogAnswerer answerer(c.answers);
         c.command();
