@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/page_warmer.h"
 #include "render/solve.h"
 
 MainWindow::MainWindow() {
@@ -27,6 +29,7 @@ MainWindow::MainWindow() {
     setWindowIcon(frame_icon(FrameIcon::Program));
     setMinimumSize(1000, 680);
     resize(1024, 700);
+    warm_first_frame_memory();
     prepare_program_state();
     {
         // The tool bar's and the menu bar's overflow buttons get icons from Qt's own PNG files,
@@ -47,6 +50,24 @@ MainWindow::MainWindow() {
     set_experiment_modified_listener([this](bool on) { setWindowModified(on); });
 }
 
+// The first paint writes the whole window into its backing store, thousands of pages never
+// touched before. The store is made now, as large as the window can appear (a maximised window
+// comes out a little smaller and keeps the same memory), and its pages are warmed while the
+// controls are built; warming ends before the window is shown.
+void MainWindow::warm_first_frame_memory() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    create();
+    QBackingStore* store = backingStore();
+    if (!store) return;
+    store->resize(screen->availableGeometry().size());
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    const auto* pixels = static_cast<QImage*>(device);
+    pixels_warmer_ = std::make_unique<PageWarmer>(const_cast<uchar*>(pixels->constBits()),
+                                                  static_cast<std::size_t>(pixels->sizeInBytes()));
+}
+
 MainWindow::~MainWindow() {
     if (main_window() == this) set_experiment_modified_listener({});
     frame().component_box_buttons.clear();
@@ -54,6 +75,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::start(const QString& file_path) {
+    pixels_warmer_.reset();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     showMaximized();
     laid_out_ = true;

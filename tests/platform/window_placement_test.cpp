@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Case {
+struct PlacementCase {
     const char* what;
     QPoint wanted;
     QSize frame;
@@ -15,7 +15,7 @@ struct Case {
 const QRect kAvailable(0, 24, 1024, 744);
 
 TEST(WindowPlacement, FrameKeepsItsTitleBarInsideTheAvailableArea) {
-    const Case cases[] = {
+    const PlacementCase cases[] = {
         {"inside stays", {100, 100}, {456, 340}, {100, 100}},
         {"above the panel comes down", {100, 0}, {456, 340}, {100, 24}},
         {"negative comes in", {-50, -400}, {456, 340}, {0, 24}},
@@ -24,7 +24,7 @@ TEST(WindowPlacement, FrameKeepsItsTitleBarInsideTheAvailableArea) {
         {"wider than the screen keeps its left edge", {300, 100}, {2268, 340}, {0, 100}},
         {"taller than the screen keeps its title bar", {100, 300}, {456, 1600}, {100, 24}},
     };
-    for (const Case& c : cases)
+    for (const PlacementCase& c : cases)
         EXPECT_EQ(frame_position_inside(c.wanted, c.frame, kAvailable), c.expected) << c.what;
 }
 
