@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -6,13 +7,11 @@
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "model/model_state.h"
+#include "platform/freed_memory.h"
 #include "platform/page_warmer.h"
 
 int main(int argc, char** argv) {
-    // Freed memory is kept for reuse, and the heap the window is built in is made resident on a
-    // thread of its own from the start.
-    const HeapRoom room = grow_heap_for_start_up(6 << 20);
-    PageWarmer heap_warmer(room.begin, room.size);
+    keep_freed_memory();
     // The font configuration is read on a thread of its own while Qt connects to the display;
     // the first text the window lays out would wait for it otherwise (Qt's own call then finds
     // it read).
@@ -20,6 +19,14 @@ int main(int argc, char** argv) {
     reset_model_state();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ampelora"));
+    // Qt's accessibility bridge joins the session bus at the first change of a widget. Where no
+    // bus runs, the bus library forks a helper to start one, and a fork copies the page tables
+    // and write-protects every private page. Joined now, before the heap is warmed and the window
+    // built, it leaves little to copy and no warmed page to fault again.
+    QAccessible::isActive();
+    // The heap the window is built in, made resident on a thread of its own.
+    const HeapRoom room = grow_heap_for_start_up(6 << 20);
+    PageWarmer heap_warmer(room.begin, room.size);
     install_qt_chinese_translations();
     font_configuration.join();
     MainWindow window;
