@@ -53,7 +53,7 @@ MainWindow::MainWindow() {
 // The first paint writes the whole window into its backing store, thousands of pages never
 // touched before. The store is made now, as large as the window can appear (a maximised window
 // comes out a little smaller and keeps the same memory), and its pages are warmed while the
-// controls are built; warming ends before the window is shown.
+// controls are built; warming ends when the window is shown (setVisible).
 void MainWindow::warm_first_frame_memory() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -74,8 +74,14 @@ MainWindow::~MainWindow() {
     if (main_window() == this) set_main_window(nullptr);
 }
 
-void MainWindow::start(const QString& file_path) {
+// Once shown, Qt may paint into the backing store, resize or drop it: the warming ends first,
+// whichever way the window is shown.
+void MainWindow::setVisible(bool visible) {
     pixels_warmer_.reset();
+    QMainWindow::setVisible(visible);
+}
+
+void MainWindow::start(const QString& file_path) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     showMaximized();
     laid_out_ = true;

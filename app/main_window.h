@@ -14,6 +14,7 @@ public:
     MainWindow();
     ~MainWindow() override;
     void start(const QString& file_path);
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
