@@ -52,7 +52,8 @@ void warm_again_after_fork() {
     std::lock_guard lock(live_mutex());
     for (PageWarmer* w : live_warmers()) {
         std::lock_guard own(w->mutex_);
-        w->rounds_asked_ = w->rounds_done_ + 1;
+        // A round under way may have passed pages the fork has just protected: one more after it.
+        w->rounds_asked_ = w->rounds_started_ + 1;
         w->wake_.notify_one();
     }
 }
@@ -74,9 +75,9 @@ void PageWarmer::run(std::uintptr_t from, std::uintptr_t to) {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || rounds_done_ < rounds_asked_; });
+            wake_.wait(lock, [this] { return stop_ || rounds_started_ < rounds_asked_; });
             if (stop_) return;
-            ++rounds_done_;
+            ++rounds_started_;
         }
         for (std::uintptr_t step = from & ~(page - 1); step < to; step += kPagesPerStep * page) {
             {
@@ -89,6 +90,8 @@ void PageWarmer::run(std::uintptr_t from, std::uintptr_t to) {
             if (madvise(reinterpret_cast<void*>(step), end - step, MADV_POPULATE_WRITE) != 0) return;
             read_each_page(from, end, step, page);
         }
+        std::lock_guard lock(mutex_);
+        ++rounds_done_;
     }
 }
 

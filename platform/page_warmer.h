@@ -30,6 +30,7 @@ private:
     std::condition_variable wake_;
     bool stop_ = false;
     int rounds_asked_ = 1;
+    int rounds_started_ = 0;
     int rounds_done_ = 0;
     std::thread thread_;
 };

@@ -53,8 +53,10 @@ bool kernel_populates() {
 TEST(PageWarmer, MakesEveryPageResidentAndKeepsTheBytes) {
     if (!kernel_populates()) GTEST_SKIP() << "this kernel cannot populate pages ahead";
     // Pages written before (kept as they are) and pages never touched (made resident); the range
-    // starts and ends inside a page, as a picture's pixels do.
-    Mapping m(200);
+    // starts and ends inside a page, as a picture's pixels do. Large enough that a round counted
+    // before its end would be stopped part-way.
+    const std::size_t pages = 4096;
+    Mapping m(pages);
     ASSERT_NE(m.bytes, nullptr);
     for (std::size_t i = 0; i < 50 * kPage; ++i) m.bytes[i] = static_cast<unsigned char>(i * 7 + 3);
     ASSERT_LT(m.resident_pages(), 60u);
@@ -62,7 +64,7 @@ TEST(PageWarmer, MakesEveryPageResidentAndKeepsTheBytes) {
         PageWarmer warmer(m.bytes + 100, m.size - 200);
         ASSERT_TRUE(reaches(warmer, 1));
     }
-    EXPECT_EQ(m.resident_pages(), 200u);
+    EXPECT_EQ(m.resident_pages(), pages);
     for (std::size_t i = 0; i < 50 * kPage; ++i)
         ASSERT_EQ(m.bytes[i], static_cast<unsigned char>(i * 7 + 3)) << i;
     for (std::size_t i = 50 * kPage; i < m.size; ++i) ASSERT_EQ(m.bytes[i], 0) << i;
