@@ -70,20 +70,19 @@ AttachedWires collect_component_wires(const std::string& c) {
 
 void shift_terminal_wires(AttachedWires& attached, const std::string& t, int dx, bool& probe_lift_pending) {
     ModelState& m = model();
-    if (probe_lift_pending && m.multimeter_index > 0) {
-        int f1 = 0, f2 = 0;
-        for (size_t i = 0; i < m.wires.size(); ++i) {
-            const Wire& w = m.wires[i];
-            if ((w.from_terminal == t && is_probe_terminal(w.to_terminal)) ||
-                (w.to_terminal == t && is_probe_terminal(w.from_terminal)))
-                lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
-        }
-        if (f1 == 1 || f2 == 1) remove_lifted_probe_contacts(f1, f2, attached);
-    }
+    if (probe_lift_pending && m.multimeter_index > 0)
+        lift_probes_resting_where(
+            [&](const Wire& w) {
+                return (w.from_terminal == t && is_probe_terminal(w.to_terminal)) ||
+                       (w.to_terminal == t && is_probe_terminal(w.from_terminal));
+            },
+            attached);
     probe_lift_pending = false;
     stretch_attached_wires(attached, dx, 0);
 }
 
+namespace {
+// Lifts the tip(s) named by the probe-contact wire (1-based) and sets the matching flag.
 void lift_probes_at_wire(int wire_index, int& f1, int& f2) {
     ModelState& m = model();
     if (m.multimeter_index < 1 || m.multimeter_index > static_cast<int>(m.components.size())) return;
@@ -109,6 +108,7 @@ void lift_probes_at_wire(int wire_index, int& f1, int& f2) {
     }
 }
 
+// Deletes the contacts of the lifted leads and renumbers the attached-wire lists.
 void remove_lifted_probe_contacts(int f1, int f2, AttachedWires& attached) {
     auto& wires = model().wires;
     remove_wires_where([&](const Wire& w) {
@@ -125,6 +125,17 @@ void remove_lifted_probe_contacts(int f1, int f2, AttachedWires& attached) {
                     break;
                 }
     }
+}
+}  // namespace
+
+bool lift_probes_resting_where(const std::function<bool(const Wire&)>& rests, AttachedWires& attached) {
+    const auto& wires = model().wires;
+    int f1 = 0, f2 = 0;
+    for (size_t i = 0; i < wires.size(); ++i)
+        if (rests(wires[i])) lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
+    if (f1 != 1 && f2 != 1) return false;
+    remove_lifted_probe_contacts(f1, f2, attached);
+    return true;
 }
 
 void stretch_attached_wires(const AttachedWires& attached, int dx, int dy) {

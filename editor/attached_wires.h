@@ -2,6 +2,7 @@
 // Wires that follow a moving terminal. At the start of the move the wires at the terminal
 // are copied into three lists; every step rebuilds them from those copies for the whole
 // displacement since the start, so rounding never accumulates.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,8 @@ AttachedWires collect_component_wires(const std::string& id_name);
 // One step of a terminal moved dx sideways since the collection (bench clips): lifts test
 // leads off it while probe_lift_pending (the first step of a grab) and clears that, then stretches.
 void shift_terminal_wires(AttachedWires& wires, const std::string& terminal, int dx, bool& probe_lift_pending);
-// Lifts the tip(s) named by the probe-contact wire (1-based) and sets the matching flag.
-void lift_probes_at_wire(int wire_index, int& probe1_lifted, int& probe2_lifted);
-// Deletes the contacts of the lifted leads and renumbers the attached-wire lists.
-void remove_lifted_probe_contacts(int probe1_lifted, int probe2_lifted, AttachedWires& wires);
+// Lifts the test leads of the wires for which `rests` holds, deletes the lifted leads'
+// contacts and renumbers the lists; true when a lead was lifted.
+bool lift_probes_resting_where(const std::function<bool(const Wire&)>& rests, AttachedWires& wires);
 // Rebuilds the collected wires for a displacement (dx, dy) since the collection.
 void stretch_attached_wires(const AttachedWires& wires, int dx, int dy);

@@ -120,18 +120,13 @@ bool lift_own_probes() {
 
 // The first move of another part's drag lifts the leads whose tips rest on its terminals.
 bool lift_probes_on(const std::string& id, AttachedWires& attached) {
-    const ModelState& m = model();
-    int f1 = 0, f2 = 0;
-    for (size_t i = 0; i < m.wires.size(); ++i) {
-        const Wire& w = m.wires[i];
-        if (!w.points.empty()) continue;
-        if ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
-            (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)))
-            lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
-    }
-    if (f1 != 1 && f2 != 1) return false;
-    remove_lifted_probe_contacts(f1, f2, attached);
-    return true;
+    return lift_probes_resting_where(
+        [&](const Wire& w) {
+            return w.points.empty() &&
+                   ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
+                    (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)));
+        },
+        attached);
 }
 
 void drag_component(ComponentMove& drag, int x, int y, int dx, int dy) {
