@@ -73,16 +73,16 @@ bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece
     }
 
     // The unknowns are kept in the order the factor eliminates them (a shallow elimination
-    // tree, chosen once), so factorising and solving need no permuting.
-    auto set_pattern = [&] {
+    // tree, chosen once), so factorising and solving need no permuting. The pattern in their
+    // first numbering gives the graph to order; renumbered, it is the one factorised.
+    {
         std::vector<Eigen::Triplet<double>> entries;
         for (const Stamp& s : stamps_)
             for (auto [i, j] : {std::pair{s.first, s.first}, {s.second, s.second}, {s.first, s.second}, {s.second, s.first}})
                 if (i < unknowns_ && j < unknowns_) entries.emplace_back(i, j, 1.0);
         matrix_.resize(unknowns_, unknowns_);
         matrix_.setFromTriplets(entries.begin(), entries.end());
-    };
-    set_pattern();
+    }
     std::vector<int> row_of_unknown(static_cast<size_t>(unknowns_) + 1);
     row_of_unknown[static_cast<size_t>(unknowns_)] = unknowns_;
     {
@@ -101,7 +101,14 @@ bool MergedConductances::build(const Netlist& net, const std::vector<int>& piece
     }
     row_of_node_.resize(static_cast<size_t>(net.node_count));
     for (int node = 0; node < net.node_count; ++node) row_of_node_[static_cast<size_t>(node)] = row_of_unknown[static_cast<size_t>(unknown(node))];
-    set_pattern();
+    {
+        // Moving the rows sorts each column afresh, as the bisection below needs.
+        Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> renumber(unknowns_);
+        std::copy_n(row_of_unknown.begin(), unknowns_, renumber.indices().data());
+        SpMat renumbered = renumber * matrix_ * renumber.transpose();
+        matrix_.swap(renumbered);
+        matrix_.makeCompressed();
+    }
     auto slot = [&](int i, int j) {
         if (i == unknowns_ || j == unknowns_) return -1;
         const int* inner = matrix_.innerIndexPtr();
