@@ -30,7 +30,7 @@ void UpdatableLdlt::load(const Eigen::SparseMatrix<double>& lower, const Eigen::
     work_.assign(static_cast<size_t>(n), 0.0);
 }
 
-void UpdatableLdlt::gather_path(int first, int second) {
+void UpdatableLdlt::start_walk(int first, int second) {
     // A parent always comes after its child, so taking the lower of the two ways' next rows
     // walks both in increasing order; from where they meet they are one.
     const int n = size();
@@ -49,36 +49,27 @@ void UpdatableLdlt::gather_path(int first, int second) {
             a = b = parent_[static_cast<size_t>(a)];
         }
     }
-}
-
-void UpdatableLdlt::spread(int first, int second) {
-    gather_path(first, second);
-    const int n = size();
     if (first < n) work_[static_cast<size_t>(first)] += 1.0;
     if (second < n) work_[static_cast<size_t>(second)] -= 1.0;
-    path_values_.clear();
+}
+
+double UpdatableLdlt::response(int first, int second) {
+    // zᵀ A⁻¹ z = pᵀ D⁻¹ p with p = L⁻¹ z, which is zero off the path.
+    start_walk(first, second);
+    double sum = 0.0;
     for (int j : path_) {
         const double p = work_[static_cast<size_t>(j)];
         work_[static_cast<size_t>(j)] = 0.0;
-        path_values_.push_back(p);
+        sum += p * p / d_[static_cast<size_t>(j)];
         for (int k = start_[static_cast<size_t>(j)]; k < start_[static_cast<size_t>(j) + 1]; ++k)
             work_[static_cast<size_t>(rows_[static_cast<size_t>(k)])] -= p * values_[static_cast<size_t>(k)];
         visited_ += start_[static_cast<size_t>(j) + 1] - start_[static_cast<size_t>(j)] + 1;
     }
-}
-
-double UpdatableLdlt::response(int first, int second) {
-    spread(first, second);
-    double sum = 0.0;
-    for (size_t k = 0; k < path_.size(); ++k) sum += path_values_[k] * path_values_[k] / d_[static_cast<size_t>(path_[k])];
     return sum;
 }
 
 void UpdatableLdlt::remove(int first, int second, double g, double c) {
-    gather_path(first, second);
-    const int n = size();
-    if (first < n) work_[static_cast<size_t>(first)] += 1.0;
-    if (second < n) work_[static_cast<size_t>(second)] -= 1.0;
+    start_walk(first, second);
     // L D Lᵀ − g z zᵀ = L (D − g p pᵀ) Lᵀ with p = L⁻¹ z; the middle factor is L̃ D̃ L̃ᵀ with
     // L̃ = I + (p βᵀ below the diagonal), so L becomes L L̃, D becomes D̃ and L⁻¹ b becomes
     // L̃⁻¹ (L⁻¹ b + c p). Each step takes p's next entry and what it leaves of z further up.

@@ -29,10 +29,9 @@ public:
     std::int64_t visited() const { return visited_; }
 
 private:
-    // The rows on the ways of `first` and `second` to the root, in increasing order.
-    void gather_path(int first, int second);
-    // Fills work_ with z on the path; returns its entries of p = L⁻¹ z in path_values_.
-    void spread(int first, int second);
+    // Gathers the rows on the ways of `first` and `second` to the root, in increasing order,
+    // into path_, and puts z into work_.
+    void start_walk(int first, int second);
 
     std::vector<int> start_;  // L by columns, without its diagonal
     std::vector<int> rows_;
@@ -45,6 +44,5 @@ private:
     std::uint32_t version_ = 1;
     std::vector<double> work_;  // zero outside a path walk
     std::vector<int> path_;
-    std::vector<double> path_values_;
     std::int64_t visited_ = 0;
 };
