@@ -99,6 +99,15 @@ void UpdatableLdlt::remove(int first, int second, double g, double c) {
     }
 }
 
+void UpdatableLdlt::settle(int j) {
+    double x = y_[static_cast<size_t>(j)] / d_[static_cast<size_t>(j)];
+    for (int k = start_[static_cast<size_t>(j)]; k < start_[static_cast<size_t>(j) + 1]; ++k)
+        x -= values_[static_cast<size_t>(k)] * x_[static_cast<size_t>(rows_[static_cast<size_t>(k)])];
+    x_[static_cast<size_t>(j)] = x;
+    known_[static_cast<size_t>(j)] = version_;
+    visited_ += start_[static_cast<size_t>(j) + 1] - start_[static_cast<size_t>(j)] + 1;
+}
+
 double UpdatableLdlt::value(int row) {
     if (row >= size()) return 0.0;
     if (known_[static_cast<size_t>(row)] == version_) return x_[static_cast<size_t>(row)];
@@ -106,27 +115,12 @@ double UpdatableLdlt::value(int row) {
     // climb until a known row (whose own way up is known too), then come back down.
     path_.clear();
     for (int v = row; v >= 0 && known_[static_cast<size_t>(v)] != version_; v = parent_[static_cast<size_t>(v)]) path_.push_back(v);
-    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
-        const int j = *it;
-        double x = y_[static_cast<size_t>(j)] / d_[static_cast<size_t>(j)];
-        for (int k = start_[static_cast<size_t>(j)]; k < start_[static_cast<size_t>(j) + 1]; ++k)
-            x -= values_[static_cast<size_t>(k)] * x_[static_cast<size_t>(rows_[static_cast<size_t>(k)])];
-        x_[static_cast<size_t>(j)] = x;
-        known_[static_cast<size_t>(j)] = version_;
-        visited_ += start_[static_cast<size_t>(j) + 1] - start_[static_cast<size_t>(j)] + 1;
-    }
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it) settle(*it);
     return x_[static_cast<size_t>(row)];
 }
 
 void UpdatableLdlt::solve(Eigen::VectorXd& x) {
     const int n = size();
-    for (int j = n - 1; j >= 0; --j) {
-        double v = y_[static_cast<size_t>(j)] / d_[static_cast<size_t>(j)];
-        for (int k = start_[static_cast<size_t>(j)]; k < start_[static_cast<size_t>(j) + 1]; ++k)
-            v -= values_[static_cast<size_t>(k)] * x_[static_cast<size_t>(rows_[static_cast<size_t>(k)])];
-        x_[static_cast<size_t>(j)] = v;
-        known_[static_cast<size_t>(j)] = version_;
-    }
-    visited_ += static_cast<std::int64_t>(rows_.size()) + n;
+    for (int j = n - 1; j >= 0; --j) settle(j);
     x = Eigen::Map<const Eigen::VectorXd>(x_.data(), n);
 }

@@ -32,6 +32,8 @@ private:
     // Gathers the rows on the ways of `first` and `second` to the root, in increasing order,
     // into path_, and puts z into work_.
     void start_walk(int first, int second);
+    // x at row j from the rows further up its way to the root, which must be known.
+    void settle(int j);
 
     std::vector<int> start_;  // L by columns, without its diagonal
     std::vector<int> rows_;
