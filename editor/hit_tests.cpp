@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
@@ -52,7 +53,7 @@ int hit_test_terminal(int index, int px, int py, std::string& name, int& anchor_
     name = c->id_name + t->mark;
     anchor_x = c->x + t->anchor.x;
     anchor_y = c->y + t->anchor.y;
-    if (c->kind == "流表双" || c->kind == "压表双") slot = t->slot;
+    if (is_double_range_meter(*c)) slot = t->slot;
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_state.h"
 #include "editor/hit_tests.h"
+#include "editor/meter_ranges.h"
 #include "editor/tool_box.h"
 #include "editor/wire_finish.h"
 #include "editor/wire_queries.h"
@@ -21,17 +22,6 @@
 #include "render/solve.h"
 
 namespace {
-bool is_double_range_meter(const Component& c) { return c.kind == "流表双" || c.kind == "压表双"; }
-
-// Whether a double-range meter in its present state accepts a wire on that range slot.
-bool range_accepts(const Component& c, int slot) { return slot == 0 || c.state == 0 || c.state == slot; }
-
-void select_range(Component& c, int slot) {
-    c.state = slot;
-    if (c.kind == "流表双") c.rated_current_or_range = slot == 1 ? 0.6 : 3.0;
-    else c.rated_voltage_or_range = slot == 1 ? 3.0 : 15.0;
-}
-
 void disable_pair(PanelPair base) { set_pair_enabled(base, false); }
 
 bool near(int x, int y, int px, int py, int h) { return std::abs(x - px) <= h && std::abs(y - py) <= h; }

@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/hit_tests.h"
+#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
 #include "editor/wire_removal.h"
 #include "editor/wiring_state.h"
@@ -14,18 +15,10 @@
 #include "render/solve.h"
 
 namespace {
-struct RangeRow {
-    int slot;
-    double ammeter_range;
-    double voltmeter_range;
-    Point erase_centre;  // from the meter's origin
-    int erase_half_size;
-};
-// What a double-range meter does with a wire end dropped on one of its range terminals.
-constexpr RangeRow kRangeRows[] = {
-    {1, 0.6, 3.0, {67, 131}, 80},
-    {2, 3.0, 15.0, {97, 131}, 80},
-};
+// A meter using its other range cuts a refused end back from around range terminal 1 or 2
+// (from the meter's origin).
+constexpr Point kRefusedRangeCentres[] = {{67, 131}, {97, 131}};
+constexpr int kRefusedRangeHalfSize = 80;
 
 // The terminal under the release point: the first component with a terminal there decides.
 struct Drop {
@@ -48,20 +41,17 @@ Drop find_drop_terminal(std::vector<Point>& points, const std::string& fixed, in
         d.terminal_found = true;
         d.repeat = d.name == fixed || is_duplicate_join(fixed, d.name) == 1;
         Component& c = at1(m.components, i);
-        const bool meter = c.kind == "流表双" || c.kind == "压表双";
-        if (!meter || slot == 0) {
+        if (!is_double_range_meter(c) || slot == 0) {
             if (!d.repeat) d.target = i;
             continue;
         }
-        const RangeRow& row = kRangeRows[slot == 1 ? 0 : 1];
-        if (c.state == 0 || c.state == slot) {
+        if (range_accepts(c, slot)) {
             if (d.repeat) continue;
-            c.state = slot;
-            if (c.kind == "流表双") c.rated_current_or_range = row.ammeter_range;
-            else c.rated_voltage_or_range = row.voltmeter_range;
+            select_range(c, slot);
             d.target = i;
         } else {
-            erase_points_near(points, c.x + row.erase_centre.x, c.y + row.erase_centre.y, row.erase_half_size);
+            const Point centre = kRefusedRangeCentres[slot == 1 ? 0 : 1];
+            erase_points_near(points, c.x + centre.x, c.y + centre.y, kRefusedRangeHalfSize);
             d.repeat = false;
         }
     }

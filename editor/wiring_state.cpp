@@ -6,6 +6,7 @@
 
 #include "editor/editor_controls.h"
 #include "editor/editor_state.h"
+#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
@@ -40,8 +41,7 @@ void refresh_wiring_dependent_state() {
     for (int i = 1; i <= static_cast<int>(m.components.size()); ++i) {
         Component& c = at1(m.components, i);
         const bool current = i == m.current_component;
-        if ((c.kind == "流表双" || c.kind == "压表双") &&
-            is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
+        if (is_double_range_meter(c) && is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
             const bool ammeter = c.kind == "流表双";
             c.state = 0;
             if (ammeter) c.rated_current_or_range = 3.0;
