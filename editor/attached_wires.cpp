@@ -108,22 +108,28 @@ void lift_probes_at_wire(int wire_index, int& f1, int& f2) {
     }
 }
 
-// Deletes the contacts of the lifted leads and renumbers the attached-wire lists.
+// Deletes the contacts of the lifted leads and renumbers the attached-wire lists. A drawn wire
+// whose end a lifted lead held stays, with that end free, as when a lead is picked up.
 void remove_lifted_probe_contacts(int f1, int f2, AttachedWires& attached) {
-    auto& wires = model().wires;
-    remove_wires_where([&](const Wire& w) {
-        auto has = [&](const char* name) { return w.from_terminal == name || w.to_terminal == name; };
-        return (f1 == 1 && has(kProbe1Terminal)) || (f2 == 1 && has(kProbe2Terminal));
-    });
-    for (size_t j = 0; j < wires.size(); ++j) {
-        const Wire& w = wires[j];
-        for (auto* list :
-             {&attached.wires_dangling_at_terminal, &attached.wires_at_terminal_a, &attached.wires_at_terminal_b})
-            for (AttachedWire& aw : *list)
-                if (aw.from_terminal == w.from_terminal && aw.to_terminal == w.to_terminal) {
-                    aw.wire_index = static_cast<int>(j) + 1;
-                    break;
-                }
+    auto lifted = [&](const std::string& name) {
+        return (f1 == 1 && name == kProbe1Terminal) || (f2 == 1 && name == kProbe2Terminal);
+    };
+    for (Wire& w : model().wires)
+        if (!w.points.empty()) {
+            if (lifted(w.from_terminal)) w.from_terminal.clear();
+            if (lifted(w.to_terminal)) w.to_terminal.clear();
+        }
+    const std::vector<bool> removed =
+        remove_wires_where([&](const Wire& w) { return w.points.empty() && (lifted(w.from_terminal) || lifted(w.to_terminal)); });
+    // Each entry follows its own wire by position; an entry whose wire went would write its shape
+    // onto whichever wire took that place.
+    std::vector<int> new_index(removed.size() + 1, 0);
+    for (size_t i = 0, kept = 0; i < removed.size(); ++i)
+        if (!removed[i]) new_index[i + 1] = static_cast<int>(++kept);
+    for (auto* list : {&attached.wires_dangling_at_terminal, &attached.wires_at_terminal_a, &attached.wires_at_terminal_b}) {
+        for (AttachedWire& aw : *list)
+            aw.wire_index = aw.wire_index >= 1 && aw.wire_index < static_cast<int>(new_index.size()) ? new_index[aw.wire_index] : 0;
+        std::erase_if(*list, [](const AttachedWire& aw) { return aw.wire_index == 0; });
     }
 }
 }  // namespace
@@ -131,8 +137,10 @@ void remove_lifted_probe_contacts(int f1, int f2, AttachedWires& attached) {
 bool lift_probes_resting_where(const std::function<bool(const Wire&)>& rests, AttachedWires& attached) {
     const auto& wires = model().wires;
     int f1 = 0, f2 = 0;
+    // Only a contact without points holds a lead's tip on a terminal; a drawn wire to a lead
+    // leaves the lead where it is and follows the terminal.
     for (size_t i = 0; i < wires.size(); ++i)
-        if (rests(wires[i])) lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
+        if (is_probe_contact(wires[i]) && rests(wires[i])) lift_probes_at_wire(static_cast<int>(i) + 1, f1, f2);
     if (f1 != 1 && f2 != 1) return false;
     remove_lifted_probe_contacts(f1, f2, attached);
     return true;

@@ -22,8 +22,9 @@ AttachedWires collect_component_wires(const std::string& id_name);
 // One step of a terminal moved dx sideways since the collection (bench clips): lifts test
 // leads off it while probe_lift_pending (the first step of a grab) and clears that, then stretches.
 void shift_terminal_wires(AttachedWires& wires, const std::string& terminal, int dx, bool& probe_lift_pending);
-// Lifts the test leads of the wires for which `rests` holds, deletes the lifted leads'
-// contacts and renumbers the lists; true when a lead was lifted.
+// Lifts the test leads of the probe contacts (wires without points) for which `rests` holds,
+// deletes the lifted leads' contacts, frees the ends of drawn wires they held and renumbers the
+// lists; true when a lead was lifted.
 bool lift_probes_resting_where(const std::function<bool(const Wire&)>& rests, AttachedWires& wires);
 // Rebuilds the collected wires for a displacement (dx, dy) since the collection.
 void stretch_attached_wires(const AttachedWires& wires, int dx, int dy);

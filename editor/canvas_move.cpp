@@ -122,9 +122,8 @@ bool lift_own_probes() {
 bool lift_probes_on(const std::string& id, AttachedWires& attached) {
     return lift_probes_resting_where(
         [&](const Wire& w) {
-            return w.points.empty() &&
-                   ((element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
-                    (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal)));
+            return (element_of_terminal(w.from_terminal) == id && is_probe_terminal(w.to_terminal)) ||
+                   (element_of_terminal(w.to_terminal) == id && is_probe_terminal(w.from_terminal));
         },
         attached);
 }

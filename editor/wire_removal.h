@@ -8,8 +8,9 @@
 // Maps the chosen wire (dragged_item_index) through a removal of the old list's entries.
 void renumber_chosen_wire(const std::vector<bool>& removed);
 
+// Returns which entries of the old list went.
 template <class Pred>
-void remove_wires_where(Pred pred) {
+std::vector<bool> remove_wires_where(Pred pred) {
     auto& wires = model().wires;
     std::vector<bool> removed(wires.size(), false);
     std::vector<Wire> kept;
@@ -20,4 +21,5 @@ void remove_wires_where(Pred pred) {
     }
     wires = std::move(kept);
     renumber_chosen_wire(removed);
+    return removed;
 }

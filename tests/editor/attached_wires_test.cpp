@@ -88,6 +88,51 @@ TEST_F(AttachedWiresTest, TipsOnOneTerminalArePartedThenLiftedAndContactsRemoved
     EXPECT_EQ(comp(mm).probe1_x, 26);
 }
 
+// A drawn wire whose end a lead holds is no contact: the lead stays where it is. A lead lifted
+// off the moved part lets go of the drawn wires it held rather than deleting them, and every
+// collected wire keeps writing its own shape, never one that took its place in the list.
+TEST_F(AttachedWiresTest, DrawnWiresHeldByALeadSurviveTheLift) {
+    const int mm = add("多用表", 300, 0);
+    comp(mm).probe1_x = 400;
+    comp(mm).probe1_y = 400;
+    const std::vector<Point> held{{120, 30}, {250, 200}, {400, 400}};
+    const std::vector<Point> other{{0, 0}, {90, 90}};
+
+    // A clip drag: the wire from the clip to the lead stretches, the lead and the rest stay.
+    add_wire(held, "电阻测试1∧", "多用表1∧");
+    add_wire(other, "电阻1∧", "电灯1∧");
+    collect("电阻测试1∧");
+    bool probe_lift_pending = true;
+    shift_terminal_wires(attached, "电阻测试1∧", -60, probe_lift_pending);
+    ASSERT_EQ(model().wires.size(), 2u);
+    EXPECT_EQ(wire(1).to_terminal, "多用表1∧");
+    EXPECT_EQ(wire(1).points.front(), (Point{60, 30}));
+    EXPECT_EQ(wire(1).points.back(), (Point{400, 400}));
+    EXPECT_EQ(wire(2).points, other);
+    EXPECT_EQ((Point{comp(mm).probe1_x, comp(mm).probe1_y}), (Point{400, 400}));
+
+    // A part's drag lifts a lead resting on it; the wire that lead also held stays, end freed.
+    SetUp();
+    const int m2 = add("多用表", 300, 0);
+    comp(m2).probe1_x = 26;
+    comp(m2).probe1_y = 22;
+    add_wire({}, "电阻1∧", "多用表1∧");
+    add_wire(held, "电灯1∧", "多用表1∧");
+    add_wire(other, "电灯1∨", "电阻1∨");
+    collect_component("电阻1");
+    EXPECT_TRUE(lift_probes_resting_where(
+        [](const Wire& w) { return w.from_terminal == "电阻1∧" && w.to_terminal == "多用表1∧"; }, attached));
+    ASSERT_EQ(model().wires.size(), 2u);
+    EXPECT_EQ(wire(1).points, held);
+    EXPECT_EQ(wire(1).from_terminal, "电灯1∧");
+    EXPECT_EQ(wire(1).to_terminal, "");
+    ASSERT_EQ(attached.wires_at_terminal_b.size(), 1u);
+    EXPECT_EQ(attached.wires_at_terminal_b.front().wire_index, 2);
+    stretch_attached_wires(attached, 5, 0);
+    EXPECT_EQ(wire(1).points, held);
+    EXPECT_EQ(wire(2).points.back(), (Point{95, 90}));
+}
+
 TEST_F(AttachedWiresTest, ASinglePointWireFromAFileMovesWithoutDividingByZero) {
     add_wire({{5, 5}}, "电阻1∧", "电灯1∧");
     collect("电阻1∧");
