@@ -264,19 +264,11 @@ std::string shared_identifier(const std::vector<Component>& parts) {
 
 // Makes the lists of parts and wires as large as the text's records of them at once: grown
 // record by record, a large drawing's lists take up to twice the memory they need, and once a
-// solve has given its memory back all of it is fresh pages. A record too short for its fields'
-// marks is not counted, so a faulty text reserves no more than one of its length could need.
+// solve has given its memory back all of it is fresh pages.
 void reserve_lists(std::string_view text, ReadLists& d) {
-    size_t components = 0, wires = 0;
-    for (size_t end = 0; (end = find_mark(text, kRecordEnd, end)) != std::string_view::npos; end += kRecordEnd.size()) {
-        const std::string_view record = text.substr(0, end);
-        const std::string_view marker = record_marker(record);
-        const size_t marks = record.size() / std::max<size_t>(marker.size(), 1);
-        components += marker == kComponent && marks >= kComponentFields;
-        wires += marker == kWire && marks >= kWireFields;
-    }
-    d.components.reserve(components);
-    d.wires.reserve(wires);
+    const ListRoom room = list_room_for(text);
+    d.components.reserve(room.components);
+    d.wires.reserve(room.wires);
 }
 
 // Reads the whole text into d; false at the first fault. Touches no global.
@@ -398,6 +390,19 @@ std::string serialise_drawing(const DrawingView& d) {
 }
 
 std::string serialise_circuit_text(Surface surface) { return serialise_drawing(view_of(surface)); }
+
+ListRoom list_room_for(std::string_view text) {
+    ListRoom room;
+    size_t start = 0;
+    for (size_t end; (end = find_mark(text, kRecordEnd, start)) != std::string_view::npos; start = end + kRecordEnd.size()) {
+        const std::string_view record = text.substr(start, end - start);
+        const std::string_view marker = record_marker(record);
+        // Each field is closed by the mark: a record shorter than that many marks is neither.
+        room.components += marker == kComponent && record.size() >= kComponentFields * marker.size();
+        room.wires += marker == kWire && record.size() >= kWireFields * marker.size();
+    }
+    return room;
+}
 
 TextFault circuit_text_fault(const std::string& text, Surface surface, std::string* identifier) {
     ReadLists d;

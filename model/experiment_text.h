@@ -37,6 +37,15 @@ enum class TextFault { None, Invalid, TooLarge, SharedIdentifier };
 // `identifier` when given), Invalid for anything else.
 TextFault circuit_text_fault(const std::string& text, Surface surface, std::string* identifier = nullptr);
 
+// The room the reader makes in its lists of parts and wires before it reads a text: one entry
+// for each record long enough to hold the fields of a part or a wire, each closed by its mark.
+// No text makes it reserve more entries than records of that least size would fill its length.
+struct ListRoom {
+    size_t components = 0;
+    size_t wires = 0;
+};
+ListRoom list_room_for(std::string_view text);
+
 // Whether the records tell that the text is a drawing of that surface: one the board reads
 // holding a symbol or a junction is a hand drawing (no part the experiment area makes has a
 // board symbol code); one only the experiment area reads, holding a part, is an experiment.

@@ -195,6 +195,35 @@ TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), Surface::ExperimentArea));  // no ShapeCode there
 }
 
+// The reader makes room for the parts and wires a text can hold, record by record: a crafted
+// text of one part and millions of bare marks once made it reserve a gigabyte before refusing.
+TEST_F(ExperimentText, ListRoomComesFromRecordsThatCanHoldAPartOrAWire) {
+    auto repeated = [](const std::string& s, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += s;
+        return out;
+    };
+    samples::fill_experiment();
+    const std::string experiment = serialise_circuit_text(Surface::ExperimentArea);
+    const std::string resistor = component_record("电阻", "13");
+    const std::string wire = "0⊙0┇0┇5┇5┇⊙0⊙电阻1∧⊙⊙‖";
+    struct Case { const char* what; std::string text; size_t components; size_t wires; };
+    const Case cases[] = {
+        {"a part and bare part marks", resistor + repeated("■‖", 10000), 1, 0},
+        {"a wire and bare wire marks", wire + repeated("⊙‖", 10000), 0, 1},
+        {"bare marks after a long note", "0★0★0★0★0★0★0┇0┇0┇0┇0┇9┇" + repeated("字", 100) + "┇★0★t★‖" +
+                                             repeated("■‖⊙‖", 1000), 0, 0},
+        {"records shorter than their fields' marks", repeated("1■2■3■‖1⊙2⊙‖", 1000), 0, 0},
+        {"a drawing", experiment, 5, 3},
+        {"parts and wires between other records", experiment + resistor + wire + experiment, 11, 7},
+    };
+    for (const Case& c : cases) {
+        const ListRoom room = list_room_for(c.text);
+        EXPECT_EQ(room.components, c.components) << c.what;
+        EXPECT_EQ(room.wires, c.wires) << c.what;
+    }
+}
+
 // Only what the animation timer writes is left out when an experiment is held against its saved
 // text: a motor's frame and a flask's temperature, not the same fields of other kinds, nor any
 // other field of those two.
