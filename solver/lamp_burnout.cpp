@@ -13,7 +13,8 @@ namespace {
 // joins them through far more resistance) would make the update lose precision; the circuit
 // is solved afresh instead. A lamp that is the only link between two parts has 0.
 constexpr double kLeastRemainingShare = 1e-3;
-// Lamps are computed unless their bound stays this far (relative) below the leading overload.
+// Lamps are computed unless their bound stays this far (relative) below the leading overload:
+// wider than the tie of overload.h, so a lamp left out can neither lead nor tie with the lead.
 constexpr double kBoundMargin = 1e-8;
 
 // Circuits whose parts change with the solution are solved afresh after each burn.

@@ -1,8 +1,11 @@
 #pragma once
-// Which lamp burns out: the one most above 1.2 times its rated voltage (by more than the
-// tolerance). Lamps whose overload differs only by rounding count as equal, and the first of
-// them in the list burns, so the choice never hangs on how the voltages were computed.
+// Which lamp burns out: of the lamps above 1.2 times their rated voltage (by more than the
+// tolerance), the first in the list whose overload is within rounding (relative 1e-9) of the
+// largest. Measuring every lamp against the largest, not each against the one before, keeps
+// the choice one lamp whatever order the lamps are offered in, and never hangs on how the
+// voltages were computed.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/names/circuit_numbers.h"
@@ -12,26 +15,16 @@
 class OverloadPick {
 public:
     static bool overloaded(double volts, double rated) { return std::fabs(volts) - 1.2 * rated > kTolerance; }
-    // Offers a lamp with its voltage and a usable rating, in list order.
+    // Offers a lamp with its voltage and a usable (positive) rating, in list order.
     void consider(int component, double volts, double rated) {
-        if (!overloaded(volts, rated)) return;
-        const double u = std::fabs(volts);
-        // u / rated > volts_ / rated_ beyond a tie, without dividing (both ratings are positive).
-        if (lamp_ < 0 || u * rated_ > volts_ * rated * (1.0 + kSameOverload)) {
-            lamp_ = component;
-            volts_ = u;
-            rated_ = rated;
-        }
+        if (overloaded(volts, rated)) overloaded_.emplace_back(component, std::fabs(volts) / rated);
     }
-    int lamp() const { return lamp_; }  // -1 while no lamp is overloaded
-    double ratio() const { return volts_ / rated_; }
+    int lamp() const;  // -1 while no lamp is overloaded
 
 private:
     // Overload ratios closer than this (relative) are a tie.
     static constexpr double kSameOverload = 1e-9;
-    int lamp_ = -1;
-    double volts_ = 0.0;
-    double rated_ = 1.0;
+    std::vector<std::pair<int, double>> overloaded_;  // component and ratio, in list order
 };
 
 // The working lamp of a solved circuit that burns next, or -1.

@@ -115,6 +115,18 @@ Experiment rounded_ties() {
     return e;
 }
 
+// Lamps straight across an ideal 6 V supply, so that each sees exactly 6 V, rated so that their
+// overloads lie the given fractions (relative) above the first's.
+Experiment overloads_apart(const std::vector<double>& above_first) {
+    Experiment e;
+    e.add(supply(6.0));
+    for (size_t k = 0; k < above_first.size(); ++k) {
+        const std::string id = "电灯" + std::to_string(k + 1);
+        e.add(lamp(id, 10.0, 4.0 / (1.0 + above_first[k]))).wire("电源1∧", id + "∧").wire(id + "∨", "电源1∨");
+    }
+    return e;
+}
+
 // Lamps fed through a resistance far above their own: when the last one goes, its place held
 // nearly all the conductance between its ends, which a rank-one update cannot follow precisely.
 Experiment high_voltage_feed() {
@@ -140,6 +152,7 @@ std::vector<Case> cases() {
         {"two pieces", two_pieces(), 8, true},
         {"equal branches", equal_branches(), 3, true},
         {"rounded ties", rounded_ties(), 9, true},
+        {"a chain of near ties", overloads_apart({0.0, 0.8e-9, 1.6e-9}), 3, true},
         {"high-voltage feed", high_voltage_feed(), 2, false},
     };
 }
@@ -247,6 +260,26 @@ TEST(LampBurnout, EquallyOverloadedLampsBurnInListOrder) {
     const AnalysisOutcome out = analyse_components(e.parts, e.wires);
     EXPECT_EQ(out.status, burnt_out_warning("电灯1") + kWarningSeparator + burnt_out_warning("电灯2") + kWarningSeparator +
                               burnt_out_warning("电灯3"));
+}
+
+TEST(LampBurnout, TheFirstLampWithinRoundingOfTheLargestOverloadBurns) {
+    // Each lamp is measured against the largest overload, not against the one before it: 2 is
+    // within 1e-9 of 3 and burns first although 1 is within 1e-9 of 2.
+    const struct {
+        std::vector<double> above_first;
+        std::vector<int> burns;  // lamp numbers, in the order they burn
+    } cases[] = {
+        {{0.0, 0.8e-9, 1.6e-9}, {2, 3, 1}},
+        {{1.6e-9, 0.8e-9, 0.0}, {1, 2, 3}},
+        {{0.0, 0.5e-9}, {1, 2}},
+        {{0.0, 2e-9}, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        Experiment e = overloads_apart(c.above_first);
+        std::string expected;
+        for (int k : c.burns) expected += (expected.empty() ? "" : kWarningSeparator) + burnt_out_warning("电灯" + std::to_string(k));
+        EXPECT_EQ(analyse_components(e.parts, e.wires).status, expected) << ::testing::PrintToString(c.above_first);
+    }
 }
 
 TEST(LampBurnout, PartsThatFollowTheSolutionAreLeftToAFreshSolve) {
