@@ -3,10 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <iterator>
-#include <optional>
-
-#include "platform/picture_cache.h"
 
 namespace {
 
@@ -189,36 +185,6 @@ QImage draw_icon(FrameIcon which) {
     return picture;
 }
 
-// The icons drawn from paths alone. The help icon is a letter in the default face, which
-// depends on the fonts and their settings of the day: it is drawn at each start.
-constexpr FrameIcon kCachedIcons[] = {FrameIcon::New,       FrameIcon::Open,    FrameIcon::Save,
-                                      FrameIcon::Undo,      FrameIcon::Picture, FrameIcon::HandBoard,
-                                      FrameIcon::Diagram,   FrameIcon::Exit,    FrameIcon::Program};
-
-QString icon_name(FrameIcon which) { return QStringLiteral("frame_icon_%1").arg(static_cast<int>(which)); }
-
-bool all_icons(const NamedPictures& pictures) {
-    if (pictures.size() != std::size(kCachedIcons)) return false;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i].first != icon_name(kCachedIcons[i]) || pictures[i].second.size() != QSize(64, 64)) return false;
-    return true;
-}
-
 }  // namespace
 
-NamedPictures frame_icon_pictures() {
-    const QByteArray key = program_build_key() + "frame icons 1";
-    const QString path = picture_cache_folder() + QStringLiteral("/frame_icons.cache");
-    if (std::optional<NamedPictures> kept = read_picture_cache(path, key); kept && all_icons(*kept)) return *kept;
-    NamedPictures drawn;
-    for (FrameIcon which : kCachedIcons) drawn.emplace_back(icon_name(which), draw_icon(which));
-    write_picture_cache(path, key, drawn);
-    return drawn;
-}
-
-QIcon frame_icon(FrameIcon which) {
-    static const NamedPictures pictures = frame_icon_pictures();
-    for (const auto& [name, picture] : pictures)
-        if (name == icon_name(which)) return QIcon(QPixmap::fromImage(picture));
-    return QIcon(QPixmap::fromImage(draw_icon(which)));
-}
+QIcon frame_icon(FrameIcon which) { return QIcon(QPixmap::fromImage(draw_icon(which))); }

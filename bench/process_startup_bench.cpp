@@ -5,7 +5,7 @@
 // an X display (Xvfb with a window manager is enough). Counters: the medians of both, their
 // ratio, the median processor time each used (user and system, up to being killed right after
 // the frame: steadier than the wall clock on a loaded machine), the shared libraries each had
-// mapped at its first frame, and the program's first start with an empty picture cache.
+// mapped at its first frame, and the program's first start.
 // EL_BENCH_OTHER_PROGRAM may name another build of the program (one that reports its first frame
 // the same way, say the one before a change): it then runs in turn with the two, as other_ms.
 #include <benchmark/benchmark.h>
@@ -68,8 +68,7 @@ std::optional<Launch> launch(const char* program, const std::string& own_dir) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], kReportFd);
-    std::vector<std::string> own = {"EL_FIRST_FRAME_FD=" + std::to_string(kReportFd), "EL_SETTINGS_DIR=" + own_dir,
-                                    "EL_CACHE_DIR=" + own_dir};
+    std::vector<std::string> own = {"EL_FIRST_FRAME_FD=" + std::to_string(kReportFd), "EL_SETTINGS_DIR=" + own_dir};
     std::vector<char*> env = child_environment(own);
     char* argv[] = {const_cast<char*>(program), nullptr};
     pid_t pid = 0;
@@ -106,7 +105,8 @@ void BM_ProcessStartUpBesideBareWindow(benchmark::State& state) {
         state.SkipWithError("needs an X display (DISPLAY)");
         return;
     }
-    // Settings and the picture cache, empty at first: the first start draws what later ones read.
+    // Settings of their own, empty. The first start is timed apart: it may find the program's
+    // files not yet in memory.
     QTemporaryDir own;
     const std::string own_dir = own.path().toStdString();
     const std::optional<Launch> first = launch(EL_PROGRAM_PATH, own_dir);

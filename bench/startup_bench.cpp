@@ -24,8 +24,6 @@ void ensure_application() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QTemporaryDir settings;
     if (qEnvironmentVariableIsEmpty("EL_SETTINGS_DIR")) qputenv("EL_SETTINGS_DIR", settings.path().toUtf8());
-    // The first start fills the picture cache; the timed starts read it, as a user's starts do.
-    if (qEnvironmentVariableIsEmpty("EL_CACHE_DIR")) qputenv("EL_CACHE_DIR", settings.path().toUtf8());
     static int argc = 1;
     static char name[] = "startup_bench";
     static char* argv[] = {name, nullptr};

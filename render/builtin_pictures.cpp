@@ -1,20 +1,15 @@
 #include "render/builtin_pictures.h"
 
-#include <QCryptographicHash>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <memory>
+#include <optional>
 
+#include "model/apparatus_geometry.h"
 #include "model/model_state.h"
 #include "platform/fonts.h"
-#include "platform/picture_cache.h"
 #include "platform/pictures.h"
 #include "render/pictures/apparatus_pictures.h"
-#include "render/pictures/picture_kit.h"
-#include "model/apparatus_geometry.h"
 
 namespace {
 
@@ -200,41 +195,6 @@ QImage box_button(const BoxEntry& e) {
 
 QString box_button_name(const BoxEntry& e) { return kBoxButtonPicturePrefix + QString::fromUtf8(e.entry); }
 
-// A few characters in the buttons' two faces, as this display draws them now: a changed font
-// file, hinting or smoothing changes these pixels too.
-QByteArray font_rendering_probe() {
-    QImage img(56, 14, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setFont(box_caption_font());
-        p.setPen(kBoxCaptionColour);
-        p.drawText(QRectF(0, 0, 28, 14), Qt::AlignCenter, QStringLiteral("电阻"));
-        kit::centred_text(p, QRectF(28, 0, 28, 14), QStringLiteral("A0+"), 11, Qt::black);
-    }
-    return QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
-}
-
-bool same_names(const NamedPictures& pictures) {
-    if (pictures.size() != std::size(kBoxEntries)) return false;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i].first != box_button_name(kBoxEntries[i])) return false;
-    return true;
-}
-
-// The twenty buttons are all on the first window, and drawing them means drawing their
-// apparatus at full size with every text on it: they are read back from the picture cache when
-// it holds them for this key, else drawn and stored there.
-NamedPictures box_buttons() {
-    const QByteArray key = box_buttons_key();
-    const QString path = picture_cache_folder() + QStringLiteral("/box_buttons.cache");
-    if (std::optional<NamedPictures> kept = read_picture_cache(path, key); kept && same_names(*kept)) return *kept;
-    NamedPictures drawn;
-    for (const BoxEntry& e : kBoxEntries) drawn.emplace_back(box_button_name(e), box_button(e));
-    write_picture_cache(path, key, drawn);
-    return drawn;
-}
-
 }  // namespace
 
 QFont box_caption_font() {
@@ -250,30 +210,9 @@ QStringList box_captions() {
     return out;
 }
 
-QByteArray box_buttons_key() {
-    // The program file stands for the pictures' code, the probe for how the fonts draw here;
-    // settings such as the rheostat's letters change a sample's look.
-    QByteArray text = program_build_key();
-    text += (QGuiApplication::platformName() + '|' + QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString() +
-             '|' + box_caption_font().toString() + '|' + substitute_font_family(QStringLiteral("宋体")) + '\n' +
-             QFontDatabase::families().join('|'))
-                .toUtf8();
-    text += font_rendering_probe();
-    for (const BoxEntry& e : kBoxEntries) {
-        const std::optional<Component> c = box_sample(e);
-        text += '\n' + (c ? apparatus_look_key(*c) : QString::fromUtf8(e.entry)).toUtf8();
-    }
-    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
-}
-
 void load_builtin_pictures() {
-    // The first button looked up brings all twenty.
-    auto buttons = std::make_shared<std::optional<NamedPictures>>();
-    for (size_t i = 0; i < std::size(kBoxEntries); ++i)
-        register_picture_maker(box_button_name(kBoxEntries[i]), [buttons, i] {
-            if (!*buttons) *buttons = box_buttons();
-            return (**buttons)[i].second;
-        });
+    // Each button is drawn when first looked up, from this run's fonts and settings.
+    for (const BoxEntry& e : kBoxEntries) register_picture_maker(box_button_name(e), [&e] { return box_button(e); });
     register_picture_maker(kColourStripSmall, [] { return colour_strip(130, 24); });
     register_picture_maker(kColourStripLarge, [] { return colour_strip(195, 36); });
     register_picture_maker(kTickPicture, tick);

@@ -2,10 +2,7 @@
 // The program's own built-in pictures besides the apparatus: component-box buttons,
 // colour strips, tick and question mark, the box's scroll triangles and two cursors.
 // load_builtin_pictures() registers them by name at start-up (platform/pictures.h), each drawn
-// when first looked up; the component-box buttons are read from the picture cache
-// (platform/picture_cache.h) when it holds them for this program, its fonts and settings.
-// Readers look them up by the names below.
-#include <QByteArray>
+// when first looked up. Readers look them up by the names below.
 #include <QString>
 #include <QStringList>
 #include <QRectF>
@@ -42,6 +39,3 @@ inline constexpr int kEraserHotX = 6, kEraserHotY = 13;
 inline constexpr int kStripColumns = 10;
 
 void load_builtin_pictures();
-// What the component-box buttons are drawn from (the program, Qt, the fonts, the look of every
-// sample); the picture cache holds them under this key.
-QByteArray box_buttons_key();

@@ -1,10 +1,9 @@
-// The first window a start shows is the same whether its pictures were drawn at that start or
-// read back from the picture cache of an earlier one, and whatever start-up leaves for later
-// (the large panel, the area's drawing before the window appears) changes nothing in it.
-#include <QFile>
-#include <QPixmap>
+// The first window a start shows is drawn from that start alone: nothing is kept for the next
+// start in the user's cache folder, two starts show the same window, and whatever start-up
+// leaves for later (the large panel, the area's drawing before the window appears) changes
+// nothing in it.
+#include <QStandardPaths>
 
-#include "app/toolbar_icons.h"
 #include "frame_fixture.h"
 #include "render/solve.h"
 
@@ -12,31 +11,20 @@ namespace {
 
 using FirstWindowTest = FrameTest;
 
-TEST_F(FirstWindowTest, SameWithPicturesDrawnOrReadBack) {
-    QTemporaryDir cache;
-    const QByteArray kept = qgetenv("EL_CACHE_DIR");
-    qputenv("EL_CACHE_DIR", cache.path().toUtf8());
+TEST_F(FirstWindowTest, SameAtEachStartAndNothingKeptInTheCacheFolder) {
+    QTemporaryDir cache_home;
+    const QByteArray kept = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache_home.path().toUtf8());
+    const QString cache_folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     restart();
-    const QImage drawn = window->grab().toImage();
-    ASSERT_TRUE(QFile::exists(cache.filePath(QStringLiteral("box_buttons.cache"))));
+    const QImage first = window->grab().toImage();
     restart();
-    const QImage read = window->grab().toImage();
-    qputenv("EL_CACHE_DIR", kept);
-    ASSERT_FALSE(drawn.isNull());
-    EXPECT_EQ(read, drawn);
-}
-
-TEST_F(FirstWindowTest, IconsSameDrawnOrReadBack) {
-    QTemporaryDir cache;
-    const QByteArray kept = qgetenv("EL_CACHE_DIR");
-    qputenv("EL_CACHE_DIR", cache.path().toUtf8());
-    const NamedPictures drawn = frame_icon_pictures();
-    ASSERT_TRUE(QFile::exists(cache.filePath(QStringLiteral("frame_icons.cache"))));
-    const NamedPictures read = frame_icon_pictures();
-    qputenv("EL_CACHE_DIR", kept);
-    ASSERT_EQ(drawn.size(), 9u);
-    EXPECT_TRUE(read == drawn);
-    for (const auto& [name, picture] : drawn) EXPECT_FALSE(picture.allGray()) << name.toStdString();
+    const QImage second = window->grab().toImage();
+    qputenv("XDG_CACHE_HOME", kept);
+    ASSERT_TRUE(cache_folder.startsWith(cache_home.path()));
+    EXPECT_FALSE(QDir(cache_folder).exists()) << cache_folder.toStdString();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(second, first);
 }
 
 TEST_F(FirstWindowTest, SameAfterWhatStartUpLeavesForLater) {

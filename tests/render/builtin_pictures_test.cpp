@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <set>
 
 #include "model/model_state.h"
-#include "platform/picture_cache.h"
 #include "platform/pictures.h"
 #include "render/builtin_pictures.h"
 #include "test_app.h"
@@ -98,68 +95,22 @@ TEST(BuiltinPictures, SheetForLooking) {
     EXPECT_TRUE(sheet.scaled(840, 660).save(QDir::currentPath() + "/builtin_pictures.png"));
 }
 
-// The component-box buttons come from the picture cache when it holds them for their key. Each
-// test starts on an empty cache folder of its own.
-class BoxButtonCache : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-    QByteArray kept_folder = qgetenv("EL_CACHE_DIR");
-    QString path = folder.filePath(QStringLiteral("box_buttons.cache"));
-    void SetUp() override {
-        ensure_app();
-        reset_model_state();
-        qputenv("EL_CACHE_DIR", folder.path().toUtf8());
-    }
-    void TearDown() override {
-        qputenv("EL_CACHE_DIR", kept_folder);
-        reset_model_state();
-    }
-    static QString name(size_t i) { return kBoxButtonPicturePrefix + QString::fromUtf8(component_box_types[i]); }
-    // A fresh start's buttons, each a copy of its own.
-    static std::vector<QImage> buttons() {
-        load_builtin_pictures();
-        std::vector<QImage> out;
-        for (size_t i = 0; i < component_box_types.size(); ++i) out.push_back(builtin_picture(name(i)).copy());
-        return out;
-    }
-};
-
-TEST_F(BoxButtonCache, ButtonsReadBackAreTheButtonsDrawn) {
-    const std::vector<QImage> drawn = buttons();
-    ASSERT_TRUE(QFile::exists(path));
-    const std::vector<QImage> read = buttons();
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        ASSERT_FALSE(drawn[i].isNull()) << i;
-        EXPECT_EQ(read[i], drawn[i]) << name(i).toStdString();
-        EXPECT_EQ(read[i].format(), drawn[i].format());
-    }
-}
-
-TEST_F(BoxButtonCache, UsedOnlyForItsKeyAndDrawnAgainWhenDamaged) {
-    const std::vector<QImage> drawn = buttons();
-    // Plain red buttons stored under the right key are what the box then shows.
-    NamedPictures red;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        QImage img(drawn[i].size(), drawn[i].format());
-        img.fill(Qt::red);
-        red.emplace_back(name(i), img);
-    }
-    ASSERT_TRUE(write_picture_cache(path, box_buttons_key(), red));
-    EXPECT_EQ(buttons()[5].pixel(30, 10), QColor(Qt::red).rgb());
-    // A setting that changes a sample's look changes the key: the buttons are drawn again.
+// A setting that changes a sample's look changes its component-box button, drawn at the next
+// start from that start's settings.
+TEST(BuiltinPictures, BoxButtonsFollowTheSettingsOfTheirSamples) {
+    ensure_app();
+    reset_model_state();
+    const QString rheostat = kBoxButtonPicturePrefix + QStringLiteral("变阻器");
+    const QString resistor = kBoxButtonPicturePrefix + QStringLiteral("电阻");
+    load_builtin_pictures();
+    const QImage plain = builtin_picture(rheostat).copy();
+    const QImage other = builtin_picture(resistor).copy();
     model().show_rheostat_letters = model().show_rheostat_letters ? 0 : 1;
-    const QByteArray other_key = box_buttons_key();
-    const std::vector<QImage> redrawn = buttons();
-    EXPECT_NE(redrawn[5].pixel(30, 10), QColor(Qt::red).rgb());
-    EXPECT_TRUE(read_picture_cache(path, other_key));
-    model().show_rheostat_letters = model().show_rheostat_letters ? 0 : 1;
-    // Red under the right key again, then damaged: drawn again, as at first.
-    ASSERT_TRUE(write_picture_cache(path, box_buttons_key(), red));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.resize(f.size() / 2);
-    f.close();
-    EXPECT_EQ(buttons(), drawn);
+    load_builtin_pictures();
+    EXPECT_NE(builtin_picture(rheostat), plain);
+    EXPECT_EQ(builtin_picture(resistor), other);
+    reset_model_state();
+    load_builtin_pictures();
 }
 
 }  // namespace
