@@ -120,6 +120,7 @@ constexpr int kMaxFontSize = 1000;
 bool read_points(std::string_view field, std::vector<Point>& out) {
     std::vector<int> flat;
     if (!read_int_list(field, flat, false) || flat.size() % 2 != 0) return false;
+    out.reserve(flat.size() / 2);
     for (size_t k = 0; k < flat.size(); k += 2) {
         Point p{flat[k], flat[k + 1]};
         if (!is_coordinate(p.x) || !is_coordinate(p.y)) return false;
@@ -129,9 +130,9 @@ bool read_points(std::string_view field, std::vector<Point>& out) {
 }
 
 bool read_font(std::string_view field, Font& f) {
-    std::vector<std::string_view> items = split(field, kItem);
+    std::vector<std::string_view> items;
     // Seven entries, each followed by the item mark, so the split leaves an empty tail.
-    if (items.size() != 8 || !items.back().empty()) return false;
+    if (!split_at_most(field, kItem, 8, items) || items.size() != 8 || !items.back().empty()) return false;
     int* ints[] = {&f.angle, &f.bold, &f.italic, &f.underline, &f.strikeout, &f.size};
     for (size_t k = 0; k < 6; ++k)
         if (!read_int(items[k], *ints[k])) return false;
@@ -149,6 +150,9 @@ bool fits_kind(const Component& c, Surface surface) {
 
 constexpr size_t kComponentFields = 19;
 constexpr size_t kWireFields = 5;
+// No record has more fields than a part's: a record of a million marks is refused before it
+// fills a list of a million fields.
+constexpr size_t kMostFields = kComponentFields;
 
 bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {
     if (f.size() != kComponentFields) return false;
@@ -206,8 +210,8 @@ bool read_wire(const std::vector<std::string_view>& f, Surface surface, std::vec
 bool read_junction(const std::vector<std::string_view>& f, std::vector<HandJunction>& out) {
     if (f.size() != 5) return false;
     HandJunction j;
-    std::vector<std::string_view> pos = split(f[0], kItem);
-    if (pos.size() != 2 || !read_int(pos[0], j.position.x) || !read_int(pos[1], j.position.y) ||
+    std::vector<std::string_view> pos;
+    if (!split_at_most(f[0], kItem, 2, pos) || pos.size() != 2 || !read_int(pos[0], j.position.x) || !read_int(pos[1], j.position.y) ||
         !is_coordinate(j.position.x) || !is_coordinate(j.position.y))
         return false;
     j.flag = f[1] == "真" ? 1 : 0;
@@ -285,7 +289,7 @@ bool read_drawing(const std::string& text, Surface surface, int default_arrow_ty
 
         std::string_view marker = record_marker(record);
         if (marker.empty()) return false;
-        if (!record_fields(record, marker, fields)) return false;
+        if (!record_fields(record, marker, kMostFields, fields)) return false;
 
         bool ok = false;
         if (marker == kComponent) ok = read_component(fields, surface, d.components);

@@ -114,41 +114,71 @@ bool read_double(std::string_view field, double& out) {
     return true;
 }
 
+namespace {
+// Calls visit(entry, last) on each entry of a list field in order: the texts before each item
+// mark and, last, the text after the final one. Stops with false as soon as visit does.
+template <class Visit>
+bool each_item(std::string_view field, Visit visit) {
+    for (size_t start = 0;;) {
+        const size_t at = find_mark(field, kItem, start);
+        if (at == std::string_view::npos) return visit(field.substr(start), true);
+        if (!visit(field.substr(start, at - start), false)) return false;
+        start = at + kItem.size();
+    }
+}
+}  // namespace
+
 bool read_int_list(std::string_view field, std::vector<int>& out, bool skip_empty) {
-    std::vector<std::string_view> items = split(field, kItem);
-    if (!skip_empty && !items.back().empty()) return false;  // last entry not closed
-    if (!skip_empty) items.pop_back();
     std::vector<int> values;
-    for (std::string_view item : items) {
-        if (item.empty() && skip_empty) continue;
+    const bool ok = each_item(field, [&](std::string_view item, bool last) {
+        if (last && !skip_empty) return item.empty();  // the last entry closed by its mark
+        if (item.empty() && skip_empty) return true;
         int v = 0;
         if (!read_int(item, v)) return false;
         values.push_back(v);
-    }
-    out = std::move(values);
-    return true;
+        return true;
+    });
+    if (ok) out = std::move(values);
+    return ok;
 }
 
 bool read_text_list(std::string_view field, std::vector<std::string>& out) {
+    // Counted first: a list of many short names would otherwise grow to twice their room.
+    size_t count = 0;
+    each_item(field, [&](std::string_view item, bool) {
+        count += item.empty() ? 0 : 1;
+        return true;
+    });
     std::vector<std::string> values;
-    for (std::string_view item : split(field, kItem)) {
-        if (item.empty()) continue;
+    values.reserve(count);
+    const bool ok = each_item(field, [&](std::string_view item, bool) {
+        if (item.empty()) return true;
         std::string s;
         if (!read_text(item, s)) return false;
         values.push_back(std::move(s));
-    }
-    out = std::move(values);
-    return true;
+        return true;
+    });
+    if (ok) out = std::move(values);
+    return ok;
 }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-         start = at + separator.size())
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
+    split_at_most(text, separator, text.size() + 1, parts);
     return parts;
+}
+
+bool split_at_most(std::string_view text, std::string_view separator, size_t max_parts,
+                   std::vector<std::string_view>& parts) {
+    parts.clear();
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size()) {
+        if (parts.size() == max_parts) return false;
+        parts.push_back(text.substr(start, at - start));
+    }
+    if (parts.size() == max_parts) return false;
+    parts.push_back(text.substr(start));
+    return true;
 }
 
 std::string_view record_marker(std::string_view record) {
@@ -166,10 +196,11 @@ size_t find_mark(std::string_view text, std::string_view mark, size_t from) {
 bool holds_record_marker(std::string_view field) {
     // With no marker every record mark is a fault, in any bytes.
     std::vector<std::string_view> unused;
-    return !record_fields(field, {}, unused);
+    return !record_fields(field, {}, 0, unused);
 }
 
-bool record_fields(std::string_view record, std::string_view marker, std::vector<std::string_view>& fields) {
+bool record_fields(std::string_view record, std::string_view marker, size_t max_fields,
+                   std::vector<std::string_view>& fields) {
     fields.clear();
     std::array<std::string_view, kRecordMarks.size()> others;
     size_t count = 0;
@@ -182,6 +213,7 @@ bool record_fields(std::string_view record, std::string_view marker, std::vector
             continue;
         }
         if (!marker.empty() && mark_at(record, pos, marker)) {
+            if (fields.size() == max_fields) return false;
             fields.push_back(record.substr(start, pos - start));
             start = pos += marker.size();
             continue;

@@ -149,6 +149,7 @@ TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
         {"empty record", "‖", Surface::ExperimentArea},
         {"missing field", component_record("电源", "1", 18), Surface::ExperimentArea},
         {"extra field", component_record("电源", "1", 20), Surface::ExperimentArea},
+        {"a thousand fields", component_record("电源", "1", 1000), Surface::ExperimentArea},
         {"non-numeric int", component_record("电源", "1", 19, "x"), Surface::ExperimentArea},
         {"int with a sign only", component_record("电源", "1", 19, "-"), Surface::ExperimentArea},
         {"int with spaces", component_record("电源", "1", 19, " 1"), Surface::ExperimentArea},
@@ -286,6 +287,67 @@ TEST(ExperimentTextFields, FreeTextsEscapeReversibly) {
     std::string back;
     ASSERT_TRUE(read_text("C:\\temp", back));
     EXPECT_EQ(back, "C:\\temp");
+}
+
+// A record or a list that must have a few pieces is cut at most that many times: a crafted record
+// of millions of marks once filled a list of millions of fields before it was refused.
+TEST(ExperimentTextFields, SplittingStopsBeyondThePiecesARecordCanHave) {
+    using namespace experiment_text_fields;
+    std::string marks;
+    for (int k = 0; k < 100000; ++k) marks += "■";
+    struct Case { const char* what; std::string record; size_t max; bool ok; size_t fields; };
+    const Case cases[] = {
+        {"as many fields as allowed", "a■■b■", 3, true, 3},
+        {"one field more", "a■■b■c■", 3, false, 3},
+        {"a hundred thousand marks", marks, 19, false, 19},
+        {"another record's mark", "a■b★■", 3, false, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string_view> fields;
+        EXPECT_EQ(record_fields(c.record, "■", c.max, fields), c.ok) << c.what;
+        EXPECT_EQ(fields.size(), c.fields) << c.what;
+        std::vector<std::string_view> parts;
+        const bool split = split_at_most(c.record, "■", c.max + 1, parts);
+        EXPECT_LE(parts.size(), c.max + 1) << c.what;
+        if (c.ok) EXPECT_TRUE(split) << c.what;
+    }
+    std::vector<std::string_view> parts;
+    EXPECT_TRUE(split_at_most("1┇2", "┇", 2, parts));
+    EXPECT_EQ(parts, (std::vector<std::string_view>{"1", "2"}));
+    EXPECT_FALSE(split_at_most("1┇2┇", "┇", 2, parts));
+    EXPECT_TRUE(split_at_most("", "┇", 1, parts));
+    EXPECT_EQ(parts, (std::vector<std::string_view>{""}));
+}
+
+TEST(ExperimentTextFields, ListsReadEveryEntryOrNothing) {
+    using namespace experiment_text_fields;
+    struct IntCase { const char* field; bool skip_empty; bool ok; std::vector<int> values; };
+    const IntCase ints[] = {
+        {"", false, true, {}},
+        {"1┇-2┇", false, true, {1, -2}},
+        {"1┇2", false, false, {}},     // the last entry not closed
+        {"1┇┇2┇", false, false, {}},   // an empty entry
+        {"┇5┇┇6", true, true, {5, 6}},
+        {"", true, true, {}},
+        {"5┇x┇", true, false, {}},
+    };
+    for (const IntCase& c : ints) {
+        std::vector<int> out = {99};
+        EXPECT_EQ(read_int_list(c.field, out, c.skip_empty), c.ok) << c.field;
+        EXPECT_EQ(out, c.ok ? c.values : std::vector<int>{99}) << c.field;
+    }
+    struct TextCase { const char* field; bool ok; std::vector<std::string> values; };
+    const TextCase texts[] = {
+        {"┇电源1∧┇┇b┇", true, {"电源1∧", "b"}},
+        {"名字\\\\1\\2┇", true, {"名字\\1■"}},
+        {"", true, {}},
+        {"a┇b■┇", false, {}},
+    };
+    for (const TextCase& c : texts) {
+        std::vector<std::string> out = {"x"};
+        EXPECT_EQ(read_text_list(c.field, out), c.ok) << c.field;
+        EXPECT_EQ(out, c.ok ? c.values : std::vector<std::string>{"x"}) << c.field;
+    }
 }
 
 TEST(ExperimentTextFields, DoublesUseTheShortestTextThatReadsBack) {
