@@ -141,11 +141,14 @@ bool read_font(std::string_view field, Font& f) {
 }
 
 // The kind must be one the program can create on that surface, and state, auxiliary state and
-// frame must lie in the ranges that kind uses: the drawing code adds to them.
+// frame must lie in the ranges that kind uses: the drawing code adds to them. The identifier must
+// be one the program gives that kind: wires and junctions name a part by it, so two parts under
+// an empty one, or under names the program never gives, would be joined wherever either is.
 bool fits_kind(const Component& c, Surface surface) {
     const KindInfo* k = find_kind(c.kind);
     return k && (k->made_on & surface_bit(surface)) && k->state.holds(c.state) &&
-           k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape);
+           k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape) &&
+           identifier_number(c.id_name, *k) > 0;
 }
 
 constexpr size_t kComponentFields = 19;
@@ -157,7 +160,6 @@ constexpr size_t kMostFields = kComponentFields;
 bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {
     if (f.size() != kComponentFields) return false;
     Component c;
-    int slot = -1, number = 0;
     bool ok = read_text(f[0], c.id_name) && read_text(f[1], c.display_name) &&
               read_int(f[2], c.name_is_single_byte) && read_text(f[3], c.kind) &&
               read_int(f[4], c.state) && read_int(f[5], c.aux_state) &&
@@ -168,7 +170,7 @@ bool read_component(const std::vector<std::string_view>& f, Surface surface, std
               read_int(f[13], c.params_hidden) && read_int(f[14], c.frame_or_shape) &&
               read_int(f[15], c.probe1_x) && read_int(f[16], c.probe1_y) &&
               read_int(f[17], c.probe2_x) && read_int(f[18], c.probe2_y);
-    if (!ok || !fits_kind(c, surface) || !identifier_running_number(c.id_name, slot, number)) return false;
+    if (!ok || !fits_kind(c, surface)) return false;
     for (int v : {c.x, c.y, c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y})
         if (!is_coordinate(v)) return false;
     out.push_back(std::move(c));
@@ -315,14 +317,12 @@ void append(std::vector<T>& to, std::vector<T>& from) {
     else to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-// Raises the counter of the slot the identifier's word names (the kind's own slot when the word
-// is none of ours), so that the next part placed never repeats a number that was read.
+// Raises the counter the kind draws its numbers from (a converted meter's is the one of the kind
+// it came from), so that the next part placed never repeats a number that was read.
 void raise_counter(int* counters, size_t count, const Component& c) {
-    int slot = -1, number = 0;
-    if (!identifier_running_number(c.id_name, slot, number)) return;
-    if (slot < 0) slot = find_kind(c.kind)->counter_slot;
-    if (static_cast<size_t>(slot) >= count) return;
-    counters[slot] = std::max(counters[slot], number);
+    const KindInfo& kind = *find_kind(c.kind);
+    const auto slot = static_cast<size_t>(kind.counter_slot);
+    if (slot < count) counters[slot] = std::max(counters[slot], identifier_number(c.id_name, kind));
 }
 
 void apply_experiment(ReadLists& d) {

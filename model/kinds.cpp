@@ -54,27 +54,16 @@ const KindInfo* find_kind(std::string_view kind) {
     return nullptr;
 }
 
-bool identifier_running_number(std::string_view id_name, int& slot, int& number) {
-    size_t start = id_name.size();
-    while (start > 0 && id_name[start - 1] >= '0' && id_name[start - 1] <= '9') --start;
-    std::string_view word = id_name.substr(0, start);
-    const std::string_view digits = id_name.substr(start);
-    if (word.starts_with(kIdealPrefix)) word.remove_prefix(kIdealPrefix.size());
-    slot = -1;
-    for (const KindInfo& k : kKinds)
-        if (word == k.id_word) {
-            slot = k.counter_slot;
-            break;
-        }
-    number = 0;
-    if (digits.empty()) return true;
-    // Leading zeros are skipped so that a long run of them is no large number.
-    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-    const std::string_view significant = digits.substr(first);
-    if (significant.empty()) return true;
-    if (significant.size() > 7) return false;
-    std::from_chars(significant.data(), significant.data() + significant.size(), number);
-    return number <= kMaxRunningNumber;
+int identifier_number(std::string_view id_name, const KindInfo& kind) {
+    if (kind.new_ideal && id_name.starts_with(kIdealPrefix)) id_name.remove_prefix(kIdealPrefix.size());
+    if (!id_name.starts_with(kind.id_word)) return 0;
+    const std::string_view digits = id_name.substr(std::string_view(kind.id_word).size());
+    // Seven digits hold the bound; a longer run is no number of ours and no overflow either.
+    if (digits.empty() || digits.size() > 7 || digits.front() < '1' || digits.front() > '9') return 0;
+    int number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc() || end != digits.data() + digits.size() || number > kMaxRunningNumber) return 0;
+    return number;
 }
 
 std::string new_identifier(const KindInfo& kind, int number) {

@@ -27,8 +27,8 @@ inline constexpr ValueRange kMotorFrames{16, 19};
 
 struct KindInfo {
     const char* kind;     // Component::kind
-    const char* id_word;  // the identifier before its running number; "理想" may precede it
-    bool new_ideal;       // a new record's identifier starts with "理想" (ideal meters)
+    const char* id_word;  // the identifier before its running number
+    bool new_ideal;       // a meter: a new record's identifier starts with "理想", a real one's not
     int counter_slot;     // index in component_type_counters (and hand_type_counters on the board)
     unsigned placed_on;   // surfaces whose component box places it (0: made only by a conversion)
     unsigned made_on;     // surfaces where it can exist at all
@@ -59,11 +59,12 @@ const KindInfo* find_kind(std::string_view kind);
 // drawing comes near it.
 inline constexpr int kMaxRunningNumber = 1000000;
 
-// The counter slot and running number an identifier carries: "理想电流表4" is number 4 of the
-// slot of "流表双", whatever kind the record has become since. The slot is -1 when the word is
-// none of the table's; number is 0 when the identifier ends in no digits. False when the number
-// is beyond kMaxRunningNumber.
-bool identifier_running_number(std::string_view id_name, int& slot, int& number);
+// The running number of an identifier as the program gives it to a part of that kind: the
+// kind's identifier word, for a meter with "理想" before it or without, and a number from 1 to
+// kMaxRunningNumber without sign or leading zero ("理想电流表4" and "电流表4" are number 4 of a
+// "流表双" and of a "流表单"). 0 for any other text, the empty one too: terminals, junctions and the
+// diagram know a part only by its identifier, and the diagram its kind by the word.
+int identifier_number(std::string_view id_name, const KindInfo& kind);
 
 // The identifier a new part of the kind gets with that running number ("理想电流表3").
 std::string new_identifier(const KindInfo& kind, int number);

@@ -8,8 +8,10 @@
 #include "editor/new_component.h"
 #include "model/apparatus_geometry.h"
 #include "model/component_box.h"
+#include "model/experiment_text.h"
 #include "model/kinds.h"
 #include "panel/panel_view.h"
+#include "panel/param_apply.h"
 #include "panel/param_modes.h"
 #include "render/pictures/apparatus_pictures.h"
 #include "solver/kind_table.h"
@@ -99,6 +101,38 @@ TEST(KindConsistency, EveryBoardKindGetsOneOfItsSymbolCodes) {
         EXPECT_EQ(fresh.kind, k.kind);
         EXPECT_TRUE(k.holds_board_shape(fresh.frame_or_shape)) << fresh.frame_or_shape;
         EXPECT_TRUE(k.state.holds(fresh.state)) << fresh.state;
+    }
+}
+
+// The reader holds identifiers to the kind's word and a running number: every record the program
+// makes, new at either end of the numbers, switched between a meter's kinds or made real, reads back.
+TEST(KindConsistency, EveryRecordTheProgramMakesReadsBack) {
+    auto reads = [](const Component& c, Surface surface) {
+        const std::vector<Component> parts = {c};
+        const std::vector<Wire> wires;
+        const std::vector<Annotation> notes;
+        const std::vector<Arrow> arrows;
+        const std::vector<HandJunction> junctions;
+        const std::string text = serialise_drawing({surface, parts, wires, notes, arrows, &junctions});
+        return validate_circuit_text(text, surface);
+    };
+    for (const KindInfo& k : all_kinds()) {
+        SCOPED_TRACE(k.kind);
+        for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
+            if (!(k.placed_on & surface_bit(surface))) continue;
+            for (int number : {1, kMaxRunningNumber}) {
+                Component c;
+                init_component_record(k.kind, {}, surface, number, 200, 200, c);
+                EXPECT_TRUE(reads(c, surface)) << c.id_name;
+            }
+        }
+        if (const MeterSwitch* to = meter_switch(k.kind)) {
+            Component meter = area_record(k);
+            switch_meter(meter, *to);
+            EXPECT_TRUE(reads(meter, Surface::ExperimentArea)) << meter.id_name;
+            meter.id_name = meter.id_name.substr(std::string("理想").size());
+            EXPECT_TRUE(reads(meter, Surface::ExperimentArea)) << meter.id_name;
+        }
     }
 }
 

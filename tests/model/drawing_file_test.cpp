@@ -91,6 +91,8 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
         {"not GB18030", encipher("\x81\x30", file_pass_phrase()), Surface::ExperimentArea},
         {"text with an unknown marker", sealed_text("1◆2◆‖"), Surface::ExperimentArea},
         {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■128■0■0■0■0■‖"), Surface::Board},
+        {"parts without identifiers", sealed_text(samples::parallel_pair(Surface::ExperimentArea, "", "")), Surface::ExperimentArea},
+        {"symbols without identifiers", sealed_text(samples::parallel_pair(Surface::Board, "", "")), Surface::Board},
     };
     for (const Case& c : cases) {
         const std::string p = path("bad.aie");

@@ -108,7 +108,7 @@ TEST_F(ExperimentText, ReadingAHandDrawingResetsThenRaisesItsCounters) {
     std::array<int, 15> expected{};
     expected[0] = 1;   // 电源1
     expected[4] = 2;   // 变阻器2
-    expected[11] = 1;  // 双掷1
+    expected[11] = 1;  // 双掷开关1
     EXPECT_EQ(m.hand_type_counters, expected);
     EXPECT_EQ(m.hand_wire_counter, 7);
 }
@@ -194,6 +194,28 @@ TEST_F(ExperimentText, FaultyTextsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(validate_circuit_text(good, Surface::ExperimentArea));
     EXPECT_TRUE(validate_circuit_text(good, Surface::Board));
     EXPECT_TRUE(validate_circuit_text(component_record("电源", "0"), Surface::ExperimentArea));  // no ShapeCode there
+}
+
+// Terminals and junctions name parts by identifier: parts without theirs are refused on both
+// surfaces, by opening and by undo alike, and the drawing stays as it was.
+TEST_F(ExperimentText, PartsWithoutTheirOwnIdentifiersAreRefusedEverywhere) {
+    for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
+        SCOPED_TRACE(surface == Surface::ExperimentArea ? "area" : "board");
+        reset_model_state();
+        ASSERT_TRUE(validate_circuit_text(samples::parallel_pair(surface, "电阻1", "电灯1"), surface));
+        for (const auto& [resistor, lamp] : std::vector<std::pair<std::string, std::string>>{
+                 {"", ""}, {"", "电灯1"}, {"电灯2", "电灯1"}, {"电阻01", "电灯1"}, {"电阻", "电灯"}}) {
+            const std::string text = samples::parallel_pair(surface, resistor, lamp);
+            samples::fill_experiment();
+            samples::fill_hand_drawing();
+            const ModelState before = model();
+            EXPECT_FALSE(validate_circuit_text(text, surface)) << resistor << " " << lamp;
+            bool cleared = false;
+            EXPECT_FALSE(replace_with_circuit_text(text, surface, [&] { cleared = true; })) << resistor << " " << lamp;
+            EXPECT_FALSE(cleared);
+            EXPECT_TRUE(same_model(model(), before));
+        }
+    }
 }
 
 // The reader makes room for the parts and wires a text can hold, record by record: a crafted

@@ -37,30 +37,46 @@ std::string record(const Fields& f) {
 
 int area_counter(const char* kind) { return model().component_type_counters.at(counter_index_of_kind(kind)); }
 
-TEST(KindTable, IdentifiersNameTheCounterTheirNumberCameFrom) {
-    struct Case { const char* id; int slot; int number; bool ok; };
+// An identifier is the kind's word and a running number, as the program writes it; anything else,
+// the empty identifier first, names no part of that kind.
+TEST(KindTable, IdentifiersAreTheKindsWordAndARunningNumber) {
+    struct Case { const char* id; const char* kind; int number; };
     const Case cases[] = {
-        {"理想电流表4", counter_index_of_kind("流表双"), 4, true},
-        {"电流表3", counter_index_of_kind("流表双"), 3, true},
-        {"理想电压表2", counter_index_of_kind("压表双"), 2, true},
-        {"理想电流计7", counter_index_of_kind("流计单"), 7, true},
-        {"双掷开关2", counter_index_of_kind("双掷"), 2, true},
-        {"温变电灯1", counter_index_of_kind("温变电灯"), 1, true},
-        {"电源", counter_index_of_kind("电源"), 0, true},
-        {"电阻1000000", counter_index_of_kind("电阻"), 1000000, true},
-        {"电阻000000000000012", counter_index_of_kind("电阻"), 12, true},
-        {"电阻1000001", 0, 0, false},
-        {"电阻2147483647", 0, 0, false},
-        {"电阻99999999999999999999", 0, 0, false},
-        {"别的名字5", -1, 5, true},
+        {"电阻1", "电阻", 1},
+        {"电阻1000000", "电阻", 1000000},
+        {"理想电流表4", "流表双", 4},
+        {"电流表3", "流表双", 3},  // a real meter
+        {"理想电流表4", "流表单", 4},  // converted: the word stays
+        {"电压表9", "压表单", 9},
+        {"理想电流计7", "流计单", 7},
+        {"双掷开关2", "双掷", 2},
+        {"温变电灯1", "温变电灯", 1},
+        {"多用表1", "多用表", 1},
+        {"", "电阻", 0},
+        {"电阻", "电阻", 0},
+        {"电阻0", "电阻", 0},
+        {"电阻01", "电阻", 0},
+        {"电阻000000000000012", "电阻", 0},
+        {"电阻-1", "电阻", 0},
+        {"电阻+1", "电阻", 0},
+        {"电阻 1", "电阻", 0},
+        {"电阻1a", "电阻", 0},
+        {"电阻1∧", "电阻", 0},
+        {"电阻1000001", "电阻", 0},
+        {"电阻2147483647", "电阻", 0},
+        {"电阻99999999999999999999", "电阻", 0},
+        {"电灯1", "电阻", 0},       // another kind's word
+        {"电阻箱1", "电阻", 0},
+        {"电灯1", "温变电灯", 0},
+        {"双掷1", "双掷", 0},       // the kind text is not its word
+        {"流表双1", "流表双", 0},
+        {"理想电阻1", "电阻", 0},   // only a meter is ideal
+        {"理想多用表1", "多用表", 0},
+        {"理想理想电流表1", "流表双", 0},
+        {"电流表理想1", "流表双", 0},
+        {"别的名字5", "电阻", 0},
     };
-    for (const Case& c : cases) {
-        int slot = -2, number = -2;
-        EXPECT_EQ(identifier_running_number(c.id, slot, number), c.ok) << c.id;
-        if (!c.ok) continue;
-        EXPECT_EQ(slot, c.slot) << c.id;
-        EXPECT_EQ(number, c.number) << c.id;
-    }
+    for (const Case& c : cases) EXPECT_EQ(identifier_number(c.id, *find_kind(c.kind)), c.number) << c.id << " " << c.kind;
 }
 
 // A counter hands out numbers up to the bound the reader holds files to, and none beyond it,
@@ -78,9 +94,9 @@ TEST(KindTable, CountersStopAtTheBoundTheReaderHolds) {
     }
     EXPECT_TRUE(running_numbers_left(kMaxRunningNumber - 3, 3));
     EXPECT_FALSE(running_numbers_left(kMaxRunningNumber - 2, 3));
-    int slot = 0, number = 0;
-    EXPECT_TRUE(identifier_running_number("电阻" + std::to_string(kMaxRunningNumber), slot, number));
-    EXPECT_FALSE(identifier_running_number("电阻" + std::to_string(kMaxRunningNumber + 1), slot, number));
+    const KindInfo& resistor = *find_kind("电阻");
+    EXPECT_EQ(identifier_number("电阻" + std::to_string(kMaxRunningNumber), resistor), kMaxRunningNumber);
+    EXPECT_EQ(identifier_number("电阻" + std::to_string(kMaxRunningNumber + 1), resistor), 0);
 }
 
 // The next identifier skips names parts already carry, and stops at the bound.
@@ -176,6 +192,35 @@ TEST_F(Kinds, StateAuxiliaryStateAndFrameOutsideTheKindsRangeAreRefused) {
                     const bool in_other_run = e.field == &Fields::frame && surface == Surface::Board && k.holds_board_shape(bad);
                     EXPECT_EQ(validate_circuit_text(record(f), surface), in_other_run) << bad;
                 }
+            }
+        }
+    }
+}
+
+// Every kind reads back on each surface it is made on under the identifiers the program gives it
+// (new, at the bound, a meter made real), and under no other: a part without its kind's word and
+// number would be joined by name to whatever else carries that text.
+TEST_F(Kinds, EveryKindReadsBackOnlyUnderTheIdentifiersTheProgramGivesIt) {
+    for (const KindInfo& k : all_kinds()) {
+        for (Surface surface : {Surface::ExperimentArea, Surface::Board}) {
+            if (!(k.made_on & surface_bit(surface))) continue;
+            SCOPED_TRACE(std::string(k.kind) + (surface == Surface::ExperimentArea ? " on the area" : " on the board"));
+            const int frame = surface == Surface::ExperimentArea ? k.area_frame.min : k.board_shape.min;
+            Fields f{"", k.kind, k.state.min, k.aux_state.min, frame};
+            std::vector<std::string> good = {new_identifier(k, 1), new_identifier(k, kMaxRunningNumber)};
+            if (k.new_ideal) good.push_back(std::string(k.id_word) + "3");
+            for (const std::string& id : good) {
+                f.id = id;
+                reset_model_state();
+                ASSERT_TRUE(parse_circuit_text(record(f), surface)) << id;
+                EXPECT_EQ(serialise_circuit_text(surface), record(f)) << id;
+            }
+            const std::string word = k.id_word;
+            std::vector<std::string> bad = {"", word, word + "0", (word == "电阻" ? "电灯" : "电阻") + std::string("1")};
+            if (word != k.kind) bad.push_back(std::string(k.kind) + "1");
+            for (const std::string& id : bad) {
+                f.id = id;
+                EXPECT_FALSE(validate_circuit_text(record(f), surface)) << id;
             }
         }
     }

@@ -58,7 +58,7 @@ inline void fill_hand_drawing() {
     Component rheostat = make_part("变阻器").id("变阻器2").shape(58).build();
     rheostat.display_name = "R┇2";
     rheostat.resistance = 20.5;
-    m.hand_components = {supply, rheostat, make_part("双掷").id("双掷1").shape(9).build()};
+    m.hand_components = {supply, rheostat, make_part("双掷").id("双掷开关1").shape(9).build()};
     m.hand_wires = {Wire{3, {{1, 1}, {1, 5}, {4, 5}}, 0x00FF0000, "", ""},
                     Wire{7, {{4, 5}, {4, 5}}, 0, "", ""}};
     m.hand_junctions = {HandJunction{{1, 1}, 1, {3}, {}, {"电源1∧", "变阻器2左∧"}},
@@ -66,6 +66,28 @@ inline void fill_hand_drawing() {
                         HandJunction{{-1, 2}, 0, {}, {}, {"名字‖带■标记∨"}}};
     m.hand_annotations = {tricky_note()};
     m.hand_arrows = {Arrow{1, 0x00FFFFFF, 30, 12, 60, -80, 3, 4}};
+}
+
+// A supply with a resistor and a lamp in parallel, wired by terminal names on the area and by
+// junctions on the board. Read under empty identifiers, the two parts were joined by name.
+inline std::string parallel_pair(Surface surface, const std::string& resistor, const std::string& lamp) {
+    const bool area = surface == Surface::ExperimentArea;
+    auto part = [&](const std::string& id, const std::string& kind, int x, int area_code, int symbol) {
+        return id + "■■0■" + kind + "■0■0■" + std::to_string(x) + "■0■6■5■0■6■0■0■" +
+               std::to_string(area ? area_code : symbol) + "■0■0■0■0■‖";
+    };
+    std::string text = part("电源1", "电源", 0, 28, 1) + part(resistor, "电阻", 100, 13, 25) + part(lamp, "电灯", 200, 5, 21);
+    const std::string tops = "电源1∧┇" + resistor + "∧┇" + lamp + "∧┇";
+    const std::string bottoms = "电源1∨┇" + resistor + "∨┇" + lamp + "∨┇";
+    if (area) {
+        for (const std::string& end : {resistor, lamp}) {
+            text += "0⊙0┇0┇9┇9┇⊙0⊙电源1∧⊙" + end + "∧⊙‖";
+            text += "0⊙0┇5┇9┇5┇⊙0⊙" + end + "∨⊙电源1∨⊙‖";
+        }
+    } else {
+        text += "0┇0▲假▲▲▲" + tops + "▲‖0┇5▲假▲▲▲" + bottoms + "▲‖";
+    }
+    return text;
 }
 
 // The saved part of a component: the written fields copied onto a fresh record, so that
