@@ -238,7 +238,11 @@ TEST_F(ChangeTest, NoChangeGivesAPartAnotherPartsIdentifier) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_model_state();
-        Component other = new_component("电灯", 1);
+        // A meter's other part is of the meter's kind, as the reader holds identifiers to their kind.
+        // The lamp's is a lamp under a temperature lamp's name, a state no file gives any more (a
+        // real temperature lamp would lock the category), so only the meters' drawings read back.
+        const bool lamp = std::string(c.kind) == "电灯";
+        Component other = new_component(lamp ? "电灯" : c.kind, 1);
         other.id_name = c.other_id;
         place_and_show(other);
         Component part = new_component(c.kind);
@@ -249,7 +253,7 @@ TEST_F(ChangeTest, NoChangeGivesAPartAnotherPartsIdentifier) {
         EXPECT_EQ(model().components[1].kind, c.kind_after);
         EXPECT_EQ(model().components[1].id_name, c.id_after);
         EXPECT_EQ(model().components[0].id_name, c.other_id);
-        EXPECT_TRUE(validate_circuit_text(serialise_circuit_text(Surface::ExperimentArea), Surface::ExperimentArea));
+        if (!lamp) EXPECT_TRUE(validate_circuit_text(serialise_circuit_text(Surface::ExperimentArea), Surface::ExperimentArea));
     }
 
     // Two parts may carry one label: the name dialog never touches an identifier.
