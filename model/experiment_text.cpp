@@ -213,8 +213,8 @@ bool read_junction(const std::vector<std::string_view>& f, std::vector<HandJunct
     if (f.size() != 5) return false;
     HandJunction j;
     std::vector<std::string_view> pos;
-    if (!split_at_most(f[0], kItem, 2, pos) || pos.size() != 2 || !read_int(pos[0], j.position.x) || !read_int(pos[1], j.position.y) ||
-        !is_coordinate(j.position.x) || !is_coordinate(j.position.y))
+    if (!split_at_most(f[0], kItem, 2, pos) || pos.size() != 2 || !read_int(pos[0], j.position.x) ||
+        !read_int(pos[1], j.position.y) || !is_coordinate(j.position.x) || !is_coordinate(j.position.y))
         return false;
     j.flag = f[1] == "真" ? 1 : 0;
     if (!read_int_list(f[2], j.wire_ids, true) || !read_int_list(f[3], j.second_ids, true) ||
@@ -397,8 +397,8 @@ std::string serialise_circuit_text(Surface surface) { return serialise_drawing(v
 
 ListRoom list_room_for(std::string_view text) {
     ListRoom room;
-    size_t start = 0;
-    for (size_t end; (end = find_mark(text, kRecordEnd, start)) != std::string_view::npos; start = end + kRecordEnd.size()) {
+    for (size_t start = 0, end; (end = find_mark(text, kRecordEnd, start)) != std::string_view::npos;
+         start = end + kRecordEnd.size()) {
         const std::string_view record = text.substr(start, end - start);
         const std::string_view marker = record_marker(record);
         // Each field is closed by the mark: a record shorter than that many marks is neither.
