@@ -13,6 +13,7 @@ using FirstWindowTest = FrameTest;
 
 TEST_F(FirstWindowTest, SameAtEachStartAndNothingKeptInTheCacheFolder) {
     QTemporaryDir cache_home;
+    const bool was_set = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
     const QByteArray kept = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", cache_home.path().toUtf8());
     const QString cache_folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -20,7 +21,8 @@ TEST_F(FirstWindowTest, SameAtEachStartAndNothingKeptInTheCacheFolder) {
     const QImage first = window->grab().toImage();
     restart();
     const QImage second = window->grab().toImage();
-    qputenv("XDG_CACHE_HOME", kept);
+    if (was_set) qputenv("XDG_CACHE_HOME", kept);
+    else qunsetenv("XDG_CACHE_HOME");
     ASSERT_TRUE(cache_folder.startsWith(cache_home.path()));
     EXPECT_FALSE(QDir(cache_folder).exists()) << cache_folder.toStdString();
     ASSERT_FALSE(first.isNull());
