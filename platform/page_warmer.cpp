@@ -1,26 +1,11 @@
 #include "platform/page_warmer.h"
 
-#include "platform/freed_memory.h"
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-#define EL_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EL_OWN_ALLOCATOR 1
-#endif
-#endif
 
 namespace {
 
@@ -112,22 +97,4 @@ void PageWarmer::stop() {
         wake_.notify_one();
     }
     if (thread_.joinable()) thread_.join();
-}
-
-HeapRoom grow_heap_for_start_up(std::size_t step) {
-#if defined(__GLIBC__) && !defined(EL_OWN_ALLOCATOR)
-    keep_freed_memory();
-    mallopt(M_TOP_PAD, static_cast<int>(step));
-    // A block larger than what is left at the top makes the heap take its step; freed, it
-    // joins the unused top again.
-    void* volatile block = std::malloc(1 << 20);
-    auto* first = static_cast<char*>(block);
-    std::free(block);
-    auto* end = static_cast<char*>(sbrk(0));
-    if (!first || end == reinterpret_cast<char*>(-1) || end <= first) return {};
-    return {first, static_cast<std::size_t>(end - first)};
-#else
-    (void)step;
-    return {};
-#endif
 }

@@ -34,13 +34,3 @@ private:
     int rounds_done_ = 0;
     std::thread thread_;
 };
-
-// Sets the allocator up for a start-up that builds a window: freed memory is kept
-// (keep_freed_memory) and the heap grows in steps of `step` bytes. Takes the first step now and
-// returns its part that nothing uses yet, for a PageWarmer; none where the allocator is not
-// glibc's heap (under the address sanitizer).
-struct HeapRoom {
-    void* begin = nullptr;
-    std::size_t size = 0;
-};
-HeapRoom grow_heap_for_start_up(std::size_t step);

@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-translations-l10n
   libgl1-mesa-dev libxkbcommon-dev
-  libeigen3-dev nettle-dev libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libeigen3-dev nettle-dev libjpeg62-turbo-dev libgif-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-liberation2
   libqt6multimedia6 gstreamer1.0-plugins-base
 )

@@ -4,9 +4,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <string>
-#include <utility>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -101,33 +98,6 @@ TEST(PageWarmer, NothingToDoForAnEmptyRange) {
     PageWarmer none(nullptr, 0);
     EXPECT_EQ(none.rounds(), 0);
     none.stop();
-}
-
-// The process's heap as /proc/self/maps names it.
-std::pair<std::uintptr_t, std::uintptr_t> heap_mapping() {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.size() > 6 && line.compare(line.size() - 6, 6, "[heap]") == 0)
-            return {std::stoull(line.substr(0, line.find('-')), nullptr, 16),
-                    std::stoull(line.substr(line.find('-') + 1), nullptr, 16)};
-    return {0, 0};
-}
-
-TEST(StartUpHeap, TheRoomAndPictureSizedBlocksLieInTheHeap) {
-    const HeapRoom room = grow_heap_for_start_up(2 << 20);
-    if (!room.begin) GTEST_SKIP() << "the allocator is not glibc's heap here";
-    EXPECT_GE(room.size, std::size_t{2} << 20);
-    const auto [heap_begin, heap_end] = heap_mapping();
-    const auto begin = reinterpret_cast<std::uintptr_t>(room.begin);
-    EXPECT_TRUE(begin >= heap_begin && begin + room.size <= heap_end);
-    // Blocks the size of pictures come from the heap, not from mappings of their own.
-    for (std::size_t size : {std::size_t{300} << 10, std::size_t{4} << 20}) {
-        void* volatile block = std::malloc(size);
-        const auto p = reinterpret_cast<std::uintptr_t>(block);
-        const auto [b, e] = heap_mapping();
-        EXPECT_TRUE(p >= b && p + size <= e) << size;
-        std::free(block);
-    }
 }
 
 }  // namespace
