@@ -17,6 +17,7 @@
 #include "diagram/window/diagram_state.h"
 #include "diagram/window/diagram_window.h"
 #include "large_circuits.h"
+#include "model/kinds.h"
 #include "platform/dialogs.h"
 #include "qt_bench_main.h"
 
@@ -73,6 +74,60 @@ void BM_PlanOfChain(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(plan_simplified_diagram(view_of(Surface::ExperimentArea), 0));
 }
 BENCHMARK(BM_PlanOfChain)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// A board drawing of a supply and a lamp whose plus wire touches `junctions` junctions, all
+// naming that one wire: the diagram folds them all into the first, the net of the supply's plus
+// pole and the lamp.
+std::string junctions_on_one_wire_text(int junctions) {
+    reset_model_state();
+    ModelState& m = model();
+    for (const char* kind : {"电源", "电灯"}) {
+        Component& c = add_part(m.hand_components, kind, 1, 1.0, 1.0);
+        c.frame_or_shape = find_kind(kind)->board_code;
+    }
+    m.hand_wires.push_back(Wire{1, {{0, 0}, {20, 0}}, 0, "", ""});
+    for (int k = 0; k < junctions; ++k) {
+        HandJunction j{{k % 1000 * 20, k / 1000 * 20}, 0, {1}, {}, {}};
+        if (k == 0) j.terminals = {"电源1∧", "电灯1∧"};
+        m.hand_junctions.push_back(j);
+    }
+    m.hand_junctions.push_back(HandJunction{{0, -20}, 0, {}, {}, {"电灯1∨", "电源1∨"}});
+    std::string text = serialise_circuit_text(Surface::Board);
+    reset_model_state();
+    return text;
+}
+
+void BM_PlanOfJunctionsOnOneWire(benchmark::State& state) {
+    reset_model_state();
+    if (!parse_circuit_text(junctions_on_one_wire_text(static_cast<int>(state.range(0))), Surface::Board))
+        state.SkipWithError("the generated hand drawing was refused");
+    DiagramRefusal refusal = DiagramRefusal::None;
+    for (auto _ : state) {
+        DiagramPlan plan = plan_simplified_diagram(view_of(Surface::Board), 0);
+        refusal = plan.refusal;
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["drawn"] = refusal == DiagramRefusal::None;
+    state.counters["junctions"] = static_cast<double>(model().hand_junctions.size());
+}
+BENCHMARK(BM_PlanOfJunctionsOnOneWire)->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A supply and a lamp with one more wire from the lamp to an end whose name repeats a
+// double-throw switch's half `halves` times: every half is marked in that one long name.
+void BM_PlanOfALongTerminalName(benchmark::State& state) {
+    reset_model_state();
+    std::string name = "双掷开关1";
+    for (int k = 0; k < state.range(0); ++k) name += "左∧";
+    std::string text = chain_text(2);
+    parse_circuit_text(text, Surface::ExperimentArea);
+    model().wires.push_back(Wire{0, {{0, 0}, {30, 0}}, 0, "电灯1∨", name});
+    text = serialise_circuit_text(Surface::ExperimentArea);
+    reset_model_state();
+    if (!parse_circuit_text(text, Surface::ExperimentArea)) state.SkipWithError("the generated experiment was refused");
+    for (auto _ : state) benchmark::DoNotOptimize(plan_simplified_diagram(view_of(Surface::ExperimentArea), 0));
+    state.counters["name_MB"] = static_cast<double>(name.size()) / 1e6;
+}
+BENCHMARK(BM_PlanOfALongTerminalName)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -10,13 +11,23 @@
 
 #include "diagram/graph/net_routines.h"
 #include "model/names/terminal_name.h"
-#include "model/names/text_lists.h"
+#include "model/names/union_find.h"
 
 namespace {
 
+// Copied once: replaced in place, each shorter text moves the rest of a long name along again.
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    for (; at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done).append(to);
+        done = at + from.size();
+    }
+    out.append(text, done);
+    text = std::move(out);
 }
 
 template <class T>
@@ -34,24 +45,43 @@ void add_wire_links(const std::vector<Wire>& wires, NodeList& links) {
 
 void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std::vector<HandJunction>& junctions,
                                   NodeList& links) {
-    std::vector<HandJunction> joined = junctions;
+    // Wire by wire, every junction the wire touches folds into the first of them, its entries
+    // after the first one's, the last folding into the one before it until one is left. A fused
+    // junction stands where its earliest member stood, so the union-find's root (the smallest
+    // index of a set) is that member, and each set keeps its members as a chain in the order
+    // their entries follow one another: a fold joins chains instead of copying entries.
+    const int count = static_cast<int>(junctions.size());
+    std::unordered_map<int, std::vector<int>> touching;  // wire id -> the junctions naming it, in order
+    for (const Wire& wire : hand_wires) touching.try_emplace(wire.wire_id);
+    for (int k = 0; k < count; ++k)
+        for (const std::vector<int>* ids : {&junctions[k].wire_ids, &junctions[k].second_ids})
+            for (int id : *ids) {
+                const auto it = touching.find(id);
+                if (it != touching.end() && (it->second.empty() || it->second.back() != k)) it->second.push_back(k);
+            }
+    UnionFind fused(count);
+    std::vector<int> next(junctions.size(), -1), last(junctions.size());
+    std::iota(last.begin(), last.end(), 0);
+    std::vector<int> roots;
     for (const Wire& wire : hand_wires) {
-        std::vector<size_t> touched;
-        for (size_t k = 0; k < joined.size(); ++k)
-            if (contains_int(joined[k].wire_ids, wire.wire_id) || contains_int(joined[k].second_ids, wire.wire_id))
-                touched.push_back(k);
-        // The last junction folds into the one before it until only the first is left.
-        while (touched.size() >= 2) {
-            const size_t a = touched.back();
-            HandJunction& b = joined[touched[touched.size() - 2]];
-            append(b.wire_ids, joined[a].wire_ids);
-            append(b.second_ids, joined[a].second_ids);
-            append(b.terminals, joined[a].terminals);
-            joined.erase(joined.begin() + static_cast<long>(a));
-            touched.pop_back();
+        const auto it = touching.find(wire.wire_id);
+        if (it == touching.end()) continue;  // a second wire of that id: its junctions are one already
+        roots.clear();
+        for (int k : it->second) roots.push_back(fused.find(k));
+        touching.erase(it);
+        std::sort(roots.begin(), roots.end());
+        roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+        for (size_t r = 1; r < roots.size(); ++r) {
+            next[last[roots[0]]] = roots[r];
+            last[roots[0]] = last[roots[r]];
+            fused.unite(roots[0], roots[r]);
         }
     }
-    for (const HandJunction& j : joined) links.push_back(Node{j.terminals});
+    for (int k = 0; k < count; ++k) {
+        if (fused.find(k) != k) continue;
+        Node& link = links.emplace_back();
+        for (int member = k; member >= 0; member = next[member]) append(link.terminals, junctions[member].terminals);
+    }
 }
 
 void mark_double_throw_terminals(Node& link) {

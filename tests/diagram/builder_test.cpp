@@ -2,6 +2,7 @@
 // group, the floating branches with their junction nodes, and the layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -36,6 +37,20 @@ TEST(DiagramNets, MarkingTurnsSwitchAndRheostatHalvesIntoThreeTerminals) {
     Node link{{"双掷开关1左∧", "双掷开关1左∨", "变阻器1右∧", "变阻器1右∨", "电灯1∧", "电灯1∨"}};
     mark_double_throw_terminals(link);
     EXPECT_EQ(link.terminals, (Texts{"双掷开关1○", "双掷开关1◎", "变阻器1◎", "变阻器1●", "电灯1∧", "电灯1∨"}));
+}
+
+TEST(DiagramNets, MarkingReplacesEveryHalfWhereverItStands) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"左∧左∨右∧右∨", "○◎◎●"},
+        {"左左∧∨", "左○∨"},
+        {"X左∧X左∧X左∧", "X○X○X○"},
+        {"左右", "左右"},
+    };
+    for (const auto& [written, marked] : cases) {
+        Node link{{written}};
+        mark_double_throw_terminals(link);
+        EXPECT_EQ(link.terminals, Texts{marked}) << written;
+    }
 }
 
 TEST(DiagramNets, KeepsOnlyWhatHangsTogetherWithTheSupply) {
@@ -124,6 +139,67 @@ TEST(DiagramNets, HandWireTouchingThreeJunctionsFoldsThemFromTheBack) {
     build_nets_from_hand_drawing({Wire{5, {}, 0, "", ""}}, junctions, links);
     // The last folds into the middle one, then the middle one into the first.
     EXPECT_EQ(entries_of(links), (Entries{{"a∧", "b∧", "c∧"}}));
+}
+
+TEST(DiagramNets, FusedJunctionsKeepTheirEntriesInTheOrderOfTheirFolds) {
+    // Wire 1 fuses junctions 1 and 3, wire 2 junctions 2 and 4; wire 3 then joins the two fused
+    // ones, the second after the first. A second wire 1 changes nothing.
+    const std::vector<HandJunction> junctions = {
+        HandJunction{{0, 0}, 0, {1}, {}, {"a∧"}},
+        HandJunction{{1, 0}, 0, {2}, {}, {"b∧"}},
+        HandJunction{{2, 0}, 0, {1}, {3}, {"c∧"}},
+        HandJunction{{3, 0}, 0, {3}, {2}, {"d∧"}},
+        HandJunction{{4, 0}, 0, {4}, {}, {"e∧"}},
+    };
+    const std::vector<Wire> wires = {Wire{1, {}, 0, "", ""}, Wire{2, {}, 0, "", ""}, Wire{3, {}, 0, "", ""},
+                                     Wire{1, {}, 0, "", ""}};
+    NodeList links;
+    build_nets_from_hand_drawing(wires, junctions, links);
+    EXPECT_EQ(entries_of(links), (Entries{{"a∧", "c∧", "b∧", "d∧"}, {"e∧"}}));
+}
+
+// The links of a hand drawing, folded as the rule is worded: for each wire in turn, every
+// junction left that names it folds, from the last, into the one before it.
+NodeList links_folded_junction_by_junction(const std::vector<Wire>& wires, std::vector<HandJunction> joined) {
+    const auto names = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    for (const Wire& wire : wires) {
+        std::vector<size_t> touched;
+        for (size_t k = 0; k < joined.size(); ++k)
+            if (names(joined[k].wire_ids, wire.wire_id) || names(joined[k].second_ids, wire.wire_id)) touched.push_back(k);
+        while (touched.size() >= 2) {
+            HandJunction& into = joined[touched[touched.size() - 2]];
+            HandJunction& from = joined[touched.back()];
+            into.wire_ids.insert(into.wire_ids.end(), from.wire_ids.begin(), from.wire_ids.end());
+            into.second_ids.insert(into.second_ids.end(), from.second_ids.begin(), from.second_ids.end());
+            into.terminals.insert(into.terminals.end(), from.terminals.begin(), from.terminals.end());
+            joined.erase(joined.begin() + static_cast<long>(touched.back()));
+            touched.pop_back();
+        }
+    }
+    NodeList links;
+    for (const HandJunction& j : joined) links.push_back(Node{j.terminals});
+    return links;
+}
+
+TEST(DiagramNets, HandJunctionsFoldAsTheyDoJunctionByJunction) {
+    std::mt19937 random(5519);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        // Up to nine junctions naming up to two of six wire ids each, and up to seven wires, some
+        // of one id, some of an id no junction names.
+        std::vector<HandJunction> junctions(static_cast<size_t>(pick(0, 9)));
+        int entry = 0;
+        for (HandJunction& j : junctions) {
+            for (std::vector<int>* ids : {&j.wire_ids, &j.second_ids})
+                for (int n = pick(0, 2); n > 0; --n) ids->push_back(pick(1, 6));
+            for (int n = pick(0, 2); n > 0; --n) j.terminals.push_back("t" + std::to_string(++entry) + "∧");
+        }
+        std::vector<Wire> wires(static_cast<size_t>(pick(0, 7)));
+        for (Wire& w : wires) w.wire_id = pick(1, 7);
+        NodeList links;
+        build_nets_from_hand_drawing(wires, junctions, links);
+        ASSERT_EQ(entries_of(links), entries_of(links_folded_junction_by_junction(wires, junctions))) << "round " << round;
+    }
 }
 
 // ---- three-terminal expansion --------------------------------------------------------------
