@@ -1,7 +1,5 @@
 #include "diagram/builder/simplified_diagram.h"
 
-#include <algorithm>
-
 #include "diagram/builder/diagram_bounds.h"
 #include "diagram/builder/diagram_layout.h"
 #include "diagram/builder/floating_branches.h"
@@ -16,16 +14,15 @@ DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direct
     static const std::vector<HandJunction> no_junctions;
     DiagramPlan plan;
     plan.components = drawing.components;
-    const bool has_supply = std::any_of(plan.components.begin(), plan.components.end(),
-                                        [](const Component& c) { return c.kind == "电源"; });
-    if (!has_supply) {
+    const std::string supply = diagram_supply(plan.components);
+    if (supply.empty()) {
         plan.refusal = DiagramRefusal::NoSupply;
         return plan;
     }
     const bool board = drawing.surface == Surface::Board;
     plan.nets = build_source_nets(drawing.surface, drawing.wires,
                                   board && drawing.junctions ? *drawing.junctions : no_junctions);
-    keep_nets_connected_to_source(plan.nets);
+    keep_nets_connected_to_source(plan.nets, supply);
     // Counted before any rule runs; the expansion keeps every part in the nets.
     std::vector<std::string> members;
     collect_node_component_names(plan.nets, members);
@@ -37,7 +34,7 @@ DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direct
 
     DiagramGraph graph{plan.nets, {}, 0};
     std::vector<FloatingBranch> taken_out;
-    build_supply_group(graph);
+    build_supply_group(graph, supply);
     const bool fits = run_reduction_rules(graph, taken_out, [&](const VirtualComponent& element) {
         return element_within_bounds(element, unit_width, unit_height);
     });

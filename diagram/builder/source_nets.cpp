@@ -97,7 +97,7 @@ void mark_double_throw_terminals(Node& link) {
         for (const auto& [written, mark] : marks) replace_all(t, written, mark);
 }
 
-void keep_nets_connected_to_source(NodeList& nets) {
+void keep_nets_connected_to_source(NodeList& nets, const std::string& supply) {
     // Pass p walks the nets left in order and takes every net holding an element named so far,
     // naming its elements at once; the nets taken come out by (pass, place). Walked pass by pass
     // this is quadratic when the wires are listed from the far end back to the supply, so the same
@@ -121,7 +121,7 @@ void keep_nets_connected_to_source(NodeList& nets) {
             if (!taken[place]) next.push({place > at.second ? at.first : at.first + 1, place});
     };
     // The supply is named before the first pass: as if by a net after every place of pass 0.
-    name("电源1", Key{0, std::numeric_limits<size_t>::max()});
+    name(supply, Key{0, std::numeric_limits<size_t>::max()});
     NodeList kept;
     while (!next.empty()) {
         const Key at = next.top();

@@ -1,6 +1,7 @@
 #pragma once
 // The nets of the diagram: which terminals the wires of a source join, cut to the part that hangs
 // together with the supply.
+#include <string>
 #include <vector>
 
 #include "diagram/graph/graph_types.h"
@@ -15,8 +16,9 @@ void build_nets_from_hand_drawing(const std::vector<Wire>& hand_wires, const std
 // The two inner halves of a double-throw switch or rheostat become its one middle terminal "◎";
 // its outer ends become "○" and "●".
 void mark_double_throw_terminals(Node& link);
-// Keeps the nets reached from "电源1" through the elements they hold, in the order they were reached.
-void keep_nets_connected_to_source(NodeList& nets);
+// Keeps the nets reached from the supply (its identifier) through the elements they hold, in the
+// order they were reached.
+void keep_nets_connected_to_source(NodeList& nets, const std::string& supply);
 // The experiment area's wires (terminal posts only join wires and leave the nets), or the
 // board's wires and junctions. Marked and merged, not yet cut.
 NodeList build_source_nets(Surface surface, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions);

@@ -61,8 +61,15 @@ TEST(DiagramNets, KeepsOnlyWhatHangsTogetherWithTheSupply) {
                               {"电源1∧", "电灯2∧"},
                               {"电灯4∨", "电灯5∨"},
                               {"电灯3∧", "电源1∨"}});
-    keep_nets_connected_to_source(nets);
+    keep_nets_connected_to_source(nets, "电源1");
     EXPECT_EQ(entries_of(nets), (Entries{{"电源1∧", "电灯2∧"}, {"电灯3∧", "电源1∨"}, {"电灯3∨", "电灯2∨"}}));
+}
+
+TEST(DiagramNets, NetsAreKeptFromTheSupplyNamed) {
+    // A drawing whose one supply is not numbered 1: its nets are the circuit, not nothing.
+    NodeList nets = nodes_of({{"电灯1∨", "电源2∨"}, {"电源2∧", "电灯1∧"}, {"电灯4∧", "电灯5∧"}});
+    keep_nets_connected_to_source(nets, "电源2");
+    EXPECT_EQ(entries_of(nets), (Entries{{"电灯1∨", "电源2∨"}, {"电源2∧", "电灯1∧"}}));
 }
 
 // The nets kept, walked pass by pass as the rule is worded: each pass takes, in order, every net
@@ -104,7 +111,7 @@ TEST(DiagramNets, KeptNetsComeInTheOrderOfTheirPasses) {
             }
         }
         NodeList fast = nets;
-        keep_nets_connected_to_source(fast);
+        keep_nets_connected_to_source(fast, "电源1");
         ASSERT_EQ(entries_of(fast), entries_of(kept_pass_by_pass(nets))) << "round " << round;
     }
 }
@@ -255,6 +262,7 @@ struct GroupCase {
     Entries after;
     Texts members;
     double width;
+    std::string supply = "电源1";
 };
 
 TEST(SupplyGroup, AbsorbsTheSwitchesAtItsPoles) {
@@ -276,10 +284,14 @@ TEST(SupplyGroup, AbsorbsTheSwitchesAtItsPoles) {
          {"", "电源1∧", ""}, 1},
         {"a double-throw switch is not absorbed", {{"电源1∧", "双掷开关1∧"}, {"双掷开关1∨", "电源1∨"}},
          {{"拟电源1∧", "双掷开关1∧"}, {"双掷开关1∨", "拟电源1∨"}}, {"", "电源1∧", ""}, 1},
+        {"a supply numbered otherwise", {{"电源2∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源2∨"}},
+         {{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}, {"开关1∨", "电源2∧", ""}, 2, "电源2"},
+        {"a second supply stays a part", {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源2∧"}, {"电源2∨", "电源1∨"}},
+         {{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "电源2∧"}, {"电源2∨", "拟电源1∨"}}, {"", "电源1∧", ""}, 1},
     };
     for (const GroupCase& c : cases) {
         DiagramGraph graph{nodes_of(c.before), {}, 0};
-        build_supply_group(graph);
+        build_supply_group(graph, c.supply);
         EXPECT_EQ(entries_of(graph.nodes), c.after) << c.name;
         ASSERT_EQ(graph.table.size(), 1u) << c.name;
         const VirtualComponent& g = graph.table[0];
@@ -290,6 +302,28 @@ TEST(SupplyGroup, AbsorbsTheSwitchesAtItsPoles) {
         EXPECT_DOUBLE_EQ(g.height, 1.0) << c.name;
         EXPECT_EQ(graph.counter, 1) << c.name;
     }
+}
+
+TEST(SupplyGroup, DrawnFromSupplyOneElseTheFirstSupplyListed) {
+    const auto part = [](const std::string& id, const std::string& kind) {
+        Component c;
+        c.id_name = id;
+        c.kind = kind;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Component> parts;
+        std::string supply;
+    };
+    const Case cases[] = {
+        {"the editors' one supply", {part("电灯1", "电灯"), part("电源1", "电源")}, "电源1"},
+        {"one supply numbered otherwise", {part("电灯1", "电灯"), part("电源2", "电源")}, "电源2"},
+        {"supply one wherever it is listed", {part("电源2", "电源"), part("电源1", "电源")}, "电源1"},
+        {"else the first listed", {part("电源3", "电源"), part("电源2", "电源")}, "电源3"},
+        {"no supply", {part("电灯1", "电灯")}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(diagram_supply(c.parts), c.supply) << c.name;
 }
 
 // ---- floating branches and junction nodes ----------------------------------------------------

@@ -57,6 +57,7 @@ TEST(DiagramPlan, LaysOutTheReducedCircuit) {
     const LayoutCase cases[] = {
         {"supply_alone", 0, 348, 200, {"E 拟电源1∧ 30,30 288x56 s1"}},
         {"supply_lamp", 0, 348, 200, kLampOverSupply},
+        {"lamp_on_supply_two", 0, 348, 200, kLampOverSupply},
         {"supply_lamp", 1, 348, 200,
          {"E 电灯1∨ 30,30 288x56 s0", "P 0", "L 30,58 30,134", "L 318,58 318,134", "E 拟电源1∨ 30,106 288x56 s0"}},
         {"switch_one_pole", 0, 348, 200, kLampOverSupply},
@@ -186,6 +187,38 @@ TEST(DiagramPlan, HandDrawingOfTheSameCircuitGivesTheSameDiagram) {
     ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
     EXPECT_EQ(describe(from_board.sheet), describe(from_area.sheet));
     EXPECT_EQ(from_board.table, from_area.table);
+}
+
+// The editors number their one supply 1; a drawing made elsewhere may number it otherwise, or
+// hold a second supply, which is then a part of the circuit like any other.
+TEST(DiagramPlan, SupplyNumberedOtherwiseIsDrawnOnBothSurfaces) {
+    const DiagramPlan from_area = plan_of("lamp_on_supply_two");
+    ASSERT_EQ(from_area.refusal, DiagramRefusal::None);
+    ASSERT_FALSE(from_area.table.empty());
+    EXPECT_EQ(from_area.table[0].members, (std::vector<std::string>{"", "电源2∧", ""}));
+
+    const std::vector<Component> parts = model().components;
+    const std::vector<Wire> wires = {Wire{3, {}, 0, "", ""}};
+    std::vector<HandJunction> joins = {HandJunction{{1, 1}, 0, {3}, {}, {"电源2∧"}},
+                                       HandJunction{{2, 1}, 0, {}, {3}, {"电灯1∧"}},
+                                       HandJunction{{3, 1}, 0, {}, {}, {"电灯1∨", "电源2∨"}}};
+    std::vector<Annotation> notes;
+    std::vector<Arrow> arrows;
+    const DiagramPlan from_board =
+        plan_simplified_diagram(DrawingView{Surface::Board, parts, wires, notes, arrows, &joins}, 0);
+    ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
+    EXPECT_EQ(describe(from_board.sheet), kLampOverSupply);
+    EXPECT_EQ(from_board.table, from_area.table);
+}
+
+TEST(DiagramPlan, SecondSupplyIsDrawnAsAPartOfTheCircuit) {
+    const DiagramPlan plan = plan_of("two_supplies_in_series");
+    ASSERT_EQ(plan.refusal, DiagramRefusal::None);
+    EXPECT_EQ(plan.table.front().members, (std::vector<std::string>{"", "电源1∧", ""}));
+    const VirtualComponent& top = plan.table.back();
+    EXPECT_EQ(plan.sheet.steps.at(0).text, top.name + "∧");
+    EXPECT_EQ(top.code, "-");
+    EXPECT_EQ(top.members, (std::vector<std::string>{"电灯1∧", "电源2∧"}));
 }
 
 TEST(DiagramPlan, RefusesWhatItCannotDraw) {
