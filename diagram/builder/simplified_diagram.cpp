@@ -11,7 +11,6 @@
 
 DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direction, int unit_width,
                                     int unit_height) {
-    static const std::vector<HandJunction> no_junctions;
     DiagramPlan plan;
     plan.components = drawing.components;
     const std::string supply = diagram_supply(plan.components);
@@ -19,9 +18,7 @@ DiagramPlan plan_simplified_diagram(const DrawingView& drawing, int power_direct
         plan.refusal = DiagramRefusal::NoSupply;
         return plan;
     }
-    const bool board = drawing.surface == Surface::Board;
-    plan.nets = build_source_nets(drawing.surface, drawing.wires,
-                                  board && drawing.junctions ? *drawing.junctions : no_junctions);
+    plan.nets = build_source_nets(drawing);
     keep_nets_connected_to_source(plan.nets, supply);
     // Counted before any rule runs; the expansion keeps every part in the nets.
     std::vector<std::string> members;

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -134,15 +135,28 @@ void keep_nets_connected_to_source(NodeList& nets, const std::string& supply) {
     nets = std::move(kept);
 }
 
-NodeList build_source_nets(Surface surface, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions) {
+NodeList build_source_nets(const DrawingView& drawing) {
+    // An end that names no terminal of a part (only a file made elsewhere holds one) joins
+    // nothing, as in the solver: a wire with such an end is no link, a junction leaves it out.
+    // So the nets hold the parts' own ends alone, five at the most to a part once marked.
+    std::unordered_set<std::string_view> parts;
+    for (const Component& c : drawing.components) parts.insert(c.id_name);
+    const auto of_no_part = [&](const std::string& end) {
+        const TerminalName name = parse_terminal_name(end);
+        return !is_end_mark(name.mark) || !parts.contains(name.element);
+    };
     NodeList links;
-    if (surface == Surface::Board)
-        build_nets_from_hand_drawing(wires, junctions, links);
-    else
-        add_wire_links(wires, links);
+    if (drawing.surface == Surface::Board) {
+        static const std::vector<HandJunction> no_junctions;
+        build_nets_from_hand_drawing(drawing.wires, drawing.junctions ? *drawing.junctions : no_junctions, links);
+        for (Node& link : links) std::erase_if(link.terminals, of_no_part);
+    } else {
+        add_wire_links(drawing.wires, links);
+        std::erase_if(links, [&](const Node& link) { return std::any_of(link.terminals.begin(), link.terminals.end(), of_no_part); });
+    }
     for (Node& link : links) mark_double_throw_terminals(link);
     merge_links_into_nodes(links);
-    if (surface == Surface::ExperimentArea) {
+    if (drawing.surface == Surface::ExperimentArea) {
         for (Node& net : links)
             std::erase_if(net.terminals, [](const std::string& t) { return t.find("接线柱") != std::string::npos; });
         std::erase_if(links, [](const Node& net) { return net.terminals.empty(); });

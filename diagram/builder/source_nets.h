@@ -20,5 +20,6 @@ void mark_double_throw_terminals(Node& link);
 // order they were reached.
 void keep_nets_connected_to_source(NodeList& nets, const std::string& supply);
 // The experiment area's wires (terminal posts only join wires and leave the nets), or the
-// board's wires and junctions. Marked and merged, not yet cut.
-NodeList build_source_nets(Surface surface, const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions);
+// board's wires and junctions, with the ends that name a terminal of one of the drawing's parts.
+// Marked and merged, not yet cut.
+NodeList build_source_nets(const DrawingView& drawing);

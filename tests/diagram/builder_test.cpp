@@ -116,10 +116,45 @@ TEST(DiagramNets, KeptNetsComeInTheOrderOfTheirPasses) {
     }
 }
 
+// A drawing of either surface whose parts carry the identifiers given.
+struct SourceDrawing {
+    std::vector<Component> parts;
+    std::vector<Wire> wires;
+    std::vector<HandJunction> junctions;
+    std::vector<Annotation> notes;
+    std::vector<Arrow> arrows;
+
+    SourceDrawing(const Texts& ids, std::vector<Wire> w, std::vector<HandJunction> j = {})
+        : wires(std::move(w)), junctions(std::move(j)) {
+        for (const std::string& id : ids) parts.push_back(Component{.id_name = id});
+    }
+    NodeList nets(Surface surface) const {
+        return build_source_nets(DrawingView{surface, parts, wires, notes, arrows,
+                                             surface == Surface::Board ? &junctions : nullptr});
+    }
+};
+
 TEST(DiagramNets, ExperimentAreaDropsTerminalPostsAndEmptiedNets) {
-    const std::vector<Wire> wires = {Wire{1, {}, 0, "电源1∧", "接线柱1∧"}, Wire{2, {}, 0, "接线柱1∧", "电灯1∧"},
-                                     Wire{3, {}, 0, "接线柱2∧", "接线柱3∧"}, Wire{4, {}, 0, "电灯1∨", ""}};
-    EXPECT_EQ(entries_of(build_source_nets(Surface::ExperimentArea, wires, {})), (Entries{{"电源1∧", "电灯1∧"}}));
+    const SourceDrawing drawing({"电源1", "电灯1", "接线柱1", "接线柱2", "接线柱3"},
+                                {Wire{1, {}, 0, "电源1∧", "接线柱1∧"}, Wire{2, {}, 0, "接线柱1∧", "电灯1∧"},
+                                 Wire{3, {}, 0, "接线柱2∧", "接线柱3∧"}, Wire{4, {}, 0, "电灯1∨", ""}});
+    EXPECT_EQ(entries_of(drawing.nets(Surface::ExperimentArea)), (Entries{{"电源1∧", "电灯1∧"}}));
+}
+
+TEST(DiagramNets, EndsThatNameNoTerminalOfAPartJoinNothing) {
+    // A part that is not in the drawing, a mark that is no end, a name of nothing: on the
+    // experiment area the wire is no link, on the board the junction leaves the end out.
+    const Texts parts = {"电源1", "电灯1", "双掷开关1"};
+    const SourceDrawing area(parts, {Wire{1, {}, 0, "电源1∧", "电灯1∧"}, Wire{2, {}, 0, "电灯1∨", "电灯9∧"},
+                                     Wire{3, {}, 0, "电灯1∨", "电源1∨"}, Wire{4, {}, 0, "电源1∧", "电灯1甲"},
+                                     Wire{5, {}, 0, "Y∧", "电源1∨"}, Wire{6, {}, 0, "双掷开关1右∨", "电源1∨"}});
+    EXPECT_EQ(entries_of(area.nets(Surface::ExperimentArea)),
+              (Entries{{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨", "双掷开关1●"}}));
+    const SourceDrawing board(parts, {}, {HandJunction{{0, 0}, 0, {}, {}, {"电源1∧", "电灯9∧", "电灯1∧"}},
+                                          HandJunction{{1, 0}, 0, {}, {}, {"电灯1甲", "Y∧"}},
+                                          HandJunction{{2, 0}, 0, {}, {}, {"电灯1∨", "双掷开关1右∨", "电源1∨"}}});
+    EXPECT_EQ(entries_of(board.nets(Surface::Board)),
+              (Entries{{"电源1∧", "电灯1∧"}, {"电灯1∨", "双掷开关1●", "电源1∨"}}));
 }
 
 TEST(DiagramNets, HandWireFusesEveryJunctionItTouchesIntoTheFirst) {
