@@ -167,23 +167,23 @@ TEST(DiagramPlan, DoubleThrowSwitchBetweenTwoLampsIsDrawn) {
     EXPECT_TRUE(plan.floating.empty());
 }
 
+// The plan of a hand drawing of the parts last read, joined by these wires and junctions.
+DiagramPlan plan_of_hand_drawing(const std::vector<Wire>& wires, const std::vector<HandJunction>& junctions) {
+    const std::vector<Component> parts = model().components;
+    const std::vector<Annotation> notes;
+    const std::vector<Arrow> arrows;
+    return plan_simplified_diagram(DrawingView{Surface::Board, parts, wires, notes, arrows, &junctions}, 0);
+}
+
 TEST(DiagramPlan, HandDrawingOfTheSameCircuitGivesTheSameDiagram) {
     const DiagramPlan from_area = plan_of("parallel_lamps_switch");
     // The same circuit as the board joins it: wires meet the symbols' terminals at junctions;
     // wire 9 fuses the two junctions it touches.
-    const std::vector<Component> parts = model().components;
-    const std::vector<Wire> wires = {Wire{9, {}, 0, "", ""}};
-    const std::vector<HandJunction> junctions = {
-        HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "开关1∧"}},
-        HandJunction{{2, 1}, 0, {9}, {}, {"开关1∨", "电灯1∧"}},
-        HandJunction{{3, 1}, 0, {}, {9}, {"电灯2∧"}},
-        HandJunction{{4, 1}, 0, {}, {}, {"电灯1∨", "电源1∨", "电灯2∨"}},
-    };
-    std::vector<HandJunction> joins = junctions;
-    std::vector<Annotation> notes;
-    std::vector<Arrow> arrows;
-    const DiagramPlan from_board =
-        plan_simplified_diagram(DrawingView{Surface::Board, parts, wires, notes, arrows, &joins}, 0);
+    const DiagramPlan from_board = plan_of_hand_drawing({Wire{9, {}, 0, "", ""}},
+                                                        {HandJunction{{1, 1}, 0, {}, {}, {"电源1∧", "开关1∧"}},
+                                                         HandJunction{{2, 1}, 0, {9}, {}, {"开关1∨", "电灯1∧"}},
+                                                         HandJunction{{3, 1}, 0, {}, {9}, {"电灯2∧"}},
+                                                         HandJunction{{4, 1}, 0, {}, {}, {"电灯1∨", "电源1∨", "电灯2∨"}}});
     ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
     EXPECT_EQ(describe(from_board.sheet), describe(from_area.sheet));
     EXPECT_EQ(from_board.table, from_area.table);
@@ -197,15 +197,10 @@ TEST(DiagramPlan, SupplyNumberedOtherwiseIsDrawnOnBothSurfaces) {
     ASSERT_FALSE(from_area.table.empty());
     EXPECT_EQ(from_area.table[0].members, (std::vector<std::string>{"", "电源2∧", ""}));
 
-    const std::vector<Component> parts = model().components;
-    const std::vector<Wire> wires = {Wire{3, {}, 0, "", ""}};
-    std::vector<HandJunction> joins = {HandJunction{{1, 1}, 0, {3}, {}, {"电源2∧"}},
-                                       HandJunction{{2, 1}, 0, {}, {3}, {"电灯1∧"}},
-                                       HandJunction{{3, 1}, 0, {}, {}, {"电灯1∨", "电源2∨"}}};
-    std::vector<Annotation> notes;
-    std::vector<Arrow> arrows;
-    const DiagramPlan from_board =
-        plan_simplified_diagram(DrawingView{Surface::Board, parts, wires, notes, arrows, &joins}, 0);
+    const DiagramPlan from_board = plan_of_hand_drawing({Wire{3, {}, 0, "", ""}},
+                                                        {HandJunction{{1, 1}, 0, {3}, {}, {"电源2∧"}},
+                                                         HandJunction{{2, 1}, 0, {}, {3}, {"电灯1∧"}},
+                                                         HandJunction{{3, 1}, 0, {}, {}, {"电灯1∨", "电源2∨"}}});
     ASSERT_EQ(from_board.refusal, DiagramRefusal::None);
     EXPECT_EQ(describe(from_board.sheet), kLampOverSupply);
     EXPECT_EQ(from_board.table, from_area.table);
