@@ -1,10 +1,12 @@
 // The diagram command on circuits far beyond a lesson's. Target: an 8000-part chain and a ladder
-// of 1000 lamps answer, drawn or refused, in under 1 s with under 300 MB. Beside them the largest
-// that are still drawn (a chain of 330 parts, 31 644 pixels wide; a ladder of 52 lamps, 15.7
-// million pixels) and a 200-lamp ladder that the rules stop early. The command runs as the
-// toolbar runs it (window opened, built, shown, closed); every benchmark reports the peak
-// resident memory of the process so far, so run one at a time (--benchmark_filter) for each
-// one's own peak. The plan alone (graph, rules, layout) is timed apart.
+// of 1000 lamps answer, drawn or refused, in under 1 s with under 300 MB. Beside them circuits at
+// the bounds: a chain of 330 parts, 31 644 pixels wide (341 is the longest drawn), the largest
+// ladder still drawn (45 lamps, 6212 × 2656 = 16.5 million pixels) and the smallest refused for
+// its canvas (46 lamps: its time is the refusal's), and a 200-lamp ladder that the rules stop
+// early. The command runs as the toolbar runs it (window opened, built, shown, closed); every
+// benchmark reports the peak resident memory of the process so far, so run one at a time
+// (--benchmark_filter) for each one's own peak. The plan alone (graph, rules, layout) is timed
+// apart.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -58,7 +60,7 @@ void BM_DiagramOfChain(benchmark::State& state) { diagram_command(state, chain_t
 BENCHMARK(BM_DiagramOfChain)->Arg(100)->Arg(330)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_DiagramOfLadder(benchmark::State& state) { diagram_command(state, ladder_text(static_cast<int>(state.range(0))), "ladder"); }
-BENCHMARK(BM_DiagramOfLadder)->Arg(40)->Arg(52)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiagramOfLadder)->Arg(40)->Arg(45)->Arg(46)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The plan alone (graph, rules, layout), without a window or a picture.
 void BM_PlanOfLadder(benchmark::State& state) {

@@ -1,5 +1,5 @@
 // Large experiments: open (read the experiment text) and solve a 2000-part chain, ladders of
-// 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows with the lamps), a
+// 1000, 3000 and 10,000 lamps that burn out one by one (and how the cost grows from 1000 to 3000), a
 // square of lamps that burn all over it, one solve of an 8000-part chain, and the nodal solve of
 // the 60-part circuit with dense and with sparse LU. Every benchmark reports the peak resident memory of the process so far, those
 // that open and solve also the page faults a run costs.
@@ -36,11 +36,13 @@ void report_memory(benchmark::State& state) {
     state.counters["parts"] = static_cast<double>(model().components.size());
 }
 
-void report_burnt(benchmark::State& state) {
+int burnt_lamps() {
     int burnt = 0;
     for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
-    state.counters["burnt"] = burnt;
+    return burnt;
 }
+
+void report_burnt(benchmark::State& state) { state.counters["burnt"] = burnt_lamps(); }
 
 // Reads the text into an empty area, with nothing kept from an earlier solve.
 bool read_afresh(const std::string& text) {
@@ -93,14 +95,17 @@ void BM_OpenAndSolveLampGrid(benchmark::State& state) {
 BENCHMARK(BM_OpenAndSolveLampGrid)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // The burning ladder of 1000 and of 3000 lamps side by side in one run, and how much more the
-// larger costs: three times the lamps should cost under 4.2 times. Each size takes the best of
-// seven in this thread's CPU time; reading and solving are also timed apart (each its best).
+// larger costs: three times the lamps should cost under 4.2 times. They are not three times the
+// burns: every lamp of the shorter ladder burns, of the longer 1740 (of 10,000 about as many),
+// so the growth covers 3 times the circuit and 1.74 times the burns; burnt_1000 and burnt_3000
+// report them. Each size takes the best of seven in this thread's CPU
+// time; reading and solving are also timed apart (each its best).
 void BM_BurningLadderGrowth(benchmark::State& state) {
     const std::string smaller = ladder_text(1000), larger = ladder_text(3000);
     struct Best {
         double whole = 1e300, read = 1e300, solve = 1e300;
     };
-    auto best_of = [&](const std::string& text) {
+    auto best_of = [&](const std::string& text, const char* burnt) {
         Best best;
         for (int k = 0; k < 7; ++k) {
             const double t0 = thread_cpu_ms();
@@ -113,12 +118,13 @@ void BM_BurningLadderGrowth(benchmark::State& state) {
             best.read = std::min(best.read, t1 - t0);
             best.solve = std::min(best.solve, t2 - t1);
         }
+        state.counters[burnt] = burnt_lamps();
         return best;
     };
     Best small, large;
     for (auto _ : state) {
-        small = best_of(smaller);
-        large = best_of(larger);
+        small = best_of(smaller, "burnt_1000");
+        large = best_of(larger, "burnt_3000");
     }
     state.counters["ms_1000"] = small.whole;
     state.counters["ms_3000"] = large.whole;
