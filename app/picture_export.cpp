@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QBuffer>
 #include <QWidget>
+#include <array>
 
+#include "model/names/one_based.h"
 #include "platform/atomic_file.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -23,8 +25,8 @@ QWidget* find_in_windows(const QString& name) {
 
 // The canvas of the experiment area (1), the board (2) or the diagram (3).
 QWidget* canvas_widget(int which) {
-    static const char* const names[] = {"显示画板", "前绘画板", "电路图画板"};
-    return which >= 1 && which <= 3 ? find_in_windows(QString::fromUtf8(names[which - 1])) : nullptr;
+    static constexpr std::array<const char*, 3> names = {"显示画板", "前绘画板", "电路图画板"};
+    return which >= 1 && which <= 3 ? find_in_windows(QString::fromUtf8(at1(names, which))) : nullptr;
 }
 
 }  // namespace

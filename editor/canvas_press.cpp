@@ -1,6 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "editor/attached_wires.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "editor/canvas_handlers.h"
 #include "editor/delete_paint.h"
@@ -73,9 +74,9 @@ void press_with_delete_tool(int x, int y) {
     editor().delete_press_hit = 0;
     bool removed_by_routine = false;
     if (const int k = hit_test_arrow(x, y); k >= 1) {
-        m.arrows.erase(m.arrows.begin() + (k - 1));
+        erase_at1(m.arrows, k);
     } else if (const int n = hit_test_annotation(x, y); n >= 1) {
-        m.annotations.erase(m.annotations.begin() + (n - 1));
+        erase_at1(m.annotations, n);
     } else if (delete_wire_at_point(x, y) == 1) {
         removed_by_routine = true;
     } else {

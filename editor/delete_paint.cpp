@@ -10,6 +10,7 @@
 #include "editor/wire_removal.h"
 #include "editor/wiring_state.h"
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 #include "render/solve.h"
 
 namespace {
@@ -74,7 +75,7 @@ void delete_component(int i) {
         reset_counter("温变电灯");
     }
 
-    m.components.erase(m.components.begin() + (i - 1));
+    erase_at1(m.components, i);
 
     if (!m.components.empty()) {
         refresh_wiring_dependent_state();

@@ -8,6 +8,7 @@
 #include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
+#include "model/names/one_based.h"
 #include "model/terminal_names.h"
 
 namespace {
@@ -53,7 +54,7 @@ void seed_zero_errors(unsigned seed) { zero_error_source().seed(seed); }
 double random_offset(const std::vector<double>& offsets) {
     if (offsets.empty()) return 0.0;
     const int k = zero_error_source().bounded(1, static_cast<int>(offsets.size()) + 1);
-    return offsets[static_cast<size_t>(k - 1)];
+    return at1(offsets, k);
 }
 
 std::string label_letters_of_kind(const std::string& kind) {

@@ -14,6 +14,7 @@
 #include "model/canvas_state.h"
 #include "model/component_box.h"
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
@@ -89,7 +90,7 @@ void handle_component_button_clicked(int tag) {
     ModelState& m = model();
     const int entry = tag + m.component_box_offset;
     if (tag < 1 || entry < 1 || entry > static_cast<int>(component_box_types.size())) return;
-    m.current_tool = component_box_types[static_cast<size_t>(entry - 1)];
+    m.current_tool = at1(component_box_types, entry);
     editor().annotation_typing = 0;
     commit_annotation_box();
     set_tool_radios(false, false, false);
@@ -156,7 +157,7 @@ void refresh_component_box_buttons() {
         connect_component_box_button(b);
         const int entry = clone_tag(b) + m.component_box_offset;
         if (entry < 1 || entry > static_cast<int>(component_box_types.size())) continue;
-        const std::string type = component_box_types[static_cast<size_t>(entry - 1)];
+        const std::string type = at1(component_box_types, entry);
         show_component_box_picture(b, type);
         const bool exclusive = b->autoExclusive();
         b->setAutoExclusive(false);

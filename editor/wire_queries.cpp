@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 
 bool is_probe_terminal(const std::string& name) { return name == kProbe1Terminal || name == kProbe2Terminal; }
 
@@ -38,7 +39,7 @@ int floor_share(double numerator, double denominator) {
 void renumber_chosen_wire(const std::vector<bool>& removed) {
     int& chosen = editor().dragged_item_index;
     if (chosen < 1 || chosen > static_cast<int>(removed.size())) return;
-    if (removed[static_cast<size_t>(chosen - 1)]) {
+    if (at1(removed, chosen)) {
         chosen = 0;
         return;
     }
@@ -51,7 +52,7 @@ void remove_wire_at(int index) {
     auto& wires = model().wires;
     if (index < 1 || index > static_cast<int>(wires.size())) return;
     std::vector<bool> removed(wires.size(), false);
-    removed[static_cast<size_t>(index - 1)] = true;
-    wires.erase(wires.begin() + (index - 1));
+    at1(removed, index) = true;
+    erase_at1(wires, index);
     renumber_chosen_wire(removed);
 }

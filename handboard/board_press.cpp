@@ -10,6 +10,7 @@
 #include "editor/new_component.h"
 #include "model/kinds.h"
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
 
@@ -121,11 +122,11 @@ void press_with_wire_tool(int x, int y) {
 bool delete_under_pointer(int x, int y) {
     ModelState& m = model();
     if (const int a = hit_test_hand_arrow(x, y)) {
-        m.hand_arrows.erase(m.hand_arrows.begin() + (a - 1));
+        erase_at1(m.hand_arrows, a);
         return true;
     }
     if (const int n = hit_test_hand_note(x, y)) {
-        m.hand_annotations.erase(m.hand_annotations.begin() + (n - 1));
+        erase_at1(m.hand_annotations, n);
         return true;
     }
     Point p;
@@ -134,7 +135,7 @@ bool delete_under_pointer(int x, int y) {
         if (const int w = find_hand_wire_at_point(p, k, on_vertex)) {
             const int id = at1(m.hand_wires, w).wire_id;
             replace_in_node_table(m.hand_junctions, id, 0, id, 0, "", "");
-            m.hand_wires.erase(m.hand_wires.begin() + (w - 1));
+            erase_at1(m.hand_wires, w);
             return true;
         }
     const int s = hit_test_hand_symbol(x, y, 0);
@@ -143,7 +144,7 @@ bool delete_under_pointer(int x, int y) {
     detach_hand_part_terminals(s);
     if (at1(m.hand_components, s).kind == "电源") m.hand_type_counters[0] = 0;
     const bool was_selected = s == m.hand_selected;
-    m.hand_components.erase(m.hand_components.begin() + (s - 1));
+    erase_at1(m.hand_components, s);
     if (was_selected) {
         m.hand_selected = 0;
         set_board_text(ctl::board::名称编辑框, "");

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "handboard/board_drag_cache.h"
@@ -10,6 +11,7 @@
 #include "handboard/symbol_pictures.h"
 #include "handboard/symbol_table.h"
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 #include "platform/canvas_widget.h"
 #include "platform/text.h"
 #include "render/drawing_primitives.h"
@@ -60,16 +62,16 @@ void draw_wire(Canvas& canvas, const Wire& w) {
 // White strokes over the meter's plus and minus marks.
 void hide_polarity(Canvas& canvas, int code, int x, int y) {
     struct Stroke { int x1, y1, x2, y2; };
-    static const Stroke kMarks[4][3] = {
-        {{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}},
-        {{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}},
-        {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 9, 39, 9}},
-        {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 50, 39, 50}},
-    };
+    static constexpr std::array<std::array<Stroke, 3>, 4> kMarks = {{
+        {{{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}}},
+        {{{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}}},
+        {{{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 9, 39, 9}}},
+        {{{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 50, 39, 50}}},
+    }};
     const SymbolRow* row = symbol_row(code);
     if (!row || row->polarity == Polarity::None || code > 46) return;
     canvas.set_pen(1, kWhite);
-    for (const Stroke& s : kMarks[static_cast<int>(row->polarity) - 1])
+    for (const Stroke& s : at1(kMarks, static_cast<int>(row->polarity)))
         canvas.line(x + s.x1, y + s.y1, x + s.x2, y + s.y2);
 }
 

@@ -8,6 +8,7 @@
 #include "handboard/board_tools.h"
 #include "handboard/connectivity.h"
 #include "model/model_state.h"
+#include "model/names/one_based.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void drop_symbol(const gesture::SymbolDrag& drag, int x, int y) {
     if (const int under = moves ? hit_test_hand_symbol(x, y, drag.index) : 0) {
         detach_hand_part_terminals(under);
         if (at1(m.hand_components, under).kind == "电源") m.hand_type_counters[0] = 0;
-        m.hand_components.erase(m.hand_components.begin() + (under - 1));
+        erase_at1(m.hand_components, under);
     }
     m.hand_selected = find_hand_symbol_by_name(name);
     if (m.hand_selected == 0) {

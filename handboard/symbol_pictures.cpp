@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handboard/symbol_table.h"
+#include "model/names/one_based.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
@@ -245,7 +246,7 @@ QImage draw_box_picture(size_t entry) {
 const QImage& hand_shape_picture(int code) {
     static const QImage none;
     if (code < 1 || code > 64) return none;
-    return symbol_pictures()[static_cast<size_t>(code - 1)];
+    return at1(symbol_pictures(), code);
 }
 
 const QImage& hand_box_picture(int entry) {
@@ -256,10 +257,10 @@ const QImage& hand_box_picture(int entry) {
         return out;
     }();
     if (entry < 1 || entry > kHandBoxTotal) return none;
-    return pictures[static_cast<size_t>(entry - 1)];
+    return at1(pictures, entry);
 }
 
 const char* hand_box_type(int entry) {
     if (entry < 1 || entry > kHandBoxTotal) return "";
-    return kBoxTypes[static_cast<size_t>(entry - 1)];
+    return at1(kBoxTypes, entry);
 }

@@ -1,5 +1,7 @@
 #include "handboard/symbol_table.h"
 
+#include "model/names/one_based.h"
+
 namespace {
 
 using L = LabelPlace;
@@ -79,7 +81,7 @@ constexpr std::array<SymbolRow, 64> kRows = {{
 
 const SymbolRow* symbol_row(int code) {
     if (code < 1 || code > 64) return nullptr;
-    return &kRows[static_cast<size_t>(code - 1)];
+    return &at1(kRows, code);
 }
 
 int rotate_shape_code_cw(int code) { return symbol_row(code) ? symbol_row(code)->cw : 0; }

@@ -1,8 +1,10 @@
 #pragma once
-// The records of both drawing surfaces. Lists are std::vector; indices held in globals are 1-based.
+// The records of both drawing surfaces. Lists are std::vector; indices held in globals are
+// 1-based and reach their list through at1() and erase_at1().
 #include <string>
 #include <vector>
 
+#include "model/names/one_based.h"
 #include "platform/draw_records.h"
 
 // One apparatus of the experiment area or one symbol of the hand-drawing board.
@@ -98,9 +100,3 @@ struct HandJunction {
     std::vector<std::string> terminals;
     bool operator==(const HandJunction&) const = default;
 };
-
-// 1-based access helpers: the program keeps 1-based indices; convert here only.
-template <class T>
-T& at1(std::vector<T>& list, int index) { return list.at(static_cast<size_t>(index - 1)); }
-template <class T>
-const T& at1(const std::vector<T>& list, int index) { return list.at(static_cast<size_t>(index - 1)); }

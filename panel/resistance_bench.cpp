@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/apparatus_geometry.h"
+#include "model/names/one_based.h"
 #include "panel/panel_hooks.h"
 #include "model/names/circuit_numbers.h"
 
@@ -27,12 +28,12 @@ int metal_code(double stored) {
 
 double metal_resistivity(int metal) {
     if (metal < 1 || metal > static_cast<int>(kMetals.size())) return 0.0;
-    return kMetals[static_cast<size_t>(metal - 1)].resistivity;
+    return at1(kMetals, metal).resistivity;
 }
 
 std::string metal_name(int metal) {
     if (metal < 1 || metal > static_cast<int>(kMetals.size())) return {};
-    return kMetals[static_cast<size_t>(metal - 1)].name;
+    return at1(kMetals, metal).name;
 }
 
 double compute_wire_resistance(int metal, double length_cm, double diameter_mm) {

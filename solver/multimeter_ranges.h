@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "model/names/one_based.h"
+
 enum class MultimeterMode { Off, Ohms, Volts, Amps };
 
 struct MultimeterRange {
@@ -46,5 +48,5 @@ inline constexpr std::array<MultimeterRange, kMultimeterPositions> kMultimeterRa
 // The range of a selector position; any position outside 1..20 is off.
 constexpr const MultimeterRange& multimeter_range(int position) {
     if (position < 1 || position > kMultimeterPositions) return kMultimeterRanges[0];
-    return kMultimeterRanges[static_cast<std::size_t>(position - 1)];
+    return at1(kMultimeterRanges, position);
 }

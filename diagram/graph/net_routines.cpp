@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "model/names/circuit_numbers.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 #include "model/names/union_find.h"
@@ -124,12 +125,12 @@ size_t record_number(const std::string& element, const std::vector<VirtualCompon
 
 double get_block_width(const std::string& element, const std::vector<VirtualComponent>& table) {
     const size_t n = record_number(element, table);
-    return n ? table[n - 1].width : 1.0;
+    return n ? at1(table, n).width : 1.0;
 }
 
 double get_block_height(const std::string& element, const std::vector<VirtualComponent>& table) {
     const size_t n = record_number(element, table);
-    return n ? table[n - 1].height : 1.0;
+    return n ? at1(table, n).height : 1.0;
 }
 
 double pick_larger_with_tolerance(double a, double b) { return a - b < -kTolerance ? b : a; }

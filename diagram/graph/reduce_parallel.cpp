@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 #include "diagram/graph/net_routines.h"
@@ -21,7 +22,7 @@ constexpr double kPartWidth = 0.375;
 double narrowest_part(const std::string& element, const std::vector<VirtualComponent>& table) {
     const size_t n = record_number(element, table);
     if (n == 0) return 1.0;
-    const VirtualComponent& record = table[n - 1];
+    const VirtualComponent& record = at1(table, n);
     double narrowest = 0.0;
     bool any = false;
     for (const std::string& m : record.members) {

@@ -1,5 +1,6 @@
 #include "diagram/graph/reducer_support.h"
 
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 #include "model/names/utf8_chars.h"
@@ -60,7 +61,7 @@ VirtualComponent* derived_record(const std::string& element, std::vector<Virtual
     static const std::string kDerived = "拟组件";
     if (element.compare(0, kDerived.size(), kDerived) != 0) return nullptr;
     const size_t n = record_number(element, table);
-    return n ? &table[n - 1] : nullptr;
+    return n ? &at1(table, n) : nullptr;
 }
 
 std::string append_derived(DiagramGraph& graph, const CompositionCode& code, const std::vector<std::string>& members,

@@ -6,6 +6,7 @@
 #include "diagram/graph/reducer_support.h"
 #include "diagram/graph/rule_helpers.h"
 #include "diagram/graph/rules.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 #include "model/names/utf8_chars.h"
@@ -105,7 +106,7 @@ RuleIndex index_rules(const EndRule (&rules)[N]) {
 std::string member(const std::string& name, const std::vector<std::string>& members) {
     if (name == "last") return members.empty() ? std::string{} : members.back();
     const size_t k = static_cast<size_t>(std::stoi(name.substr(1)));
-    return k >= 1 && k <= members.size() ? members[k - 1] : std::string{};
+    return k >= 1 && k <= members.size() ? at1(members, k) : std::string{};
 }
 
 std::string inside(const std::string& step, const std::string& head) {

@@ -2,6 +2,7 @@
 
 #include "diagram/graph/net_routines.h"
 #include "diagram/graph/rule_helpers.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/text_lists.h"
 
@@ -63,7 +64,7 @@ bool rule_condition_holds(const RuleCondition& c, const RuleFacts& f) {
 
 const RuleRow* first_matching_rule(const RuleTable& table, int first, int last, const RuleFacts& f) {
     for (int n = first; n < last && n <= int(table.rows.size()); ++n)
-        if (rule_condition_holds(table.rows[n - 1].condition, f)) return &table.rows[n - 1];
+        if (rule_condition_holds(at1(table.rows, n).condition, f)) return &at1(table.rows, n);
     return nullptr;
 }
 

@@ -78,7 +78,7 @@ struct RuleRow {
 };
 
 struct RuleTable {
-    std::vector<RuleRow> rows;          // by number: rows[k - 1] is rule k
+    std::vector<RuleRow> rows;          // by number: at1(rows, k) is rule k
     std::vector<std::string> errors;    // each names its line or rule; a table with errors is empty
 };
 

@@ -5,6 +5,7 @@
 #include "diagram/templates/draw_primitives.h"
 #include "diagram/templates/template_call.h"
 #include "diagram/templates/template_registry.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 #include "model/names/utf8_chars.h"
 
@@ -140,11 +141,11 @@ void draw_diagram_element(DiagramOps& out, const DiagramDrawInputs& in, const st
 }
 
 std::string TemplateCall::member(int k) const {
-    return k >= 1 && k <= member_count() ? record.members[k - 1] : std::string();
+    return k >= 1 && k <= member_count() ? at1(record.members, k) : std::string();
 }
 
 std::string TemplateCall::stored_orientation(int k) const {
-    return k >= 1 && k <= static_cast<int>(record.orientations.size()) ? record.orientations[k - 1] : std::string();
+    return k >= 1 && k <= static_cast<int>(record.orientations.size()) ? at1(record.orientations, k) : std::string();
 }
 
 double TemplateCall::member_width(int k) const {

@@ -5,6 +5,7 @@
 
 #include "diagram/templates/template_table.h"
 #include "diagram/templates/template_transform.h"
+#include "model/names/one_based.h"
 #include "model/names/terminal_name.h"
 
 namespace {
@@ -204,7 +205,7 @@ private:
                     throw TemplateSyntaxError("order names each of the list's " + std::to_string(out.items.size()) +
                                               " items once");
             std::vector<TemplateItem> reordered;
-            for (int k : opt.order) reordered.push_back(out.items[k - 1]);
+            for (int k : opt.order) reordered.push_back(at1(out.items, k));
             out.items = std::move(reordered);
         }
         return out;
@@ -342,7 +343,7 @@ private:
             }
         }
         ts.expect(")");
-        bool three = t_.three_terminal[it.member - 1];
+        bool three = at1(t_.three_terminal, it.member);
         if (three && it.opp) throw TemplateSyntaxError("a three-terminal member is never drawn from its other end");
         if (three && it.orient.kind == OrientItem::None)
             throw TemplateSyntaxError("three-terminal member M" + std::to_string(it.member) + " needs an orientation");

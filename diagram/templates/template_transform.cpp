@@ -1,5 +1,7 @@
 #include "diagram/templates/template_transform.h"
 
+#include "model/names/one_based.h"
+
 namespace {
 
 // 2x + W − X (or 2y + H − Y), evaluated in that order.
@@ -15,7 +17,7 @@ void flip_orient(OrientItem& o) {
 }
 
 bool is_three(const TemplateItem& it, const std::vector<bool>& three) {
-    return it.member >= 1 && it.member <= static_cast<int>(three.size()) && three[it.member - 1];
+    return it.member >= 1 && it.member <= static_cast<int>(three.size()) && at1(three, it.member);
 }
 
 void transform_one(TemplateItem& it, ListTransform::Kind kind, const std::vector<bool>& three, bool edge) {
