@@ -12,6 +12,7 @@
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
 #include "panel/param_apply.h"
@@ -26,14 +27,14 @@ bool select_tool_active() {
     return !radio || radio->isChecked();
 }
 
-void convert_meter(int index, const MeterSwitch& row) {
+void convert_meter(int index) {
     ModelState& m = model();
     Component& c = at1(m.components, index);
-    switch_meter(c, row);
+    switch_meter(c);
     c.aux_state = 1;
     c.emf_or_zero_angle = 230.8;
     if (m.manual_zeroing == 1)
-        c.emf_or_zero_angle += row.to_double_range ? random_offset({-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6})
+        c.emf_or_zero_angle += is_double_range_meter(c) ? random_offset({-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6})
                                                    : random_offset({-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6});
     const bool shown = (m.dial1_open == 1 && c.id_name == m.dial1_meter_name) ||
                        (m.dial2_open == 1 && c.id_name == m.dial2_meter_name);
@@ -78,9 +79,9 @@ bool double_click_component(int i, int px, int py) {
         if (c.x + plate.x1 <= px && px <= c.x + plate.x2 && c.y + plate.y1 <= py && py <= c.y + plate.y2)
             open_flask_resistance_dialog(i);
         return false;
-    } else if (const MeterSwitch* row = meter_switch(kind)) {
+    } else if (meter_forms(kind)) {
         if (is_component_wired(c.id_name) == 1) return false;
-        convert_meter(i, *row);
+        convert_meter(i);
         return true;
     } else {
         return false;

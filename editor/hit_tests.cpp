@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "render/solve.h"
 

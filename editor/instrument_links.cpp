@@ -2,8 +2,7 @@
 
 #include "editor/editor_state.h"
 #include "model/model_state.h"
-#include "panel/panel_state.h"
-#include "panel/param_dialog.h"
+#include "panel/row_openers.h"
 #include "panel/settings_panel.h"
 #include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
@@ -56,10 +55,7 @@ void show_multimeter_window() { open_multimeter_window(); }
 void refresh_dial_window(int n) { update_dial_window(n); }
 
 void open_flask_resistance_dialog(int index) {
-    // The dialog edits current_component: make it the flask that was double-clicked.
+    // The dialog edits the panel's part: make it the flask that was double-clicked.
     fill_settings_panel(Surface::ExperimentArea, index);
-    model().current_component = index;
-    panel_state().param_dialog_mode = "修改电阻值";
-    panel_state().param_old_value = at1(model().components, index).resistance;
-    open_param_dialog();
+    open_flask_resistance_dialog();
 }

@@ -5,10 +5,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/hit_tests.h"
-#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
 #include "editor/wire_removal.h"
 #include "editor/wiring_state.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"

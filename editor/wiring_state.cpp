@@ -6,12 +6,13 @@
 
 #include "editor/editor_controls.h"
 #include "editor/editor_state.h"
-#include "editor/meter_ranges.h"
 #include "editor/wire_queries.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
 #include "panel/component_descriptions.h"
 #include "panel/note_settings.h"
+#include "panel/number_text.h"
 #include "panel/panel_widgets.h"
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
@@ -21,6 +22,13 @@
 #include "render/status_text.h"
 
 namespace {
+// Writes a double-range meter's range into the panel row that shows it.
+void show_meter_range(const Component& meter) {
+    const MeterForms& f = *meter_forms(meter.kind);
+    const PanelPair box = f.range_field == &Component::rated_current_or_range ? ctl::额流编辑框 : ctl::额压编辑框;
+    set_pair_text(box, number_text(meter.*f.range_field));
+}
+
 Font font_of(const QFont& f) {
     Font out;
     out.bold = f.bold() ? 1 : 0;
@@ -42,14 +50,10 @@ void refresh_wiring_dependent_state() {
         Component& c = at1(m.components, i);
         const bool current = i == m.current_component;
         if (is_double_range_meter(c) && is_terminal_wired(format_terminal_name(c.id_name, terminal_mark::kUp)) == 0) {
-            const bool ammeter = c.kind == "流表双";
-            c.state = 0;
-            if (ammeter) c.rated_current_or_range = 3.0;
-            else c.rated_voltage_or_range = 15.0;
+            select_range(c, 0);
             if (current) {
                 set_pair_text(ctl::说明标签, unwired_meter_description(c.kind));
-                if (ammeter) set_pair_text(ctl::额流编辑框, "3");
-                else set_pair_text(ctl::额压编辑框, "15");
+                show_meter_range(c);
             }
         }
         if (current) apply_wiring_locks(c, is_component_wired(c.id_name) == 1);

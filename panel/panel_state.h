@@ -4,10 +4,11 @@
 #include <string>
 
 #include "model/records.h"
+#include "panel/param_modes.h"
 
 struct PanelState {
     // What the row openers hand to the dialog and the apply step reads.
-    std::string param_dialog_mode;
+    ParamModeId param_dialog_mode{};
     double param_old_value = 0.0;
     double param_old_rated_voltage = 0.0;
     std::string param_edit_text;

@@ -66,6 +66,7 @@ std::string lamp_state_text(int state) { return state == 7 ? "断路" : state ==
 std::string resistor_state_text(int state) { return state == 1 ? "断路" : state == -1 ? "短路" : "正常"; }
 
 void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::string&)) {
+    v.modes[kResistance] = ParamModeId::SupplyResistance;
     v.values[kResistance] = number_text(c.resistance);
     v.resistance_colour = c.resistance > kTolerance ? 255 : 0;
     v.values[kContact] = polarity_text(c.aux_state);
@@ -75,12 +76,14 @@ void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::strin
     if (is_wired) v.disabled |= rows_locked_while_wired(c);
     if (c.state == 0) {
         v.category = "高能电池";
+        v.modes[kVoltage] = ParamModeId::SupplyVoltage;
         v.values[kVoltage] = number_text(c.emf_or_zero_angle);
         if (c.params_hidden) v.disabled |= V | R;
     } else if (c.state >= 1 && c.state <= 7) {
         const bool dry = c.state <= 4;
         v.category = dry ? "干电池" : "蓄电池";
         v.captions[kVoltage] = "节数(Ν)：";
+        v.modes[kVoltage] = dry ? ParamModeId::DryCells : ParamModeId::StorageCells;
         if (!dry) v.captions[kContact] = "前方电极(F)：";
         v.values[kVoltage] = integer_text(dry ? c.state : c.state - 4);
         if (c.params_hidden) v.disabled |= R;
@@ -120,6 +123,7 @@ std::string diode_colour_name(double code) {
 PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (*wired)(const std::string&)) {
     PanelView v;
     for (size_t i = 0; i < v.captions.size(); ++i) v.captions[i] = kDefaultCaptions[i];
+    v.modes = kDefaultModes;
     v.description = component_description(c.kind, c.state);
 
     if (c.kind == "电源") {
@@ -134,6 +138,9 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
     else if (k == "电灯" || k == "温变电灯") {
         v.category = k == "电灯" ? "常规电灯" : "变阻电灯";
         v.captions[kContact] = "元件状态(C)：";
+        v.modes[kResistance] = k == "电灯" ? ParamModeId::LampResistance : ParamModeId::ColdResistance;
+        v.modes[kContact] = ParamModeId::State;
+        v.modes[kRatedVoltage] = ParamModeId::LampRatedVoltage;
         val[kResistance] = number_text(k == "电灯" ? c.resistance : c.power_temperature_or_angle);
         val[kContact] = lamp_state_text(c.state);
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
@@ -144,30 +151,38 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
     } else if (k == "电阻") {
         v.category = "教学电阻";
         v.captions[kContact] = "元件状态(C)：";
+        v.modes[kContact] = ParamModeId::State;
         val[kResistance] = number_text(c.resistance);
         val[kContact] = resistor_state_text(c.state);
-    } else if (k == "电阻箱") { v.category = "电阻箱"; val[kResistance] = number_text(c.resistance); }
-    else if (k == "变阻器") {
+    } else if (k == "电阻箱") {
+        v.category = "电阻箱";
+        v.modes[kResistance] = std::nullopt;
+        val[kResistance] = number_text(c.resistance);
+    } else if (k == "变阻器") {
         v.category = "变阻器";
         val[kResistance] = number_text(c.resistance);
         val[kContact] = integer_text(c.state);
     } else if (k == "电动机") {
         v.category = "电动机";
         v.captions[kRatedCurrent] = "额定功率(W)：";
+        v.modes[kRatedCurrent] = ParamModeId::RatedPower;
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
         val[kRatedCurrent] = number_text(c.power_temperature_or_angle);
     } else if (k == "流计单" || k == "流表单" || k == "流表双") {
         v.category = k == "流计单" ? "灵敏电流计" : k == "流表单" ? "通用电流表" : "双量程电流表";
+        v.modes[kResistance] = k == "流计单" ? ParamModeId::GalvanometerResistance : ParamModeId::AmmeterResistance;
         val[kResistance] = meter_resistance(c.resistance, "≈0", v.resistance_colour);
         val[kRatedCurrent] = number_text(c.rated_current_or_range);
     } else if (k == "压表单" || k == "压表双") {
         v.category = k == "压表单" ? "通用电压表" : "双量程电压表";
+        v.modes[kResistance] = ParamModeId::VoltmeterResistance;
         val[kResistance] = meter_resistance(c.resistance, "∞", v.resistance_colour);
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
     } else if (k == "多用表") { v.category = "多用表"; }
     else if (k == "二极管") {
         v.category = "发光二极管";
         v.captions[kVoltage] = "颜色(C)：";
+        v.modes[kVoltage] = ParamModeId::DiodeColour;
         v.captions[kContact] = "左侧极性(L)：";
         val[kVoltage] = diode_colour_name(c.emf_or_zero_angle);
         val[kContact] = polarity_text(c.aux_state);
@@ -177,6 +192,9 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
         v.captions[kVoltage] = "金属丝：";
         v.captions[kRatedVoltage] = "长度（cm)：";
         v.captions[kRatedCurrent] = "直径（mm)：";
+        v.modes[kVoltage] = ParamModeId::WireMetal;
+        v.modes[kRatedVoltage] = ParamModeId::WireLength;
+        v.modes[kRatedCurrent] = ParamModeId::WireDiameter;
         val[kVoltage] = metal_name(metal_code(c.emf_or_zero_angle));
         val[kResistance] = six_decimal_text(c.resistance);
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
@@ -191,6 +209,7 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
         // A kind the panel does not know: nothing to show and nothing to edit.
         v.category = "未知";
         v.disabled = kRowCategory | kAllValueRows;
+        v.modes = {};
         v.description = std::string();
         return v;
     }

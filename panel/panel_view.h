@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "panel/param_modes.h"
 #include "platform/control_names.h"
 
 // Bits of the panel rows that can be locked.
@@ -29,10 +30,16 @@ inline constexpr std::array<PanelPair, 5> kCaptionLabels = {ctl::电压标签, c
                                                             ctl::额流标签};
 inline constexpr std::array<const char*, 5> kDefaultCaptions = {"电压(Ⅴ)：", "电阻(Ω)：", "触点位置(%)：", "额定电压(V)：",
                                                                 "额定电流(A)："};
+// The dialog modes of the rows under their default captions.
+inline constexpr std::array<std::optional<ParamModeId>, 5> kDefaultModes = {
+    std::nullopt, ParamModeId::Resistance, std::nullopt, ParamModeId::RatedVoltage, ParamModeId::RatedCurrent};
 
 struct PanelView {
     std::string category;
     std::array<std::string, 5> captions;
+    // The dialog mode a press on each row opens, decided with its caption; none: no dialog (the
+    // resistance box's row opens the box's own window).
+    std::array<std::optional<ParamModeId>, 5> modes;
     std::array<std::string, 5> values;
     int resistance_colour = 0;  // 0 black, 255 red
     bool shows_tick = true;     // false: the question mark (values hidden)

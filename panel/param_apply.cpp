@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/kinds.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "model/undo_snapshot.h"
@@ -56,9 +57,6 @@ double old_value(const ParamMode& row) {
 }
 
 bool field_changed(const ParamMode& row, const Component& c) { return changed(c.*row.field, old_value(row)); }
-
-// The lamp ratings' resistance: the cold resistance of the temperature lamp.
-double& lamp_resistance(Component& c) { return c.kind == "温变电灯" ? c.power_temperature_or_angle : c.resistance; }
 
 bool is_internal_resistance(const ParamMode& row) {
     return row.step == ParamStep::SupplyResistance || row.step == ParamStep::MeterResistance;
@@ -217,7 +215,7 @@ void apply_typed_value(ParamDialog& d, const ParamMode& row) {
 
 bool valid_target(const ParamMode& row) {
     const ModelState& m = model();
-    if (row.mode == std::string_view(kBoardRenameMode))
+    if (row.id == ParamModeId::BoardName)
         return m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size());
     return m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size());
 }
@@ -225,6 +223,8 @@ bool valid_target(const ParamMode& row) {
 }  // namespace
 
 Component& param_target() { return at1(model().components, model().current_component); }
+
+double& lamp_resistance(Component& c) { return c.kind == "温变电灯" ? c.power_temperature_or_angle : c.resistance; }
 
 void apply_parameter_dialog() {
     ParamDialog* d = current_param_dialog();
@@ -287,6 +287,10 @@ bool change_component_identifier(Component& c, const std::string& new_id) {
     return true;
 }
 
-void give_meter_ideal_identifier(Component& meter) {
+void switch_meter(Component& meter) {
+    const MeterForms* forms = meter_forms(meter.kind);
+    if (!forms) return;
+    // The switched meter is ideal whatever it was: "理想" before its identifier, once.
     change_component_identifier(meter, std::string(kIdeal) + without_ideal_mark(meter.id_name));
+    switch_meter_form(meter, *forms);
 }

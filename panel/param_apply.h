@@ -14,24 +14,13 @@ void apply_parameter_dialog();
 // part carries that identifier: it keeps its own.
 bool change_component_identifier(Component& c, const std::string& new_id);
 void rename_component_wire_ends(const Component& c, const std::string& new_id);
-// A meter whose category changes becomes ideal: "理想" before its identifier with every "理想"
-// taken out.
-void give_meter_ideal_identifier(Component& meter);
+// A meter's change to its other form (single or double range), by the category list or by a
+// double click: it becomes ideal, of the other kind and that form's starting range, resistance
+// 0, state 0, values shown.
+void switch_meter(Component& meter);
 
-// A meter's change between its single-range and double-range kinds, by the category list or
-// by a double click.
-struct MeterSwitch {
-    const char* from;
-    const char* to;
-    const char* category;  // the category list's entry that chooses `to`
-    bool to_double_range;
-    double Component::*range_field;
-    double range;
-};
-// The switch away from a meter kind; nullptr for every other kind.
-const MeterSwitch* meter_switch(const std::string& kind);
-// The switched meter: ideal, of the new kind and range, resistance 0, state 0, values shown.
-void switch_meter(Component& meter, const MeterSwitch& to);
+// The resistance the lamp ratings set: a temperature lamp's cold resistance, else the resistance.
+double& lamp_resistance(Component& c);
 
 // The experiment-area component the apply step changes: the current one, whose existence the
 // step has checked first.

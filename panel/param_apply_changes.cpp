@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/kinds.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "model/terminal_names.h"
@@ -57,27 +58,6 @@ std::string upper_ascii(std::string s) {
 
 }  // namespace
 
-const MeterSwitch* meter_switch(const std::string& kind) {
-    static const MeterSwitch switches[] = {
-        {"流表单", "流表双", "双量程电流表", true, &Component::rated_current_or_range, 3.0},
-        {"流表双", "流表单", "通用电流表", false, &Component::rated_current_or_range, 1.0},
-        {"压表单", "压表双", "双量程电压表", true, &Component::rated_voltage_or_range, 15.0},
-        {"压表双", "压表单", "通用电压表", false, &Component::rated_voltage_or_range, 10.0},
-    };
-    for (const MeterSwitch& s : switches)
-        if (kind == s.from) return &s;
-    return nullptr;
-}
-
-void switch_meter(Component& meter, const MeterSwitch& to) {
-    give_meter_ideal_identifier(meter);
-    meter.kind = to.to;
-    meter.resistance = 0;
-    meter.state = 0;
-    meter.*(to.range_field) = to.range;
-    meter.params_hidden = 0;
-}
-
 void apply_state_change(int item) {
     Component& c = param_target();
     if (item == 0) c.state = 0;
@@ -105,9 +85,10 @@ void apply_category_change(int item) {
         if (entry == "干电池" && (c.state < 1 || c.state > 4)) set_supply(c, 4), supply_changed = true;
         else if (entry == "蓄电池" && c.state < 5) set_supply(c, 7), supply_changed = true;
         else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
-    } else if (const MeterSwitch* to = meter_switch(kind); to && entry == to->category) {
-        switch_meter(c, *to);
-        if (!to->to_double_range) close_dial_showing(c.id_name);
+    } else if (const MeterForms* f = meter_forms(kind);
+               f && entry == (kind == f->single_kind ? f->double_category : f->single_category)) {
+        switch_meter(c);
+        if (!is_double_range_meter(c)) close_dial_showing(c.id_name);
     } else if (kind == "温变电灯" && entry == "常规电灯" && take_lamp_number("电灯")) {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;
@@ -142,7 +123,7 @@ void apply_name_change(const std::string& t) {
     const std::string name = upper_ascii(t);
     const int single_byte = t.empty() ? 1 : is_single_byte_text(t);
     const bool differs = name != panel_state().param_edit_text;
-    if (panel_state().param_dialog_mode == kBoardRenameMode) {
+    if (panel_state().param_dialog_mode == ParamModeId::BoardName) {
         Component& c = at1(m.hand_components, m.hand_selected);
         c.display_name = name;
         c.name_is_single_byte = single_byte;

@@ -85,14 +85,13 @@ ParamDialog::ParamDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ParamDialog::handle_param_dialog_created() {
-    const std::string mode = panel_state().param_dialog_mode;
+    const ParamMode& row = param_mode(panel_state().param_dialog_mode);
     const ModelState& m = model();
-    setWindowTitle(QString::fromStdString(mode));
+    setWindowTitle(QString::fromUtf8(row.caption));
     Component none;
     const Component& c = (m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size()))
                              ? at1(m.components, m.current_component)
                              : none;
-    const ParamMode& row = param_mode(mode);
     const ParamLayout layout = row.layout;
     const bool tall = layout == ParamLayout::Meter || layout == ParamLayout::ListAndEntry;
     setFixedSize(kDialogWidth, (tall ? 158 : 130) - kCaptionAllowance);
@@ -217,7 +216,7 @@ bool ParamDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ParamDialog::done(int result) {
     // The focus goes back to the canvas the dialog was opened from.
-    const bool board = panel_state().param_dialog_mode == kBoardRenameMode;
+    const bool board = panel_state().param_dialog_mode == ParamModeId::BoardName;
     QWidget* canvas = board ? nullptr : control(ctl::显示画板);
     QDialog::done(result);
     if (board) board_panel_hooks().focus_board_canvas();

@@ -2,6 +2,7 @@
 // The parameter dialog's modes, one row each: how the dialog lays itself out, the values its list
 // offers and the numbers they stand for, the field a value goes to, the box that shows a typed
 // value and what is refused. The dialog's layout and its apply step both read these rows.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,39 @@ struct IdealValue {
     bool typed_as_infinity = false; // typed as "∞" or "无穷大" (else as "0" or "≈0")
 };
 
+// The dialog's modes, named by what they edit. Each has its row in param_modes(), so a mode
+// without a row cannot be made; the dialog shows the row's caption as its title.
+enum class ParamModeId : unsigned char {
+    SupplyVoltage,
+    DryCells,
+    StorageCells,
+    DiodeColour,
+    WireMetal,
+    LampRatedVoltage,
+    RatedVoltage,
+    WireLength,
+    RatedCurrent,
+    RatedPower,
+    WireDiameter,
+    GalvanometerResistance,
+    AmmeterResistance,
+    VoltmeterResistance,
+    SupplyResistance,
+    ColdResistance,
+    LampResistance,
+    Resistance,
+    State,
+    Category,
+    Name,
+    BoardName,  // a board symbol's label; every other mode edits the experiment's current part
+};
+inline constexpr size_t kParamModeCount = static_cast<size_t>(ParamModeId::BoardName) + 1;
+
 struct ParamMode {
-    const char* mode;  // param_dialog_mode and the dialog's caption
-    ParamLayout layout;
-    const char* prompt;
+    ParamModeId id{};
+    const char* caption = nullptr;  // the dialog's title
+    ParamLayout layout = ParamLayout::Entry;
+    const char* prompt = nullptr;
     ParamStep step = ParamStep::Number;
     double Component::*field = nullptr;
     std::vector<CommonList> common{};
@@ -76,12 +106,9 @@ struct ParamMode {
     const char* too_large = nullptr;
 };
 
-inline constexpr const char* kBoardRenameMode = "修改手绘元件名称";
-
-// The 22 modes in the order the program lists them.
+// The 22 modes in the order of ParamModeId, the order the program lists them.
 const std::vector<ParamMode>& param_modes();
-// The row of a mode text; an unknown text gets a plain decimal entry that changes nothing.
-const ParamMode& param_mode(const std::string& mode);
+const ParamMode& param_mode(ParamModeId id);
 // The list values the mode offers for a kind (empty when it offers none).
 const std::vector<CommonValue>& param_common_values(const ParamMode& row, const std::string& kind);
 // The list value at a 0-based index, nullptr outside the list.

@@ -3,7 +3,9 @@
 #include "model/model_state.h"
 #include "panel/panel_hooks.h"
 #include "panel/panel_state.h"
+#include "panel/panel_view.h"
 #include "panel/panel_widgets.h"
+#include "panel/param_apply.h"
 #include "panel/param_dialog.h"
 #include "panel/param_modes.h"
 
@@ -15,111 +17,58 @@ Component* current_or_null() {
     return &at1(m.components, m.current_component);
 }
 
-void open_in_mode(const char* mode) {
-    panel_state().param_dialog_mode = mode;
+// Records what the apply step compares the new values with, then opens the dialog.
+void open_in_mode(Component& c, ParamModeId id) {
+    const ParamMode& row = param_mode(id);
+    PanelState& p = panel_state();
+    p.param_dialog_mode = id;
+    p.param_old_value = row.step == ParamStep::State        ? c.state
+                        : row.step == ParamStep::LampRating ? lamp_resistance(c)
+                        : row.field                         ? c.*row.field
+                                                            : 0.0;
+    p.param_old_rated_voltage = c.rated_voltage_or_range;
+    p.param_edit_text = row.step == ParamStep::Category ? c.kind : c.display_name;
     open_param_dialog();
 }
 
-}  // namespace
-
-void open_rename_dialog() {
-    Component* c = current_or_null();
-    if (!c || c->id_name.empty()) return;
-    panel_state().param_edit_text = c->display_name;
-    open_in_mode("修改元件名称");
-}
-
-void open_category_dialog() {
+// The current part while its name and category may be edited.
+void open_named_part(ParamModeId id) {
     Component* c = current_or_null();
     // The category box is only pressable while enabled; the check guards callers that bypass it.
-    if (!c || c->id_name.empty() || !small_enabled(ctl::类别编辑框)) return;
-    panel_state().param_edit_text = c->kind;
-    open_in_mode("修改元件类别");
+    if (!c || c->id_name.empty() || (id == ParamModeId::Category && !small_enabled(ctl::类别编辑框))) return;
+    open_in_mode(*c, id);
 }
 
-void open_voltage_row_dialog() {
+void open_value_row(PanelRow row) {
     Component* c = current_or_null();
-    if (!c || !small_enabled(ctl::电压编辑框)) return;
-    const char* mode = nullptr;
-    if (c->kind == "电源") mode = c->state == 0 ? "修改电源电压" : c->state <= 4 && c->state >= 1 ? "修改干电池数" : c->state > 4 ? "修改蓄电池数" : nullptr;
-    else if (c->kind == "二极管") mode = "修改二极管颜色";
-    else if (c->kind == "电阻测试") mode = "修改金属丝类别";
-    if (!mode) return;
-    panel_state().param_old_value = c->emf_or_zero_angle;
-    open_in_mode(mode);
-}
-
-void open_resistance_row_dialog() {
-    Component* c = current_or_null();
-    if (!c || !small_enabled(ctl::电阻值编辑框) || panel_state().values_box_picture != 1) return;
-    const std::string& k = c->kind;
-    if (k == "电阻箱") {
+    if (!c || !small_enabled(kValueBoxes[row])) return;
+    if (row == kResistance && panel_state().values_box_picture != 1) return;
+    if (row == kResistance && c->kind == "电阻箱") {
         model().resistance_box_name = c->id_name;
         panel_hooks().show_resistance_box_window(c->display_name + "设置面板");
         return;
     }
-    const char* mode = k == "流计单"                     ? "修改电流计内阻"
-                       : k == "流表单" || k == "流表双" ? "修改电流表内阻"
-                       : k == "压表单" || k == "压表双" ? "修改电压表内阻"
-                       : k == "电源"                     ? "修改电源内阻"
-                       : k == "温变电灯"                 ? "修改常温阻值"
-                       : k == "电灯"                     ? "修改电灯阻值"
-                                                         : "修改电阻值";
-    PanelState& p = panel_state();
-    p.param_old_value = k == "温变电灯" ? c->power_temperature_or_angle : c->resistance;
-    if (k == "温变电灯" || k == "电灯") p.param_old_rated_voltage = c->rated_voltage_or_range;
-    open_in_mode(mode);
+    const ModelState& m = model();
+    const PanelView view = panel_view_for(*c, m.temperature_lamp_present, is_component_wired);
+    if (const std::optional<ParamModeId> mode = view.modes[row]) open_in_mode(*c, *mode);
 }
 
-void open_state_row_dialog() {
-    Component* c = current_or_null();
-    if (!c || !small_enabled(ctl::触点位编辑框)) return;
-    if (c->kind != "电灯" && c->kind != "温变电灯" && c->kind != "电阻") return;
-    panel_state().param_old_value = c->state;
-    open_in_mode("修改元件状态");
-}
+}  // namespace
 
-void open_rated_voltage_row_dialog() {
-    Component* c = current_or_null();
-    if (!c || !small_enabled(ctl::额压编辑框)) return;
-    const std::string caption = small_text(ctl::额压标签);
-    const bool lamp = c->kind == "电灯" || c->kind == "温变电灯";
-    const char* mode = caption == "额定电压(V)：" ? (lamp ? "修改电灯额定电压" : "修改额定电压")
-                       : caption == "长度（cm)："  ? "修改金属丝长度"
-                                                   : nullptr;
-    if (!mode) return;
-    PanelState& p = panel_state();
-    p.param_old_rated_voltage = c->rated_voltage_or_range;
-    if (c->kind == "电灯") p.param_old_value = c->resistance;
-    else if (c->kind == "温变电灯") p.param_old_value = c->power_temperature_or_angle;
-    open_in_mode(mode);
-}
-
-void open_rated_current_row_dialog() {
-    Component* c = current_or_null();
-    if (!c || !small_enabled(ctl::额流编辑框)) return;
-    const std::string caption = small_text(ctl::额流标签);
-    PanelState& p = panel_state();
-    if (caption == "额定电流(A)：" || caption == "直径（mm)：") {
-        p.param_old_value = c->rated_current_or_range;
-        open_in_mode(caption == "直径（mm)：" ? "修改金属丝直径" : "修改额定电流");
-    } else if (caption == "额定功率(W)：") {
-        p.param_old_value = c->power_temperature_or_angle;
-        open_in_mode("修改额定功率");
-    }
-}
+void open_rename_dialog() { open_named_part(ParamModeId::Name); }
+void open_category_dialog() { open_named_part(ParamModeId::Category); }
+void open_voltage_row_dialog() { open_value_row(kVoltage); }
+void open_resistance_row_dialog() { open_value_row(kResistance); }
+void open_state_row_dialog() { open_value_row(kContact); }
+void open_rated_voltage_row_dialog() { open_value_row(kRatedVoltage); }
+void open_rated_current_row_dialog() { open_value_row(kRatedCurrent); }
 
 void open_flask_resistance_dialog() {
-    Component* c = current_or_null();
-    if (!c) return;
-    // The old value is recorded here too, so the undo decision compares with this flask.
-    panel_state().param_old_value = c->resistance;
-    open_in_mode("修改电阻值");
+    if (Component* c = current_or_null()) open_in_mode(*c, ParamModeId::Resistance);
 }
 
 void open_hand_rename_dialog() {
     ModelState& m = model();
     if (m.hand_selected < 1 || m.hand_selected > static_cast<int>(m.hand_components.size())) return;
-    panel_state().param_edit_text = at1(m.hand_components, m.hand_selected).display_name;
-    open_in_mode(kBoardRenameMode);
+    open_in_mode(at1(m.hand_components, m.hand_selected), ParamModeId::BoardName);
 }

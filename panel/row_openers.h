@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel's row openers: each decides what a press on its row edits, records the
-// mode and the old values, and opens the parameter dialog (a locked row opens nothing).
+// The settings panel's row openers: a press on a row opens the parameter dialog in the mode the
+// panel decided for that row when it wrote the row's caption, after recording the old values
+// (a locked row opens nothing).
 void open_rename_dialog();
 void open_category_dialog();
 void open_voltage_row_dialog();

@@ -1,5 +1,5 @@
 // Every kind the program can create has a row in every per-kind table (new-record values,
-// geometry, electrical rows, painters, panel view, category list), and the geometry and the
+// geometry, electrical rows, painters, panel view, category list, dialog modes), and the geometry and the
 // electrical rows name the same terminal marks. Kinds come from the one table of kinds.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "model/component_box.h"
 #include "model/experiment_text.h"
 #include "model/kinds.h"
+#include "model/meter_ranges.h"
 #include "panel/panel_view.h"
 #include "panel/param_apply.h"
 #include "panel/param_modes.h"
@@ -85,7 +86,14 @@ TEST(KindConsistency, EveryAreaKindHasARowInEveryTable) {
             EXPECT_NE(view.category, "未知") << "panel view";
             // A category box left open must offer categories to choose from.
             if (!(view.disabled & kRowCategory))
-                EXPECT_FALSE(param_common_values(param_mode("修改元件类别"), c.kind).empty()) << "category list";
+                EXPECT_FALSE(param_common_values(param_mode(ParamModeId::Category), c.kind).empty()) << "category list";
+            // A value row left open opens the dialog, but for the rows that do something of their own:
+            // the polarity's toggle and the resistance box's window.
+            for (size_t r = 0; r < view.modes.size(); ++r) {
+                const bool own = (r == kContact && (c.kind == "电源" || c.kind == "二极管")) ||
+                                 (r == kResistance && c.kind == "电阻箱");
+                if (!(view.disabled & (2u << r)) && !own) EXPECT_TRUE(view.modes[r].has_value()) << "mode of row " << r;
+            }
             // The multimeter's two ends are its test leads, placed by their handles, not terminals of its picture.
             if (row && apparatus_geometry(c) && c.kind != "多用表")
                 EXPECT_EQ(geometry_marks(c), electrical_marks(*row)) << "terminal marks";
@@ -126,9 +134,9 @@ TEST(KindConsistency, EveryRecordTheProgramMakesReadsBack) {
                 EXPECT_TRUE(reads(c, surface)) << c.id_name;
             }
         }
-        if (const MeterSwitch* to = meter_switch(k.kind)) {
+        if (meter_forms(k.kind)) {
             Component meter = area_record(k);
-            switch_meter(meter, *to);
+            switch_meter(meter);
             EXPECT_TRUE(reads(meter, Surface::ExperimentArea)) << meter.id_name;
             meter.id_name = meter.id_name.substr(std::string("理想").size());
             EXPECT_TRUE(reads(meter, Surface::ExperimentArea)) << meter.id_name;

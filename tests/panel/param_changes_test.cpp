@@ -134,7 +134,7 @@ TEST_F(ChangeTest, LampCategoriesKeepOneTemperatureLamp) {
     place_and_show(plain);
     EXPECT_FALSE(run_dialog(open_category_dialog, [](ParamDialog&) {}).opened);
     panel_state().param_edit_text = "电灯";
-    panel_state().param_dialog_mode = "修改元件类别";
+    panel_state().param_dialog_mode = ParamModeId::Category;
     run_dialog(open_param_dialog, [](ParamDialog& d) { choose(d, 1); });
     EXPECT_EQ(part(2).kind, "电灯");
 }

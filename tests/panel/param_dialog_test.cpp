@@ -14,7 +14,8 @@
 namespace {
 
 struct Layout {
-    const char* mode;
+    ParamModeId id;
+    const char* mode;  // the dialog's title
     const char* kind;
     int height;  // client height
     int button_y;
@@ -26,36 +27,37 @@ struct Layout {
 };
 
 TEST_F(PanelTest, EachModeLaysTheDialogOut) {
+    using M = ParamModeId;
     const std::vector<Layout> layouts = {
-        {"修改电源电压", "电源", 98, 64, false, true, false, "请输入参数值：", {}, -1, ""},
-        {"修改干电池数", "电源", 98, 64, true, false, false, "请选择干电池节数：", {"1节", "2节", "3节", "4节"}, 0, ""},
-        {"修改蓄电池数", "电源", 98, 64, true, false, false, "请选择蓄电池节数：", {"1节", "2节", "3节"}, 0, ""},
-        {"修改二极管颜色", "二极管", 98, 64, true, false, false, "请任选一种颜色：", {"红色", "黄色", "蓝色"}, 0, ""},
-        {"修改金属丝类别", "电阻测试", 98, 64, true, false, false, "请选择一种金属丝：",
+        {M::SupplyVoltage, "修改电源电压", "电源", 98, 64, false, true, false, "请输入参数值：", {}, -1, ""},
+        {M::DryCells, "修改干电池数", "电源", 98, 64, true, false, false, "请选择干电池节数：", {"1节", "2节", "3节", "4节"}, 0, ""},
+        {M::StorageCells, "修改蓄电池数", "电源", 98, 64, true, false, false, "请选择蓄电池节数：", {"1节", "2节", "3节"}, 0, ""},
+        {M::DiodeColour, "修改二极管颜色", "二极管", 98, 64, true, false, false, "请任选一种颜色：", {"红色", "黄色", "蓝色"}, 0, ""},
+        {M::WireMetal, "修改金属丝类别", "电阻测试", 98, 64, true, false, false, "请选择一种金属丝：",
          {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}, 0, ""},
-        {"修改电灯额定电压", "电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
-        {"修改额定电压", "压表单", 126, 92, true, true, true, "请选择或输入参数值：", {"10V ", "15V", "30V ", "60V ", "300V"}, -1, "常用规格"},
-        {"修改额定电压", "电铃", 126, 92, true, true, true, "请选择或输入参数值：", {"1.5V", "3.0V ", "4.5V", "6.0V ", "10V "}, -1, "常用规格"},
-        {"修改金属丝长度", "电阻测试", 98, 64, false, true, false, "请输入0～82.4之间数值：", {}, -1, ""},
-        {"修改额定电流", "流计单", 126, 92, true, true, true, "请选择或输入参数值：", {"0.003A", "1A", "3A", "6A", "10A"}, -1, "常用规格"},
-        {"修改额定功率", "电动机", 126, 92, true, true, true, "请选择或输入参数值：", {"1W", "2W", "3W", "5W", "10W"}, -1, "常用规格"},
-        {"修改金属丝直径", "电阻测试", 98, 64, false, true, false, "请输入0.001～3之间数值：", {}, -1, ""},
-        {"修改电流计内阻", "流计单", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "约等于零"},
-        {"修改电流表内阻", "流表双", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "约等于零"},
-        {"修改电压表内阻", "压表双", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "无穷大"},
-        {"修改电源内阻", "电源", 126, 92, true, true, true, "请选择或输入参数值：", {"0Ω", "1Ω", "2Ω", "5Ω", "10Ω"}, -1, "常用规格"},
-        {"修改常温阻值", "温变电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
-        {"修改电灯阻值", "电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
-        {"修改电阻值", "变阻器", 126, 92, true, true, true, "请选择或输入参数值：", {"10Ω", "20Ω", "50Ω", "100Ω", "200Ω"}, -1, "常用规格"},
-        {"修改电阻值", "电热烧瓶", 126, 92, true, true, true, "请选择或输入参数值：", {"1Ω", "2Ω", "5Ω", "10Ω", "20Ω"}, -1, "常用规格"},
-        {"修改元件状态", "电阻", 98, 64, true, false, false, "请选择一种状态：", {"正常", "断路", "短路"}, 0, ""},
-        {"修改元件类别", "电源", 98, 64, true, false, false, "请选择一种元件类别：", {"干电池", "蓄电池", "高能电池"}, 0, ""},
-        {"修改元件类别", "流表单", 98, 64, true, false, false, "请选择一种元件类别：", {"双量程电流表", "通用电流表"}, 0, ""},
-        {"修改元件类别", "压表双", 98, 64, true, false, false, "请选择一种元件类别：", {"双量程电压表", "通用电压表"}, 0, ""},
-        {"修改元件类别", "温变电灯", 98, 64, true, false, false, "请选择一种元件类别：", {"常规电灯", "变阻电灯"}, 0, ""},
-        {"修改元件类别", "电阻", 98, 64, true, false, false, "请选择一种元件类别：", {}, -1, ""},
-        {"修改元件名称", "电阻", 98, 64, false, true, false, "请输入元件新名称：", {}, -1, ""},
-        {"修改手绘元件名称", "电阻", 98, 64, false, true, false, "请输入元件新名称：", {}, -1, ""},
+        {M::LampRatedVoltage, "修改电灯额定电压", "电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
+        {M::RatedVoltage, "修改额定电压", "压表单", 126, 92, true, true, true, "请选择或输入参数值：", {"10V ", "15V", "30V ", "60V ", "300V"}, -1, "常用规格"},
+        {M::RatedVoltage, "修改额定电压", "电铃", 126, 92, true, true, true, "请选择或输入参数值：", {"1.5V", "3.0V ", "4.5V", "6.0V ", "10V "}, -1, "常用规格"},
+        {M::WireLength, "修改金属丝长度", "电阻测试", 98, 64, false, true, false, "请输入0～82.4之间数值：", {}, -1, ""},
+        {M::RatedCurrent, "修改额定电流", "流计单", 126, 92, true, true, true, "请选择或输入参数值：", {"0.003A", "1A", "3A", "6A", "10A"}, -1, "常用规格"},
+        {M::RatedPower, "修改额定功率", "电动机", 126, 92, true, true, true, "请选择或输入参数值：", {"1W", "2W", "3W", "5W", "10W"}, -1, "常用规格"},
+        {M::WireDiameter, "修改金属丝直径", "电阻测试", 98, 64, false, true, false, "请输入0.001～3之间数值：", {}, -1, ""},
+        {M::GalvanometerResistance, "修改电流计内阻", "流计单", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "约等于零"},
+        {M::AmmeterResistance, "修改电流表内阻", "流表双", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "约等于零"},
+        {M::VoltmeterResistance, "修改电压表内阻", "压表双", 126, 92, false, true, true, "请选择或输入参数值：", {}, -1, "无穷大"},
+        {M::SupplyResistance, "修改电源内阻", "电源", 126, 92, true, true, true, "请选择或输入参数值：", {"0Ω", "1Ω", "2Ω", "5Ω", "10Ω"}, -1, "常用规格"},
+        {M::ColdResistance, "修改常温阻值", "温变电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
+        {M::LampResistance, "修改电灯阻值", "电灯", 126, 92, true, true, true, "请选择或输入参数值：", {"2.5V  8Ω", "3.8V  12Ω"}, -1, "常用规格"},
+        {M::Resistance, "修改电阻值", "变阻器", 126, 92, true, true, true, "请选择或输入参数值：", {"10Ω", "20Ω", "50Ω", "100Ω", "200Ω"}, -1, "常用规格"},
+        {M::Resistance, "修改电阻值", "电热烧瓶", 126, 92, true, true, true, "请选择或输入参数值：", {"1Ω", "2Ω", "5Ω", "10Ω", "20Ω"}, -1, "常用规格"},
+        {M::State, "修改元件状态", "电阻", 98, 64, true, false, false, "请选择一种状态：", {"正常", "断路", "短路"}, 0, ""},
+        {M::Category, "修改元件类别", "电源", 98, 64, true, false, false, "请选择一种元件类别：", {"干电池", "蓄电池", "高能电池"}, 0, ""},
+        {M::Category, "修改元件类别", "流表单", 98, 64, true, false, false, "请选择一种元件类别：", {"双量程电流表", "通用电流表"}, 0, ""},
+        {M::Category, "修改元件类别", "压表双", 98, 64, true, false, false, "请选择一种元件类别：", {"双量程电压表", "通用电压表"}, 0, ""},
+        {M::Category, "修改元件类别", "温变电灯", 98, 64, true, false, false, "请选择一种元件类别：", {"常规电灯", "变阻电灯"}, 0, ""},
+        {M::Category, "修改元件类别", "电阻", 98, 64, true, false, false, "请选择一种元件类别：", {}, -1, ""},
+        {M::Name, "修改元件名称", "电阻", 98, 64, false, true, false, "请输入元件新名称：", {}, -1, ""},
+        {M::BoardName, "修改手绘元件名称", "电阻", 98, 64, false, true, false, "请输入元件新名称：", {}, -1, ""},
     };
     EXPECT_EQ(param_modes().size(), 22u);
     for (const Layout& l : layouts) {
@@ -64,7 +66,7 @@ TEST_F(PanelTest, EachModeLaysTheDialogOut) {
         Component c = new_component(l.kind);
         c.kind = l.kind;
         place_and_show(c);
-        panel_state().param_dialog_mode = l.mode;
+        panel_state().param_dialog_mode = l.id;
         run_dialog(open_param_dialog, [&](ParamDialog& d) {
             EXPECT_EQ(d.windowTitle().toStdString(), l.mode);
             EXPECT_EQ(d.height(), l.height);
@@ -143,7 +145,7 @@ TEST_F(PanelTest, RowsOpenTheirModesAndLockedRowsOpenNothing) {
     for (const Opening& o : openings) {
         SCOPED_TRACE(std::string(o.kind) + " state " + std::to_string(o.state) + " expecting " + o.mode);
         reset_model_state();
-        panel_state().param_dialog_mode = "unchanged";
+        panel_state().param_dialog_mode = ParamModeId::BoardName;  // no row opens this one
         Component c = new_component(o.kind);
         c.state = o.state;
         c.params_hidden = o.hidden;
@@ -155,7 +157,7 @@ TEST_F(PanelTest, RowsOpenTheirModesAndLockedRowsOpenNothing) {
             EXPECT_EQ(run.title, o.mode);
             EXPECT_EQ(run.result, QDialog::Rejected);
         } else {
-            EXPECT_EQ(panel_state().param_dialog_mode, "unchanged");
+            EXPECT_EQ(panel_state().param_dialog_mode, ParamModeId::BoardName);
         }
     }
 }
@@ -207,7 +209,7 @@ TEST_F(PanelTest, ResistanceBoxRowOpensItsWindowNotTheDialog) {
 
 TEST_F(PanelTest, RadiosListAndEntryKeepEachOtherConsistent) {
     place_and_show(new_component("电阻"));
-    panel_state().param_dialog_mode = "修改电阻值";
+    panel_state().param_dialog_mode = ParamModeId::Resistance;
     run_dialog(open_param_dialog, [](ParamDialog& d) {
         d.entry->setText(QStringLiteral("5"));
         d.handle_common_list_focused();
