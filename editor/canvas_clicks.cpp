@@ -30,7 +30,7 @@ bool select_tool_active() {
 void convert_meter(int index) {
     ModelState& m = model();
     Component& c = at1(m.components, index);
-    switch_meter(c);
+    if (!switch_meter(c)) return;
     c.aux_state = 1;
     c.emf_or_zero_angle = 230.8;
     if (m.manual_zeroing == 1)

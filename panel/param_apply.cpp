@@ -43,12 +43,33 @@ std::string without_ideal_mark(std::string id) {
     return id;
 }
 
-void make_meter_ideal(Component& c) {
-    if (c.id_name.find(kIdeal) == std::string::npos) change_component_identifier(c, std::string(kIdeal) + c.id_name);
+bool is_ideal_identifier(const std::string& id) { return id.find(kIdeal) != std::string::npos; }
+
+// Whether the meter may take the identifier of an ideal or a real meter: a file may hold
+// "电流表3" beside "理想电流表3", and terminals name parts by identifier. Says why not.
+bool meter_identifier_free(const Component& meter, const std::string& new_id, bool ideal) {
+    if (!identifier_in_use(model().components, new_id, &meter)) return true;
+    const std::string message = "已有一个元件的标识是“" + new_id + "”，本电表无法改为" + (ideal ? "理想" : "非理想") + "电表。";
+    show_message(QString::fromStdString(message), QStringLiteral("提示："), MsgIcon::Information);
+    return false;
 }
 
-void make_meter_real(Component& c) {
-    if (c.id_name.find(kIdeal) != std::string::npos) change_component_identifier(c, without_ideal_mark(c.id_name));
+// The identifier the meter takes as ideal ("理想" put before it) or real (every "理想" taken
+// out); one that already is of that sort stays.
+std::string meter_identifier(const std::string& id, bool ideal) {
+    if (is_ideal_identifier(id) == ideal) return id;
+    return ideal ? std::string(kIdeal) + id : without_ideal_mark(id);
+}
+
+// False, changing nothing and keeping the dialog open, when the meter cannot take that identifier.
+bool become_ideal_or_real(Component& c, bool ideal) {
+    const std::string id = meter_identifier(c.id_name, ideal);
+    if (!meter_identifier_free(c, id, ideal)) {
+        if (ParamDialog* d = current_param_dialog()) d->restart_entry();
+        return false;
+    }
+    change_component_identifier(c, id);
+    return true;
 }
 
 double old_value(const ParamMode& row) {
@@ -93,7 +114,7 @@ void apply_common_value(const ParamMode& row, int item) {
     const CommonValue* chosen = param_common_value(row, c.kind, item);
     bool was_changed = false;
     if (row.step == ParamStep::MeterResistance) {
-        make_meter_ideal(c);
+        if (!become_ideal_or_real(c, true)) return;
         c.resistance = 0;
         was_changed = field_changed(row, c);
     } else if (row.step == ParamStep::LampRating) {
@@ -126,7 +147,7 @@ void finish_typed(bool was_changed, bool refill_first) {
 // An internal resistance of zero: the ideal meter, the supply without resistance.
 void apply_ideal_value(const ParamMode& row) {
     Component& c = param_target();
-    if (row.step == ParamStep::MeterResistance) make_meter_ideal(c);
+    if (row.step == ParamStep::MeterResistance && !become_ideal_or_real(c, true)) return;
     c.resistance = 0;
     set_pair_text(row.typed_box, row.ideal.shown);
     set_pair_text_colour(row.typed_box, 0);
@@ -156,12 +177,12 @@ void apply_typed_number(const ParamMode& row, double v, const std::string& t) {
         return;
     }
     Component& c = param_target();
+    if (row.step == ParamStep::MeterResistance && !become_ideal_or_real(c, false)) return;
     c.*row.field = v;
     if (row.step == ParamStep::WireLength) set_bench_wire_length(c, v);
     else if (row.step == ParamStep::WireDiameter)
         c.resistance = compute_wire_resistance(metal_code(c.emf_or_zero_angle), c.rated_voltage_or_range, v);
     else if (row.step == ParamStep::Power) c.resistance = c.rated_voltage_or_range * c.rated_voltage_or_range / v;
-    else if (row.step == ParamStep::MeterResistance) make_meter_real(c);
     const bool refill = row.typed_box.base == nullptr;
     if (!refill) {
         set_pair_text(row.typed_box, t);
@@ -287,10 +308,13 @@ bool change_component_identifier(Component& c, const std::string& new_id) {
     return true;
 }
 
-void switch_meter(Component& meter) {
+bool switch_meter(Component& meter) {
     const MeterForms* forms = meter_forms(meter.kind);
-    if (!forms) return;
+    if (!forms) return false;
     // The switched meter is ideal whatever it was: "理想" before its identifier, once.
-    change_component_identifier(meter, std::string(kIdeal) + without_ideal_mark(meter.id_name));
+    const std::string id = std::string(kIdeal) + without_ideal_mark(meter.id_name);
+    if (!meter_identifier_free(meter, id, true)) return false;
+    change_component_identifier(meter, id);
     switch_meter_form(meter, *forms);
+    return true;
 }

@@ -16,8 +16,9 @@ bool change_component_identifier(Component& c, const std::string& new_id);
 void rename_component_wire_ends(const Component& c, const std::string& new_id);
 // A meter's change to its other form (single or double range), by the category list or by a
 // double click: it becomes ideal, of the other kind and that form's starting range, resistance
-// 0, state 0, values shown.
-void switch_meter(Component& meter);
+// 0, state 0, values shown. False, changing nothing, after saying why, when another part
+// carries the ideal identifier it would take (only a file could hold such a pair).
+bool switch_meter(Component& meter);
 
 // The resistance the lamp ratings set: a temperature lamp's cold resistance, else the resistance.
 double& lamp_resistance(Component& c);

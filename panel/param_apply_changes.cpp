@@ -87,8 +87,7 @@ void apply_category_change(int item) {
         else if (entry == "高能电池" && c.state > 0) set_supply(c, 0), supply_changed = true;
     } else if (const MeterForms* f = meter_forms(kind);
                f && entry == (kind == f->single_kind ? f->double_category : f->single_category)) {
-        switch_meter(c);
-        if (!is_double_range_meter(c)) close_dial_showing(c.id_name);
+        if (switch_meter(c) && !is_double_range_meter(c)) close_dial_showing(c.id_name);
     } else if (kind == "温变电灯" && entry == "常规电灯" && take_lamp_number("电灯")) {
         m.temperature_lamp_present = 0;
         counter("温变电灯") = 0;

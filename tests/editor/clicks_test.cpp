@@ -1,10 +1,10 @@
 // Double click and right button with the select tool, called as the canvas hands them on.
 #include "editor/canvas_handlers.h"
-#include "editor_fixture.h"
 #include "panel/param_dialog.h"
+#include "scripted_dialogs_fixture.h"
 
 namespace {
-class ClicksTest : public EditorTest {
+class ClicksTest : public ScriptedEditorTest {
 protected:
     void double_click(int x, int y) {
         handle_canvas_left_press(x, y);
@@ -98,18 +98,22 @@ TEST_F(ClicksTest, EachMeterKindSwitchesToItsOtherRangeKind) {
     }
 }
 
-// A file may hold "电流表4" beside "理想电流表4": the converted meter keeps its own identifier
-// rather than take the other's.
+// A file may hold "电流表4" beside "理想电流表4": the meter cannot become the ideal meter the
+// conversion makes, says so and stays as it was.
 TEST_F(ClicksTest, AConvertedMeterNeverTakesAnotherPartsIdentifier) {
     const int other = add("流表双", 400, 400);
     comp(other).id_name = "理想电流表4";
     const int i = add("流表双", 100, 100);
     comp(i).kind = "流表单";
     comp(i).id_name = "电流表4";
+    comp(i).resistance = 0.5;
+    const Component before = comp(i);
     double_click(150, 150);
-    EXPECT_EQ(comp(i).kind, "流表双");
-    EXPECT_EQ(comp(i).id_name, "电流表4");
+    EXPECT_TRUE(comp(i) == before) << comp(i).kind << " " << comp(i).id_name;
     EXPECT_EQ(comp(other).id_name, "理想电流表4");
+    ASSERT_EQ(dialogs_->shown.size(), 1u);
+    EXPECT_EQ(dialogs_->shown[0].text.toStdString(), "已有一个元件的标识是“理想电流表4”，本电表无法改为理想电表。");
+    EXPECT_TRUE(model().undo_stack.empty());
 }
 
 TEST_F(ClicksTest, AWiredMeterIgnoresTheDoubleClickAndTheSearchGoesOn) {

@@ -208,50 +208,67 @@ TEST_F(ChangeTest, BoardSymbolsAreRenamedOnTheBoard) {
 }  // namespace
 
 // Every step that changes a part's identifier keeps it apart from the other parts' (a file may
-// hold "电流表3" beside "理想电流表3"; terminals name parts by identifier), and the name dialog
-// on either surface sets only the label.
+// hold "电流表3" beside "理想电流表3"; terminals name parts by identifier). A meter that cannot
+// become ideal or real for that reason says so and changes nothing; the lamp takes a free
+// number. The name dialog on either surface sets only the label.
 TEST_F(ChangeTest, NoChangeGivesAPartAnotherPartsIdentifier) {
     struct Case {
         const char* what;
         const char* kind;
         const char* id;
         double resistance;
+        const char* other_kind;
         const char* other_id;
         void (*opener)();
         const char* typed;  // nullptr: choose item 0 (the double-range form, the lamp) or 1
         int item;
+        const char* message;  // nullptr: the change is made
         const char* kind_after;
         const char* id_after;
     };
     const Case cases[] = {
-        {"ideal by its resistance", "流表双", "电流表3", 0.5, "理想电流表3", open_resistance_row_dialog, "≈0", 0,
-         "流表双", "电流表3"},
-        {"real by its resistance", "流表双", "理想电流表3", 0, "电流表3", open_resistance_row_dialog, "0.5", 0,
-         "流表双", "理想电流表3"},
-        {"voltmeter ideal", "压表双", "电压表2", 100, "理想电压表2", open_resistance_row_dialog, "无穷大", 0,
-         "压表双", "电压表2"},
-        {"double-range by category", "流表单", "电流表3", 0.5, "理想电流表3", open_category_dialog, nullptr, 0,
-         "流表双", "电流表3"},
-        {"temperature lamp by category", "电灯", "电灯2", 10, "温变电灯1", open_category_dialog, nullptr, 1,
+        {"ideal by its resistance", "流表双", "电流表3", 0.5, "流表双", "理想电流表3", open_resistance_row_dialog, "≈0", 0,
+         "已有一个元件的标识是“理想电流表3”，本电表无法改为理想电表。"},
+        {"ideal by the common radio", "流计单", "电流计1", 0.5, "流计单", "理想电流计1", open_resistance_row_dialog, nullptr, 0,
+         "已有一个元件的标识是“理想电流计1”，本电表无法改为理想电表。"},
+        {"real by its resistance", "流表双", "理想电流表3", 0, "流表单", "电流表3", open_resistance_row_dialog, "0.5", 0,
+         "已有一个元件的标识是“电流表3”，本电表无法改为非理想电表。"},
+        {"voltmeter ideal", "压表双", "电压表2", 100, "压表双", "理想电压表2", open_resistance_row_dialog, "无穷大", 0,
+         "已有一个元件的标识是“理想电压表2”，本电表无法改为理想电表。"},
+        {"double-range by category", "流表单", "电流表3", 0.5, "流表双", "理想电流表3", open_category_dialog, nullptr, 0,
+         "已有一个元件的标识是“理想电流表3”，本电表无法改为理想电表。"},
+        {"temperature lamp by category", "电灯", "电灯2", 10, "电灯", "温变电灯1", open_category_dialog, nullptr, 1, nullptr,
          "温变电灯", "温变电灯2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_model_state();
-        // A meter's other part is of the meter's kind, as the reader holds identifiers to their kind.
-        // The lamp's is a lamp under a temperature lamp's name, a state no file gives any more (a
-        // real temperature lamp would lock the category), so only the meters' drawings read back.
+        scripted->shown.clear();
+        // Each meter's other part is a meter, as the reader holds identifiers to their kind. The
+        // lamp's is a lamp under a temperature lamp's name, a state no file gives any more (a real
+        // temperature lamp would lock the category), so only the meters' drawings read back.
         const bool lamp = std::string(c.kind) == "电灯";
-        Component other = new_component(lamp ? "电灯" : c.kind, 1);
+        Component other = new_component(c.other_kind, 1);
+        other.kind = c.other_kind;
         other.id_name = c.other_id;
         place_and_show(other);
         Component part = new_component(c.kind);
+        part.kind = c.kind;
         part.id_name = c.id;
         part.resistance = c.resistance;
         place_and_show(part);
+        const std::string before = serialise_circuit_text(Surface::ExperimentArea);
         run_dialog(c.opener, [&](ParamDialog& d) { c.typed ? type(d, c.typed) : choose(d, c.item); });
-        EXPECT_EQ(model().components[1].kind, c.kind_after);
-        EXPECT_EQ(model().components[1].id_name, c.id_after);
+        std::vector<std::string> messages;
+        for (const ScriptedDialogs::Shown& shown : scripted->shown) messages.push_back(shown.text.toStdString());
+        EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        if (c.message) {
+            EXPECT_EQ(serialise_circuit_text(Surface::ExperimentArea), before) << "nothing half-changed";
+            EXPECT_TRUE(model().undo_stack.empty());
+        } else {
+            EXPECT_EQ(model().components[1].kind, c.kind_after);
+            EXPECT_EQ(model().components[1].id_name, c.id_after);
+        }
         EXPECT_EQ(model().components[0].id_name, c.other_id);
         if (!lamp) EXPECT_TRUE(validate_circuit_text(serialise_circuit_text(Surface::ExperimentArea), Surface::ExperimentArea));
     }
