@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/atomic_file.h"
+#include "platform/canvas_reach.h"
 #include "platform/fonts.h"
 
 QColor colour_from_bgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -39,7 +42,14 @@ QFont qfont_from_font(const Font& f) {
     return q;
 }
 
-ImageCanvas::ImageCanvas(int w, int h) : blank_size_(std::max(1, w), std::max(1, h)) {}
+namespace {
+QSize canvas_size(int w, int h) {
+    const int width = std::clamp(w, 1, kMaxCanvasSide);
+    return QSize(width, std::clamp<long long>(h, 1, std::min<long long>(kMaxCanvasSide, kMaxCanvasPixels / width)));
+}
+}  // namespace
+
+ImageCanvas::ImageCanvas(int w, int h) : blank_size_(canvas_size(w, h)) {}
 
 QImage& ImageCanvas::pixels() const {
     if (blank_) {
@@ -55,8 +65,9 @@ std::optional<QColor> ImageCanvas::uniform_colour() const {
 }
 
 void ImageCanvas::resize(int w, int h) {
-    if (w == width() && h == height()) return;
-    blank_size_ = QSize(std::max(1, w), std::max(1, h));
+    const QSize size = canvas_size(w, h);
+    if (size == QSize(width(), height())) return;
+    blank_size_ = size;
     blank_colour_ = Qt::white;
     blank_format_ = QImage::Format_RGB32;
     blank_ = true;
@@ -123,8 +134,11 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
         // Leave out the end pixel.
         double dx = x2 - x1, dy = y2 - y1, len = std::max(std::abs(dx), std::abs(dy));
         s.p.drawLine(QPointF(x1, y1), QPointF(x2 - dx / len, y2 - dy / len));
-    } else {
+    } else if (const QRectF reach = stroke_reach(width(), height(), pen_width_);
+               dashed_ || (within_reach(reach, {x1, y1}) && within_reach(reach, {x2, y2}))) {
         s.p.drawLine(x1, y1, x2, y2);
+    } else if (QPointF a(x1, y1), b(x2, y2); clip_segment(reach, a, b)) {
+        s.p.drawLine(QLineF(a, b));
     }
 }
 
@@ -143,6 +157,14 @@ void ImageCanvas::polyline(const std::vector<Point>& points) {
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setMiterLimit(2.0);
     s.p.setPen(pen);
+    const QRectF reach = stroke_reach(width(), height(), pen_width_);
+    // A dashed stroke is left whole, so that its dashes stay in step; Qt limits the dashes it makes.
+    if (!dashed_ && !std::all_of(points.begin(), points.end(), [&](Point p) { return within_reach(reach, p); })) {
+        QPolygonF line;
+        for (const Point& pt : points) line << QPointF(pt.x, pt.y);
+        stroke_runs_within(s.p, reach, line);
+        return;
+    }
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
     s.p.drawPolyline(poly);
@@ -177,6 +199,10 @@ void ImageCanvas::rounded_rect(int left, int top, int right, int bottom, int rx,
     s.p.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), rx / 2.0, ry / 2.0);
 }
 
+namespace {
+int clamped_to_int(double v) { return static_cast<int>(std::min<double>(v, INT_MAX)); }
+}  // namespace
+
 void ImageCanvas::text(int x, int y, const std::string& utf8) {
     QPainter p(&pixels());
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -184,28 +210,40 @@ void ImageCanvas::text(int x, int y, const std::string& utf8) {
     p.setFont(f);
     p.setPen(colour_from_bgr(text_colour_));
     QFontMetrics fm(f);
-    const QStringList lines = QString::fromStdString(utf8).split(QStringLiteral("\r\n"));
+    // Whichever way the text is turned, nothing farther from its start than the picture's farthest
+    // corner (and a character's size beyond) can be seen: a line is laid out only that far, and
+    // lines are drawn only while they start that near (canvas_reach.h).
+    double reach = 0;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(width(), 0), QPoint(0, height()), QPoint(width(), height())})
+        reach = std::max(reach, std::hypot(double(corner.x()) - x, double(corner.y()) - y));
+    reach += 2.0 * (fm.maxWidth() + fm.height());
     // Lines stack along the text's own direction, so turned text stays one block.
     p.translate(x, y);
     if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
-    int line_y = 0;
-    for (const QString& l : lines) {
-        p.drawText(0, line_y + fm.ascent(), l);
+    double line_y = 0;
+    const QString text = QString::fromStdString(utf8);
+    for_each_text_line(text, [&](QStringView line) {
+        if (line_y > reach) return false;
+        p.drawText(QPointF(0, line_y + fm.ascent()), reachable_start(fm, line, reach + line_y).toString());
         line_y += fm.height();
-    }
+        return true;
+    });
 }
 
 int ImageCanvas::text_width(const std::string& utf8) {
     QFontMetrics fm(qfont_from_font(font_));
-    int w = 0;
-    for (const QString& l : QString::fromStdString(utf8).split(QStringLiteral("\r\n")))
-        w = std::max(w, fm.horizontalAdvance(l));
-    return w;
+    double w = 0;
+    for_each_text_line(QString::fromStdString(utf8), [&](QStringView line) {
+        w = std::max(w, text_line_advance(fm, line));
+        return true;
+    });
+    return clamped_to_int(w);
 }
 
 int ImageCanvas::text_height(const std::string& utf8) {
     QFontMetrics fm(qfont_from_font(font_));
-    return fm.height() * static_cast<int>(QString::fromStdString(utf8).split(QStringLiteral("\r\n")).size());
+    const QString text = QString::fromStdString(utf8);
+    return clamped_to_int(double(fm.height()) * (text.count(QStringLiteral("\r\n")) + 1));
 }
 
 void ImageCanvas::picture(int x, int y, const QImage& image, int transparent) {
@@ -226,8 +264,10 @@ void ImageCanvas::copy_from(const Canvas& other) {
     blank_ = false;
 }
 
+QRect visible_part(const Canvas& canvas, const QRect& box) { return box & QRect(0, 0, canvas.width(), canvas.height()); }
+
 void paint_over(Canvas& canvas, const QRect& area, const std::function<void(QPainter&)>& paint) {
-    const QRect box = area & QRect(0, 0, canvas.width(), canvas.height());
+    const QRect box = visible_part(canvas, area);
     if (box.isEmpty()) return;
     // One expression: the canvas's own picture is shared no longer than the copy takes, so
     // drawing back does not copy the whole canvas first.

@@ -70,6 +70,12 @@ public:
     virtual QImage current_picture() const = 0;
 };
 
+// The largest picture a canvas holds: a side of at most kMaxCanvasSide pixels and at most
+// kMaxCanvasPixels in all (256 MB; two 8K screens side by side fit). A larger size asked for is
+// held to these before anything is allocated, whatever asked for it.
+inline constexpr int kMaxCanvasSide = 32767;
+inline constexpr long long kMaxCanvasPixels = 1LL << 26;
+
 // Canvas painting with QPainter onto a QImage.
 class ImageCanvas : public Canvas {
 public:
@@ -129,6 +135,11 @@ private:
     int text_colour_ = 0;
     Font font_;
 };
+
+// The part of `box` that lies on the canvas: the most of it that a picture laid on the canvas can
+// show. A picture made for a box taken from a drawing is made for this part only, so no drawing
+// can make it larger than the canvas.
+QRect visible_part(const Canvas& canvas, const QRect& box);
 
 // Paints with a QPainter of its own onto a copy of the canvas's pixels under `area` and draws them
 // back with picture(): code that paints with QPainter reaches a canvas through the canvas's own

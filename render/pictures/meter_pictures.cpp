@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/apparatus_geometry.h"
+#include "platform/canvas_reach.h"
 #include "render/apparatus_look.h"
 #include "render/instruments/instrument_painting.h"
 #include "render/pictures/apparatus_pictures.h"
@@ -243,10 +244,11 @@ void paint_multimeter_leads(QPainter& p, const Component& c) {
         QPainterPath cable(bend[0]);
         cable.cubicTo(bend[1], bend[2], bend[3]);
         p.setBrush(Qt::NoBrush);
+        // A probe read from a file may lie a million pixels away.
         p.setPen(QPen(l.colour.darker(160), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(cable);
+        stroke_within_reach(p, cable);
         p.setPen(QPen(l.colour, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(cable);
+        stroke_within_reach(p, cable);
         // Metal needle.
         p.setPen(QPen(kSteelDark, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(l.tip, handle_start);
