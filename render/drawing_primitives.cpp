@@ -1,5 +1,6 @@
 #include "render/drawing_primitives.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/canvas_widget.h"
@@ -107,13 +108,15 @@ void draw_note_lines(Canvas& canvas, const Annotation& note, int x, int y) {
     canvas.set_font(note.font);
     canvas.set_text_colour(note.colour);
     size_t start = 0;
-    int k = 0;
-    while (start <= note.text.size()) {
+    // A line height read from a file may be a million pixels: the lines step in a wider type,
+    // and stop where they leave the coordinates a canvas takes.
+    long long line_y = y;
+    while (start <= note.text.size() && line_y >= INT_MIN && line_y <= INT_MAX) {
         const size_t end = note.text.find("\r\n", start);
         const std::string line = note.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (end == std::string::npos && line.empty()) break;  // an empty last piece is dropped
-        canvas.text(x, y + note.line_height * k, line);
-        ++k;
+        canvas.text(x, static_cast<int>(line_y), line);
+        line_y += note.line_height;
         if (end == std::string::npos) break;
         start = end + 2;
     }

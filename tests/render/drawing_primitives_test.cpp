@@ -138,3 +138,25 @@ TEST(DrawingPrimitives, NotesAndArrowsOfAListAreShiftedAndOneCanBeLeftOut) {
     draw_arrows(by_hand, {moved});
     EXPECT_EQ(shifted.calls, by_hand.calls);
 }
+
+TEST(DrawingPrimitives, ANoteOfManyTallLinesPutsEachWhereItBelongsOrNowhere) {
+    // Lines a million pixels apart, as a file may give them: the lines step past where a canvas
+    // coordinate can go, and none may come back onto the canvas from there.
+    for (int line_height : {1000000, -1000000, 3}) {
+        SCOPED_TRACE(line_height);
+        Annotation note;
+        note.x = 20;
+        note.y = 10;
+        note.line_height = line_height;
+        for (int k = 0; k < 2500; ++k) note.text += "ab\r\n";
+        RecordingCanvas canvas;
+        draw_notes(canvas, {note});
+        long long k = 0;
+        for (const std::string& call : canvas.calls) {
+            if (call.rfind("text ", 0) != 0) continue;
+            EXPECT_EQ(call, "text 20," + std::to_string(10 + k * line_height) + " ab");
+            ++k;
+        }
+        EXPECT_EQ(k, line_height == 3 ? 2500 : 2148);  // the lines up to where an int ends
+    }
+}
