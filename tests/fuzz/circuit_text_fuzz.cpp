@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/cipher.h"
+#include "fuzz_input.h"
 #include "model/experiment_text.h"
 #include "model/model_state.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -19,16 +18,10 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    // First byte: bit 0 the drawing kind, bit 1 whether the rest is an enciphered file.
-    const Surface kind = (data[0] & 1) ? Surface::Board : Surface::ExperimentArea;
-    const bool enciphered = (data[0] & 2) != 0;
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (enciphered) {
-        std::string plain;
-        if (!decipher(text, kDefaultPassPhrase, plain)) return 0;
-        if (!gb18030_to_utf8(plain, text)) return 0;
-    }
+    const std::optional<FuzzText> input = fuzz_text_of(data, size);
+    if (!input) return 0;
+    const Surface kind = input->surface;
+    const std::string& text = input->text;
 
     reset_model_state();
     const bool valid = validate_circuit_text(text, kind);
