@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the experiment-text fuzz target (libFuzzer, clang, address and undefined sanitizers) in
-# the sanitizer tree and runs it for SECONDS seconds. Exits non-zero when it finds a crash.
+# Builds the fuzz target of the experiment-text reader (libFuzzer, clang, address and undefined
+# sanitizers) in the sanitizer tree and runs it for SECONDS seconds under memory limits. Exits
+# non-zero when it finds a crash, an input that takes over 10 s, or an allocation or a resident
+# size beyond its limit.
 # Usage: tests/fuzz/run.sh [SECONDS]   (tree: $EL_CHECK_BUILD_DIR, default build-check)
 set -euo pipefail
 seconds="${1:-60}"
@@ -12,7 +14,13 @@ fuzz="$build/tests/fuzz"
 mkdir -p "$fuzz/corpus" "$fuzz/artifacts"
 "$fuzz/fuzz_make_seeds" "$fuzz/corpus" "$root"/tests/fuzz/seeds/*.txt
 
-echo "fuzz: running for $seconds s"
-ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-  "$fuzz/circuit_text_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-  -print_final_stats=1 -artifact_prefix="$fuzz/artifacts/" "$fuzz/corpus"
+# run TARGET SECONDS MALLOC_MB RSS_MB: one allocation of MALLOC_MB or a resident size of RSS_MB
+# fails the run; the limits stand far above what the largest lessons need (docs/DECISIONS.md).
+run() {
+  echo "fuzz: $1 for $2 s"
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    "$fuzz/$1" -max_total_time="$2" -timeout=10 -malloc_limit_mb="$3" -rss_limit_mb="$4" -max_len=8192 \
+    -dict="$root/tests/fuzz/experiment_text.dict" -print_final_stats=1 -artifact_prefix="$fuzz/artifacts/" \
+    "$fuzz/corpus"
+}
+run circuit_text_fuzz "$seconds" 64 1024
