@@ -13,13 +13,15 @@ function(el_folder_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# el_folder_tests(NAME DEPS...): one test program from every .cpp in the current folder.
+# el_folder_tests(NAME DEPS...): one test program from every .cpp in the current folder. Its
+# headers are listed too, so that moc finds a meta-object declared in one of them.
 function(el_folder_tests name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/common/test_settings_dir.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${srcs} ${headers} ${PROJECT_SOURCE_DIR}/tests/common/test_settings_dir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Qt6::Test)
   target_compile_options(${name} PRIVATE ${EL_TEST_COMPILE_OPTIONS})
   target_compile_definitions(${name} PRIVATE EL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" EL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"

@@ -46,10 +46,13 @@ endfunction()
 
 # A target runs moc only when a file of its, or a header beside one, declares a Qt meta-object: a
 # moc step and its compiled output per target cost more than many a test file. The files are read
-# when CMake configures, which a new file in a folder brings about; a Q_OBJECT added to a file of
-# a target that had none needs a new configure (touch its CMakeLists.txt) before it links.
+# when CMake configures. So that a meta-object added later to a target without moc builds as it
+# is, the files of those targets that link Qt are read again whenever one of them changes, before
+# Ninja loads the build (cmake/moc_watch.cmake, a step that build.ninja depends on); finding one,
+# it makes CMake configure again, and the build goes on with moc for that target.
 function(el_moc_only_where_needed)
   el_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(watched "")
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     get_target_property(automoc ${target} AUTOMOC)
@@ -78,5 +81,28 @@ function(el_moc_only_where_needed)
       endif()
     endforeach()
     set_target_properties(${target} PROPERTIES AUTOMOC ${needs_moc})
+    el_link_closure(${target} closure)
+    if(NOT needs_moc AND Qt6::Core IN_LIST closure)
+      list(FILTER files EXCLUDE REGEX "^${PROJECT_BINARY_DIR}/")
+      list(APPEND watched ${files})
+    endif()
   endforeach()
+  list(REMOVE_DUPLICATES watched)
+  # The stamp changes only when a watched file declares a meta-object; a scan that finds none
+  # leaves it as it is (Ninja's restat), so the build is not configured again for nothing.
+  set(list_file ${PROJECT_BINARY_DIR}/CMakeFiles/el_moc_watch.txt)
+  set(stamp ${PROJECT_BINARY_DIR}/CMakeFiles/el_moc_watch.stamp)
+  string(REPLACE ";" "\n" lines "${watched}")
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${lines}\n")
+  file(TOUCH ${stamp})
+  # The watched files come through a depfile, so that one deleted or renamed only reruns the scan
+  # (and the glob check then configures anew) instead of stopping Ninja on a missing input.
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSTAMP=${stamp} -DDEPFILE=${stamp}.d
+            -P ${PROJECT_SOURCE_DIR}/cmake/moc_watch.cmake
+    DEPENDS ${list_file} ${PROJECT_SOURCE_DIR}/cmake/moc_watch.cmake
+    DEPFILE ${stamp}.d
+    VERBATIM)
+  add_custom_target(el_moc_watch DEPENDS ${stamp})
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${stamp})
 endfunction()

@@ -1,0 +1,31 @@
+# Reads the files of the targets configured without moc (LIST, one path a line) and touches STAMP,
+# on which build.ninja depends, when one of them now declares a Qt meta-object: CMake then
+# configures again before the build goes on, and that target runs moc. DEPFILE names the files
+# read, so that Ninja runs this again when one of them changes.
+# It never fails: build.ninja depends on it, so a failure here could only be mended by hand.
+set(files "")
+if(EXISTS "${LIST}")
+  file(STRINGS ${LIST} files)
+endif()
+set(deps "")
+set(found "")
+foreach(f ${files})
+  if(NOT EXISTS ${f})
+    continue()
+  endif()
+  string(REPLACE " " "\\ " escaped "${f}")
+  string(APPEND deps " \\\n  ${escaped}")
+  if(NOT found)
+    file(STRINGS ${f} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(hits)
+      set(found ${f})
+    endif()
+  endif()
+endforeach()
+if(DEPFILE)
+  file(WRITE ${DEPFILE} "${STAMP}:${deps}\n")
+endif()
+if(found)
+  message(STATUS "${found} declares a Qt meta-object: configuring again so that its target runs moc")
+  file(TOUCH ${STAMP})
+endif()
