@@ -115,7 +115,7 @@ void BM_PlanOfJunctionsOnOneWire(benchmark::State& state) {
 BENCHMARK(BM_PlanOfJunctionsOnOneWire)->Arg(20000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // A supply and a lamp with one more wire from the lamp to an end whose name repeats a
-// double-throw switch's half `halves` times: every half is marked in that one long name.
+// double-throw switch's half `halves` times: a name of no part, read once and left out.
 void BM_PlanOfALongTerminalName(benchmark::State& state) {
     reset_model_state();
     std::string name = "双掷开关1";
