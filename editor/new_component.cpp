@@ -9,7 +9,7 @@
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "model/names/one_based.h"
-#include "model/terminal_names.h"
+#include "platform/text.h"
 
 namespace {
 // The kinds a component box places; the others (conversions) have no starting values.

@@ -1,7 +1,7 @@
 #include "model/model_state.h"
 
 #include "model/kinds.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 ModelState& instance() {

@@ -7,7 +7,6 @@
 #include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
-#include "model/terminal_names.h"
 #include "model/undo_snapshot.h"
 #include "panel/panel_hooks.h"
 #include "panel/panel_state.h"
@@ -17,6 +16,7 @@
 #include "panel/param_modes.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "render/solve.h"
 
 namespace {

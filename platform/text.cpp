@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 int gbk_byte_length(const std::string& utf8) {
     int n = 0;
@@ -10,6 +11,10 @@ int gbk_byte_length(const std::string& utf8) {
         else if ((c & 0xC0) != 0x80) n += 2;
     }
     return n;
+}
+
+int is_single_byte_text(const std::string& utf8) {
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }) ? 1 : 0;
 }
 
 std::string utf8_to_gb18030(const std::string& utf8) {

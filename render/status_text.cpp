@@ -4,7 +4,7 @@
 
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 #include "render/apparatus_look.h"
 #include "render/render_hooks.h"
 

@@ -5,7 +5,7 @@
 
 #include "diagram/symbols/symbol_pictures.h"
 #include "diagram/symbols/symbol_selection.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 #include "platform/text.h"
 #include "render/drawing_primitives.h"
 

@@ -1,7 +1,7 @@
 // The graph helpers the diagram's rules rely on, case by case.
 #include <gtest/gtest.h>
 
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 #include "diagram/builder/source_nets.h"
 #include "diagram/graph/net_routines.h"
 

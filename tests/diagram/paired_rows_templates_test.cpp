@@ -8,7 +8,7 @@
 
 #include "diagram/templates/draw_element.h"
 #include "diagram/templates/template_registry.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 #include "template_checks.h"
 #include "template_scene.h"
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "diagram/graph/net_routines.h"
-#include "model/terminal_names.h"
+#include "model/names/terminal_name.h"
 
 namespace {
 

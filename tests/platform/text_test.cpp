@@ -52,3 +52,20 @@ TEST(Gb18030, InvalidBytesAreRefused) {
     EXPECT_TRUE(gb18030_to_utf8("", out));
     EXPECT_EQ(out, "");
 }
+
+TEST(TextHelpers, GbkLengthCountsChineseAsTwo) {
+    EXPECT_EQ(gbk_byte_length("L12"), 3);
+    EXPECT_EQ(gbk_byte_length("电阻3"), 5);
+    EXPECT_EQ(gbk_byte_length(""), 0);
+    struct Case { const char* text; int single; } cases[] = {
+        {"HA2", 1}, {"", 1}, {"a b~\t", 1}, {"电源", 0}, {"L1Ω", 0}, {"R１", 0}};
+    for (const auto& c : cases) EXPECT_EQ(is_single_byte_text(c.text), c.single) << c.text;
+}
+
+TEST(TextHelpers, Gb18030RoundTrip) {
+    const std::string text = "电源1‖■⊙▲★●┇ abc Ω∧∨○◎";
+    std::string back;
+    ASSERT_TRUE(gb18030_to_utf8(utf8_to_gb18030(text), back));
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(utf8_to_gb18030("电").size(), 2u);
+}
