@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWidget>
 
 #include "model/model_state.h"
 #include "panel/panel_state.h"
@@ -104,6 +105,10 @@ void toggle_style(const std::string& caption, PanelPair label_base, int Font::*a
     remeasure_and_fit();
 }
 
+// A note's edit box is a widget, which takes no side beyond this; a note of millions of lines
+// from a file would otherwise overflow the sum.
+int note_box_side(long long pixels) { return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX)); }
+
 }  // namespace
 
 void measure_annotation_box(const std::string& text, Canvas& canvas, const Font& font, int& width, int& height,
@@ -130,11 +135,12 @@ void measure_annotation_box(const std::string& text, Canvas& canvas, const Font&
     const bool ends_with_break = text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
     int k = lines.empty() ? 1 : static_cast<int>(lines.size());
     if (ends_with_break) k = lines.empty() ? 2 : static_cast<int>(lines.size()) + 1;
-    height = line_height * k + 8;
+    height = note_box_side(static_cast<long long>(line_height) * k + 8);
     const std::string* longest = nullptr;
     for (const std::string& l : lines)
         if (!longest || gbk_byte_length(l) > gbk_byte_length(*longest)) longest = &l;
-    width = (longest && !longest->empty()) ? canvas.text_width(*longest) + padding : padding;
+    width = (longest && !longest->empty()) ? note_box_side(static_cast<long long>(canvas.text_width(*longest)) + padding)
+                                           : padding;
 }
 
 const Font& annotation_box_font() { return panel_state().annotation_font; }

@@ -1,5 +1,6 @@
 // The note and arrow pages, the colour strips and the panel's small handlers.
 #include <functional>
+#include <limits>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -110,6 +111,22 @@ TEST_F(PagesTest, NoteBoxMeasuring) {
         EXPECT_EQ(w, k.width) << k.text;
         EXPECT_EQ(h, k.height) << k.text;
     }
+}
+
+// A note read from a file can hold millions of lines in a large font: the box's sides stop at
+// the largest a widget takes instead of overflowing.
+TEST_F(PagesTest, NoteBoxOfVeryManyTallLinesKeepsItsSize) {
+    struct TallLines : RecordingCanvas {
+        using RecordingCanvas::RecordingCanvas;
+        int text_height(const std::string&) override { return 1 << 20; }
+        int text_width(const std::string& text) override { return text == "aaa" ? 21 : std::numeric_limits<int>::max(); }
+    } canvas;
+    std::string text;
+    for (int k = 0; k < 3000; ++k) text += "ab\r\n";
+    int w = 0, h = 0, pad = 0, line = 0;
+    measure_annotation_box(text, canvas, Font{}, w, h, pad, line);
+    EXPECT_EQ(h, QWIDGETSIZE_MAX);
+    EXPECT_EQ(w, QWIDGETSIZE_MAX);
 }
 
 TEST_F(PagesTest, FontChoicesChangeTheNoteBox) {
