@@ -20,6 +20,7 @@
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "render/experiment_area.h"
 #include "render/instruments/instrument_windows.h"
 #include "render/solve.h"
 

@@ -7,8 +7,8 @@
 #include "model/model_state.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
+#include "render/experiment_area.h"
 #include "render/instruments/instrument_windows.h"
-#include "render/solve.h"
 
 namespace {
 

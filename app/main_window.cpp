@@ -21,7 +21,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/page_warmer.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 MainWindow::MainWindow() {
     set_main_window(this);

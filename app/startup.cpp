@@ -24,7 +24,7 @@
 #include "platform/settings_store.h"
 #include "render/animation.h"
 #include "render/builtin_pictures.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "qt_bench_main.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "model/model_state.h"
 #include "qt_bench_main.h"
 #include "render/drawing_primitives.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "panel/param_apply.h"
 #include "panel/settings_panel.h"
 #include "platform/controls.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "panel/settings_panel.h"
 #include "platform/canvas_widget.h"
 #include "render/drawing_primitives.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 #include "render/status_text.h"
 

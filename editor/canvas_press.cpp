@@ -20,7 +20,7 @@
 #include "panel/settings_panel.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 struct LimitRow {

@@ -11,6 +11,7 @@
 #include "editor/wiring_state.h"
 #include "model/model_state.h"
 #include "model/names/one_based.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "model/apparatus_geometry.h"
 #include "model/meter_ranges.h"
 #include "model/model_state.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "model/model_state.h"
 #include "panel/row_openers.h"
 #include "panel/settings_panel.h"
+#include "render/experiment_area.h"
 #include "render/instruments/instrument_windows.h"
-#include "render/solve.h"
 
 EditorHooks& editor_hooks() {
     static EditorHooks hooks;

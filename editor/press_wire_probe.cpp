@@ -19,6 +19,7 @@
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
 #include "render/drawing_primitives.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/cursors.h"
 #include "platform/dialogs.h"
 #include "render/drawing_primitives.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 #include "render/status_text.h"
 
 namespace {

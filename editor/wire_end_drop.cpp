@@ -12,6 +12,7 @@
 #include "model/model_state.h"
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 void cancel_wire() {

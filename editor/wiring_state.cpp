@@ -18,7 +18,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 #include "render/status_text.h"
 
 namespace {

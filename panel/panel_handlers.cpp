@@ -21,7 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/settings_store.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "panel/settings_panel.h"
 #include "panel/typed_value.h"
 #include "platform/dialogs.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

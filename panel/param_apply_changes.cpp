@@ -17,6 +17,7 @@
 #include "panel/settings_panel.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/sound.h"
 #include "render/apparatus_look.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 

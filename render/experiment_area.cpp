@@ -1,4 +1,6 @@
 // Full redraw of the experiment area on the hidden canvas, then a copy to the visible one.
+#include "render/experiment_area.h"
+
 #include <QPainter>
 #include <string>
 
@@ -9,7 +11,6 @@
 #include "render/drawing_primitives.h"
 #include "render/instruments/instrument_windows.h"
 #include "render/pictures/apparatus_pictures.h"
-#include "render/solve.h"
 #include "render/status_text.h"
 #include "render/wire_layer_cache.h"
 

@@ -1,5 +1,6 @@
 #include "render/solve.h"
 
+#include "render/experiment_area.h"
 #include "solver/analyse.h"
 
 void solve_circuit() {

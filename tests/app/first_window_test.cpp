@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "frame_fixture.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "number_mutation.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 #include "render/status_text.h"
 #include "solver/analyse.h"
 

@@ -3,7 +3,7 @@
 #include "instrument_fixture.h"
 #include "model/undo_snapshot.h"
 #include "render/apparatus_look.h"
-#include "render/solve.h"
+#include "render/experiment_area.h"
 #include "render/instruments/dial_drawing.h"
 #include "render/instruments/dial_window.h"
 #include "render/instruments/instrument_geometry.h"

@@ -7,8 +7,8 @@
 
 #include "model/canvas_state.h"
 #include "model/model_state.h"
+#include "render/experiment_area.h"
 #include "render/pictures/apparatus_pictures.h"
-#include "render/solve.h"
 #include "render/wire_layer_cache.h"
 #include "tests/common/part_builder.h"
 #include "test_app.h"

@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "render/apparatus_look.h"
 #include "render/drawing_primitives.h"
+#include "render/experiment_area.h"
 #include "render/solve.h"
 #include "test_app.h"
 

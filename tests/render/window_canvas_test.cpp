@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "render/experiment_area.h"
 #include "render/render_hooks.h"
 #include "model/model_state.h"
 #include "platform/canvas_widget.h"
