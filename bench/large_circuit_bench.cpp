@@ -15,6 +15,7 @@
 #include "as_the_program.h"
 #include "large_circuits.h"
 #include "model/experiment_text.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "solver/analyse.h"
 #include "solver/circuit_model.h"
@@ -38,7 +39,7 @@ void report_memory(benchmark::State& state) {
 
 int burnt_lamps() {
     int burnt = 0;
-    for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == 7;
+    for (const Component& c : model().components) burnt += c.kind == "电灯" && c.state == kLampBurnt;
     return burnt;
 }
 

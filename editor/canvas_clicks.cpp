@@ -12,6 +12,7 @@
 #include "editor/wiring_state.h"
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
+#include "model/kinds.h"
 #include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
@@ -63,7 +64,7 @@ bool double_click_component(int i, int px, int py) {
     } else if (kind == "电阻") {
         c.state = c.state < 1 ? 1 : 0;
     } else if (kind == "电灯" || kind == "温变电灯") {
-        c.state = c.state < 7 ? 7 : 0;
+        c.state = c.state < kLampBurnt ? kLampBurnt : 0;
     } else if (kind == "电源") {
         if (is_component_wired(c.id_name) == 1) return false;
         c.state = c.state == 0 ? 4 : c.state <= 4 ? 7 : 0;

@@ -20,7 +20,7 @@ constexpr std::array<KindInfo, 20> kKinds = {{
     // label letters, area code and board code of a new record
     {"电源", "电源", false, 0, kBoth, kBoth, {0, 7}, kFlag, kAreaCode, {1, 4}, kNoShape, "", 28, 1},  // 0 battery, 1-4 dry cells, 5-7 accumulators
     {"开关", "开关", false, 1, kBoth, kBoth, {0, 1}, kZero, kAreaCode, {5, 8}, kNoShape, "S", 3, 5},
-    {"电灯", "电灯", false, 2, kBoth, kBoth, {-1, 7}, kZero, kAreaCode, {21, 22}, kNoShape, "L", 5, 21},  // -1 shorted, 7 open or burnt
+    {"电灯", "电灯", false, 2, kBoth, kBoth, {-1, kLampBurnt}, kZero, kAreaCode, {21, 22}, kNoShape, "L", 5, 21},
     {"电阻", "电阻", false, 3, kBoth, kBoth, {-1, 1}, kZero, kAreaCode, {25, 26}, kNoShape, "R", 13, 25},
     {"变阻器", "变阻器", false, 4, kBoth, kBoth, {0, 100}, kFlag, kAreaCode, {29, 32}, {51, 58}, "R", 14, 29},  // slider at 0-100 %
     {"电动机", "电动机", false, 5, kBoth, kBoth, kZero, kZero, kAreaCode, {33, 34}, kNoShape, "M", 16, 33},
@@ -33,7 +33,7 @@ constexpr std::array<KindInfo, 20> kKinds = {{
     {"电铃", "电铃", false, 12, kBoth, kBoth, kZero, kZero, kAreaCode, {23, 24}, kNoShape, "HA", 39, 23},
     {"二极管", "二极管", false, 13, kBoth, kBoth, kZero, kFlag, kAreaCode, {47, 50}, kNoShape, "D", 40, 47},
     {"接线柱", "接线柱", false, 14, kOnArea, kOnArea, kZero, kZero, kAreaCode, kNoShape, kNoShape, "", 0, 0},
-    {"温变电灯", "温变电灯", false, 15, kOnArea, kOnArea, {-1, 7}, kZero, kAreaCode, kNoShape, kNoShape, "L", 61, 21},
+    {"温变电灯", "温变电灯", false, 15, kOnArea, kOnArea, {-1, kLampBurnt}, kZero, kAreaCode, kNoShape, kNoShape, "L", 61, 21},
     {"电阻测试", "电阻测试", false, 16, kOnArea, kOnArea, kBenchClip, kBenchClip, kAreaCode, kNoShape, kNoShape, "R", 63, 0},
     {"电热烧瓶", "电热烧瓶", false, 17, kOnArea, kOnArea, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "R", 70, 0},  // aux: thermometer callout
     // Made from a double-range meter by a double click or the category dialog; the identifier

@@ -25,6 +25,10 @@ struct ValueRange {
 // The motor's animation frames on the experiment area; any other value draws as the first.
 inline constexpr ValueRange kMotorFrames{16, 19};
 
+// A lamp's states (电灯, 温变电灯): 0 works, below 0 shorted, kLampBurnt open: switched open by
+// the user or burnt out by the solver.
+inline constexpr int kLampBurnt = 7;
+
 struct KindInfo {
     const char* kind;     // Component::kind
     const char* id_word;  // the identifier before its running number

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/kinds.h"
 #include "panel/component_descriptions.h"
 #include "panel/number_text.h"
 #include "panel/resistance_bench.h"
@@ -62,7 +63,7 @@ std::string meter_resistance(double r, const char* ideal_text, int& colour) {
     return number_text(r);
 }
 
-std::string lamp_state_text(int state) { return state == 7 ? "断路" : state == -1 ? "短路" : "正常"; }
+std::string lamp_state_text(int state) { return state == kLampBurnt ? "断路" : state == -1 ? "短路" : "正常"; }
 std::string resistor_state_text(int state) { return state == 1 ? "断路" : state == -1 ? "短路" : "正常"; }
 
 void fill_supply(const Component& c, PanelView& v, int (*wired)(const std::string&)) {

@@ -64,7 +64,7 @@ void apply_state_change(int item) {
     if (item == 0) c.state = 0;
     else if (item == 1) {
         if (c.kind == "电阻") c.state = 1;
-        else if (c.kind == "电灯" || c.kind == "温变电灯") c.state = 7;
+        else if (c.kind == "电灯" || c.kind == "温变电灯") c.state = kLampBurnt;
     } else if (item == 2) c.state = -1;
     if (std::fabs(c.state - panel_state().param_old_value) > kTolerance) push_undo_snapshot();
     fill_settings_panel(Surface::ExperimentArea, model().current_component);

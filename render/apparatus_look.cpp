@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "solver/component_readings.h"
@@ -23,7 +24,7 @@ double needle_share(double reading, double range) {
 }  // namespace
 
 LampBand lamp_band(const Component& c) {
-    if (c.state == 7) return LampBand::kBurnt;
+    if (c.state == kLampBurnt) return LampBand::kBurnt;
     if (c.state < 0) return LampBand::kShorted;
     switch (c.brightness_band) {
         case 1: return LampBand::kRed;

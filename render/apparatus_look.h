@@ -11,7 +11,7 @@
 #include "solver/meter_range.h"
 #include "solver/multimeter_ranges.h"
 
-// Lamp bands: the solver's brightness band, or burnt out (state 7) or shorted (state -1).
+// Lamp bands: the solver's brightness band, or burnt out (kLampBurnt) or shorted (state -1).
 enum class LampBand { kOff, kRed, kDim, kBright, kDazzling, kBurnt, kShorted };
 LampBand lamp_band(const Component& c);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "solver/component_readings.h"
@@ -92,7 +93,7 @@ AnalysisOutcome analyse_components(std::vector<Component>& components, const std
         if (lamp < 0) break;
         LampBurnout burnout(components, ev);
         do {
-            components[static_cast<size_t>(lamp)].state = 7;
+            components[static_cast<size_t>(lamp)].state = kLampBurnt;
             setup.lamp_resistance[static_cast<size_t>(lamp)] = 0.0;
             warnings.push_back(burnt_out_warning(warning_name(components[static_cast<size_t>(lamp)])));
         } while (burnout.burn(lamp) && (lamp = burnout.next_to_burn()) >= 0 && round++ <= components.size());

@@ -10,5 +10,5 @@ struct AnalysisOutcome {
     int short_circuit = 0;    // 1 when a supply's poles are joined by zero ohms
 };
 
-// Writes readings and computed states into the components (a lamp that burns out gets state 7).
+// Writes readings and computed states into the components (a lamp that burns out gets state kLampBurnt, model/kinds.h).
 AnalysisOutcome analyse_components(std::vector<Component>& components, const std::vector<Wire>& wires);

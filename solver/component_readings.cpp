@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "solver/input_values.h"
@@ -138,7 +139,7 @@ void write_component_readings(std::vector<Component>& components, const Evaluati
         c.result_flag = flows(r.current) ? 1 : 0;
         const std::string& kind = c.kind;
         if (kind == "电灯" || kind == "温变电灯") {
-            const bool working = c.state != 7 && c.state >= 0;
+            const bool working = c.state != kLampBurnt && c.state >= 0;
             if (working) c.brightness_band = usable_rating(c.rated_voltage_or_range)
                                                  ? std::min(lamp_band(r.voltage, c.rated_voltage_or_range), 4)
                                                  : (std::fabs(r.voltage) > kTolerance ? 3 : 0);

@@ -1,5 +1,6 @@
 // Double click and right button with the select tool, called as the canvas hands them on.
 #include "editor/canvas_handlers.h"
+#include "model/kinds.h"
 #include "panel/param_dialog.h"
 #include "scripted_dialogs_fixture.h"
 
@@ -145,7 +146,7 @@ TEST_F(ClicksTest, RightClicksShortLampsAlternateDialsAndToggleTheThermometer) {
     const int b = add("流表双", 500, 0);
     const int c = add("压表双", 700, 0);
     const int flask = add("电热烧瓶", 0, 300);
-    comp(lamp).state = 7;
+    comp(lamp).state = kLampBurnt;
     right_click(70, 60);
     EXPECT_EQ(comp(lamp).state, -1);
     right_click(70, 60);

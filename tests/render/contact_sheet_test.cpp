@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/apparatus_geometry.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "tests/common/part_builder.h"
 #include "render/pictures/apparatus_pictures.h"
@@ -44,8 +45,8 @@ std::vector<Sample> samples() {
     for (const char* lamp : {"电灯", "温变电灯"}) {
         for (auto [name, band] : bands)
             add(std::string(lamp) + " " + name, with(make_part(lamp).build(), [band = band](Component& c) { c.brightness_band = band; }));
-        add(std::string(lamp) + " 烧断", with(make_part(lamp).state(7).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
-        out.push_back({std::string(lamp) + " 烧断 不变黑", make_part(lamp).state(7).build(), 0, 1});
+        add(std::string(lamp) + " 烧断", with(make_part(lamp).state(kLampBurnt).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
+        out.push_back({std::string(lamp) + " 烧断 不变黑", make_part(lamp).state(kLampBurnt).build(), 0, 1});
         add(std::string(lamp) + " 短路", with(make_part(lamp).state(-1).build(), [](Component& c) { c.rated_voltage_or_range = 6; }));
     }
     add("电铃 静", with(make_part("电铃").build(), [](Component& c) { c.rated_voltage_or_range = 3; }));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "circuit_fixture.h"
+#include "model/kinds.h"
 #include "model/model_state.h"
 #include "solver/analyse.h"
 #include "solver/circuit_analysis.h"
@@ -173,7 +174,7 @@ TEST(CircuitAnalysis, ShortCircuitOfTheSupply) {
         EXPECT_EQ(out.short_circuit, 1);
         for (const Component& p : c.e.parts) {
             EXPECT_EQ(p.current, 0.0) << p.id_name;
-            EXPECT_NE(p.state, 7) << p.id_name;
+            EXPECT_NE(p.state, kLampBurnt) << p.id_name;
             if (p.kind == "电热烧瓶") EXPECT_EQ(p.power_temperature_or_angle, 20.0);
         }
     }
@@ -292,7 +293,7 @@ TEST(CircuitAnalysis, OverloadedLampBurnsOutAndTheRestIsSolvedAgain) {
     e.add(supply(9.0)).add(lamp("电灯1", 10.0, 6.0, "L1")).add(lamp("电灯2", 10.0, 9.0, "L2"));
     e.wire("电源1∧", "电灯1∧").wire("电源1∧", "电灯2∧").wire("电灯1∨", "电源1∨").wire("电灯2∨", "电源1∨");
     const AnalysisOutcome out = analyse_components(e.parts, e.wires);
-    EXPECT_EQ(e["电灯1"].state, 7);
+    EXPECT_EQ(e["电灯1"].state, kLampBurnt);
     EXPECT_EQ(e["电灯1"].current, 0.0);
     EXPECT_EQ(e["电灯2"].state, 0);
     EXPECT_NEAR(e["电灯2"].current, 0.9, 1e-12);

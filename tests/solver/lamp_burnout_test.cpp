@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "circuit_fixture.h"
+#include "model/kinds.h"
 #include "solver/circuit_analysis.h"
 #include "solver/evaluation.h"
 #include "solver/lamp_burnout.h"
@@ -183,7 +184,7 @@ Evaluation solve_afresh(std::vector<Component>& parts, const std::vector<Wire>& 
 std::vector<int> burn_afresh(std::vector<Component>& parts, const std::vector<Wire>& wires) {
     std::vector<int> order;
     for (int lamp; (lamp = worst_overloaded_lamp(parts, solve_afresh(parts, wires))) >= 0;) {
-        parts[static_cast<size_t>(lamp)].state = 7;
+        parts[static_cast<size_t>(lamp)].state = kLampBurnt;
         order.push_back(lamp);
     }
     return order;
@@ -205,7 +206,7 @@ TEST(LampBurnout, EveryBurnGivesTheVoltagesAndNextLampOfAFreshSolve) {
             bool followed = true;
             while (lamp >= 0) {
                 ++burns;
-                parts[static_cast<size_t>(lamp)].state = 7;
+                parts[static_cast<size_t>(lamp)].state = kLampBurnt;
                 ev = solve_afresh(parts, c.experiment.wires);
                 const int fresh_next = worst_overloaded_lamp(parts, ev);
                 if (!burnout.burn(lamp)) {

@@ -8,6 +8,7 @@
 
 #include "circuit_fixture.h"
 #include "generated_networks.h"
+#include "model/kinds.h"
 #include "solver/circuit_analysis.h"
 #include "solver/nodal_solver.h"
 
@@ -148,7 +149,7 @@ TEST(SparseSolve, LargeExperimentsReadTheSameAsWithDenseLu) {
 TEST(SparseSolve, EveryOverloadedLampOfALongLadderBurnsNearestFirst) {
     Experiment e = burning_ladder(200);
     analyse_components(e.parts, e.wires);
-    for (int k = 1; k <= 200; ++k) EXPECT_EQ(e["电灯" + std::to_string(k)].state, 7) << k;
+    for (int k = 1; k <= 200; ++k) EXPECT_EQ(e["电灯" + std::to_string(k)].state, kLampBurnt) << k;
     // The warnings name the lamps in the order they burnt.
     Experiment again = burning_ladder(200);
     const AnalysisOutcome out = analyse_components(again.parts, again.wires);
