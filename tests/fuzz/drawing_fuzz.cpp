@@ -41,7 +41,8 @@ __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t g_feat
 enum class Feature { Extent, Count, DiagramWidth, DiagramHeight, DiagramRefused, Hint };
 
 int magnitude_bucket(long long value) {
-    unsigned long long m = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const auto u = static_cast<unsigned long long>(value);
+    unsigned long long m = value < 0 ? 0ULL - u : u;
     int bits = 0;
     while (m) ++bits, m >>= 1;
     return value < 0 ? 64 + bits : bits;
@@ -149,7 +150,8 @@ void draw_diagram(Surface surface) {
 }  // namespace
 
 // libFuzzer's own mutation; absent (and never called) where the seeds are replayed without it.
-extern "C" __attribute__((weak)) std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
+extern "C" __attribute__((weak)) std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size,
+                                                               std::size_t max_size);
 
 // Half of the mutations of a plain text change one of its numbers (number_mutation.h), the
 // rest are libFuzzer's.
