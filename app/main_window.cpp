@@ -20,7 +20,7 @@
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/page_warmer.h"
+#include "platform/resident_pages.h"
 #include "render/experiment_area.h"
 
 MainWindow::MainWindow() {
@@ -29,7 +29,7 @@ MainWindow::MainWindow() {
     setWindowIcon(frame_icon(FrameIcon::Program));
     setMinimumSize(1000, 680);
     resize(1024, 700);
-    warm_first_frame_memory();
+    make_first_frame_resident();
     prepare_program_state();
     {
         // The tool bar's and the menu bar's overflow buttons get icons from Qt's own PNG files,
@@ -50,11 +50,11 @@ MainWindow::MainWindow() {
     set_experiment_modified_listener([this](bool on) { setWindowModified(on); });
 }
 
-// The first paint writes the whole window into its backing store, thousands of pages never
+// The first paint writes the whole window into its backing store, a thousand pages never
 // touched before. The store is made now, as large as the window can appear (a maximised window
-// comes out a little smaller and keeps the same memory), and its pages are warmed while the
-// controls are built; warming ends when the window is shown (setVisible).
-void MainWindow::warm_first_frame_memory() {
+// comes out a little smaller and keeps the same memory), and the kernel makes its pages resident
+// in one call before anything paints.
+void MainWindow::make_first_frame_resident() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     create();
@@ -63,22 +63,14 @@ void MainWindow::warm_first_frame_memory() {
     store->resize(screen->availableGeometry().size());
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image) return;
-    const auto* pixels = static_cast<QImage*>(device);
-    pixels_warmer_ = std::make_unique<PageWarmer>(const_cast<uchar*>(pixels->constBits()),
-                                                  static_cast<std::size_t>(pixels->sizeInBytes()));
+    const auto* pixels = static_cast<const QImage*>(device);
+    make_pages_resident(pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
 }
 
 MainWindow::~MainWindow() {
     if (main_window() == this) set_experiment_modified_listener({});
     frame().component_box_buttons.clear();
     if (main_window() == this) set_main_window(nullptr);
-}
-
-// Once shown, Qt may paint into the backing store, resize or drop it: the warming ends first,
-// whichever way the window is shown.
-void MainWindow::setVisible(bool visible) {
-    pixels_warmer_.reset();
-    QMainWindow::setVisible(visible);
 }
 
 void MainWindow::start(const QString& file_path) {

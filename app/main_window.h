@@ -1,8 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <memory>
-
-class PageWarmer;
 
 // The main window: the experiment area with its tool box, component box, settings panel and
 // hint box. Creating it runs the first half of start-up (settings, controls, menus); start()
@@ -14,17 +11,14 @@ public:
     MainWindow();
     ~MainWindow() override;
     void start(const QString& file_path);
-    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void warm_first_frame_memory();
+    void make_first_frame_resident();
 
-    // The pixels of the first frame, made resident while the controls are built.
-    std::unique_ptr<PageWarmer> pixels_warmer_;
     // Resizes before start() lays the window out are left to that layout.
     bool laid_out_ = false;
     // The first drawing of the area waits for the window's first appearance or a resize.
