@@ -219,7 +219,7 @@ void ImageCanvas::text(int x, int y, const std::string& utf8) {
     reach += 2.0 * (fm.maxWidth() + fm.height());
     // Lines stack along the text's own direction, so turned text stays one block.
     p.translate(x, y);
-    if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
+    if (font_.angle != 0) p.rotate(font_.angle / -10.0);  // any int a file holds, the least too
     double line_y = 0;
     const QString text = QString::fromStdString(utf8);
     for_each_text_line(text, [&](QStringView line) {

@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QRect>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,20 @@ TEST(CanvasText, TurnedTextTurnsAboutItsCornerAsOneBlock) {
     EXPECT_LE(drawn.right(), 20 + c.text_height(text) + 1);
     EXPECT_LE(drawn.bottom(), 120);
     EXPECT_GE(drawn.top(), 120 - c.text_width(text));
+}
+
+TEST(CanvasText, AnyAngleAFileCanHoldTurnsTheText) {
+    // The font angle comes from the file as any int; turning by its negation overflowed at the
+    // most negative one.
+    for (const int angle : {INT_MIN, INT_MAX}) {
+        ImageCanvas c(120, 120);
+        c.clear(kWhite);
+        Font f;
+        f.angle = angle;
+        c.set_font(f);
+        c.text(60, 60, "电阻R1");
+        EXPECT_FALSE(touched(c.image()).isNull()) << angle;
+    }
 }
 
 TEST(CanvasPicture, ResizedCanvasIsWhiteAtItsNewSizeAndCopiesStayApart) {
