@@ -2,7 +2,8 @@
 # Installs what is missing; builds the program, every test, the benchmarks and the fuzz target in
 # one tree with the address and undefined-behaviour sanitizers (scripts/check-tree.sh); runs every
 # test there with leak checks, the real program under Xvfb and a seeded random-input run of it
-# among them; then fuzzes the file reader for a minute. Says how long each step took.
+# among them; then fuzzes the file reader and the drawing of what it reads for a minute. Says how
+# long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -26,6 +27,6 @@ step "packages" ./scripts/install-deps.sh --tests
 step "build (clang, address and undefined sanitizers)" ./scripts/check-tree.sh
 step "tests" run_tests
 if [ "${EL_SKIP_FUZZ:-}" != "1" ]; then
-  step "fuzz run of the file reader" tests/fuzz/run.sh 60
+  step "fuzz runs of the file reader and of the drawing" tests/fuzz/run.sh 60
 fi
 echo "== all passed in $((SECONDS - started)) s"

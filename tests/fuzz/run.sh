@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of the experiment-text reader (libFuzzer, clang, address and undefined
-# sanitizers) in the sanitizer tree and runs it for SECONDS seconds under memory limits. Exits
-# non-zero when it finds a crash, an input that takes over 10 s, or an allocation or a resident
-# size beyond its limit.
+# Builds the fuzz targets (libFuzzer, clang, address and undefined sanitizers) in the sanitizer
+# tree and runs them for SECONDS seconds in all under memory limits: half for the experiment-text
+# reader (circuit_text_fuzz), half for the drawing of what it reads (drawing_fuzz). Exits non-zero
+# when one finds a crash, an input that takes over 10 s, or an allocation or a resident size
+# beyond its limit.
 # Usage: tests/fuzz/run.sh [SECONDS]   (tree: $EL_CHECK_BUILD_DIR, default build-check)
 set -euo pipefail
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${EL_CHECK_BUILD_DIR:-$root/build-check}"
-"$root/scripts/check-tree.sh" circuit_text_fuzz fuzz_make_seeds
+"$root/scripts/check-tree.sh" circuit_text_fuzz drawing_fuzz fuzz_make_seeds
 fuzz="$build/tests/fuzz"
-# The corpus grows from run to run.
+# The corpus grows from run to run; both targets share it.
 mkdir -p "$fuzz/corpus" "$fuzz/artifacts"
 "$fuzz/fuzz_make_seeds" "$fuzz/corpus" "$root"/tests/fuzz/seeds/*.txt
 
@@ -23,4 +24,5 @@ run() {
     -dict="$root/tests/fuzz/experiment_text.dict" -print_final_stats=1 -artifact_prefix="$fuzz/artifacts/" \
     "$fuzz/corpus"
 }
-run circuit_text_fuzz "$seconds" 64 1024
+run circuit_text_fuzz "$((seconds / 2))" 64 1024
+run drawing_fuzz "$((seconds - seconds / 2))" 128 1536
