@@ -164,18 +164,26 @@ void icon_for(QPainter& p, const BoxEntry& e, const QRectF& box) {
         return;
     }
     const std::optional<Component> c = box_sample(e);
-    const QImage& picture = apparatus_image(*c);
-    if (picture.isNull()) return;
     const ApparatusGeometry* g = apparatus_geometry(*c);
-    QRectF source(kPictureMargin - 2, kPictureMargin - 2, g->width + 4, g->height + 4);
-    // Long or tall apparatus show their most telling part.
-    if (entry == "电阻测试") source = QRectF(kPictureMargin + 80, kPictureMargin - 2, 110, 52);
-    if (entry == "电热烧瓶") source = QRectF(kPictureMargin - 2, kPictureMargin + 200, g->width + 4, g->height - 196);
+    if (!g) return;
+    // The part shown, in the picture's own coordinates: the whole apparatus with a little room,
+    // or for long or tall apparatus their most telling part.
+    QRectF source(-2, -2, g->width + 4, g->height + 4);
+    if (entry == "电阻测试") source = QRectF(80, -2, 110, 52);
+    if (entry == "电热烧瓶") source = QRectF(-2, 200, g->width + 4, g->height - 196);
     double scale = std::min(box.width() / source.width(), box.height() / source.height());
     QSizeF size(source.width() * scale, source.height() * scale);
     QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, picture, source);
+    // Painted straight at button size, its texts as faint bands (kit::centred_text): rasterising
+    // the full-size picture, with a face loaded for each text size, and scaling it down cost
+    // nearly five times as much.
+    p.save();
+    p.setClipRect(target);
+    p.translate(target.topLeft());
+    p.scale(scale, scale);
+    p.translate(-source.topLeft());
+    paint_apparatus(p, *c);
+    p.restore();
 }
 
 QImage box_button(const BoxEntry& e) {

@@ -4,8 +4,8 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
-
 
 namespace kit {
 
@@ -79,8 +79,33 @@ void screw(QPainter& p, QPointF c, double r) {
     p.restore();
 }
 
+namespace {
+
+// Text whose letters come out smaller than this on the device is a smudge, not letters, in any
+// face: the component box's buttons show the pictures at about a tenth of their size.
+constexpr double kLegibleTextPixels = 4;
+
+// The ink such a text leaves: a faint band of its colour about as wide and tall as its letters,
+// estimated without a face (loading one at each size was most of a box button's cost).
+void distant_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour) {
+    double width = 0;
+    // In ems: a Chinese character is square, a Latin letter or digit about half as wide.
+    for (const QChar ch : text) width += ch.isSpace() ? 0.3 : (ch.unicode() < 0x80 ? 0.55 : 1.0);
+    QRectF band(0, 0, std::min(width * pixel_size, box.width()), std::min(0.7 * pixel_size, box.height()));
+    band.moveCenter(box.center());
+    QColor ink = colour;
+    ink.setAlphaF(0.45f * colour.alphaF());
+    p.fillRect(band, ink);
+}
+
+}  // namespace
+
 void centred_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour,
                   bool bold) {
+    if (pixel_size * std::sqrt(std::abs(p.transform().determinant())) < kLegibleTextPixels) {
+        distant_text(p, box, text, pixel_size, colour);
+        return;
+    }
     p.save();
     // The desktop's sans-serif face: numbers and marks on instruments read best without serifs.
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

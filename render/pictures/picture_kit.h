@@ -32,7 +32,8 @@ void clip_post(QPainter& p, QPointF centre, const QColor& cap);
 // A wooden or plastic base board with rounded corners, a light top and a darker edge.
 void board(QPainter& p, const QRectF& r, const QColor& top = kWood, const QColor& edge = kWoodDark, double radius = 6);
 void screw(QPainter& p, QPointF centre, double radius = 3.0);
-// Text centred in a box, with the given pixel size.
+// Text centred in a box, with the given pixel size; where the painter's scale leaves it too small
+// to read, a faint band of its colour where its letters would be.
 void centred_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour,
                   bool bold = false);
 // Plus or minus sign drawn with lines (crisper than a font at small sizes).

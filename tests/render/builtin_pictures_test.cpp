@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <cstdlib>
 #include <set>
 
 #include "model/model_state.h"
@@ -93,6 +94,32 @@ TEST(BuiltinPictures, SheetForLooking) {
     p.drawImage(340, 90, builtin_picture(kEraserCursor));
     p.end();
     EXPECT_TRUE(sheet.scaled(840, 660).save(QDir::currentPath() + "/builtin_pictures.png"));
+}
+
+// Each button paints its apparatus straight into the picture place left of the caption, through
+// a scale and a clip: a wrong offset or scale leaves that place bare or paints into the caption.
+TEST(BuiltinPictures, EveryBoxButtonShowsItsApparatusInThePicturePlace) {
+    ensure_app();
+    reset_model_state();
+    load_builtin_pictures();
+    const int picture_right = static_cast<int>(kBoxCaptionPlace.left());
+    for (const char* entry : component_box_types) {
+        const QImage& button = builtin_picture(kBoxButtonPicturePrefix + QString::fromUtf8(entry));
+        ASSERT_FALSE(button.isNull()) << entry;
+        // The ground is a light grey-green gradient; the apparatus is what stands out from it.
+        int inked = 0;
+        for (int y = 0; y < button.height(); ++y)
+            for (int x = 0; x < picture_right; ++x) {
+                const QColor c = button.pixelColor(x, y);
+                const QColor ground = button.pixelColor(0, y);
+                inked += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                             std::abs(c.blue() - ground.blue()) > 60;
+            }
+        // Some of the place shows ink, and some ground is left around the whole apparatus.
+        const int place = picture_right * button.height();
+        EXPECT_GT(inked, place / 20) << entry;
+        EXPECT_LT(inked, place * 4 / 5) << entry;
+    }
 }
 
 // A setting that changes a sample's look changes its component-box button, drawn at the next
