@@ -6,6 +6,7 @@
 #include "editor/bench_geometry.h"
 #include "model/apparatus_geometry.h"
 #include "model/kinds.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "model/names/circuit_numbers.h"
 #include "model/names/one_based.h"
@@ -87,8 +88,12 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     else if (kind == "电阻箱") set_values(r, 0, 0, 0, 10.0, 0, 0, 0);
     else if (kind == "变阻器") set_values(r, 50, 0, 0, 50.0, 0, 0, 0);
     else if (kind == "电动机") set_values(r, 0, 0, 0, 18.0, 0, 6.0, 2.0);
-    else if (kind == "流表双") set_values(r, 0, 1, meter_zero, 0, 3.0, 0, 0);
-    else if (kind == "压表双") set_values(r, 0, 1, meter_zero, 0, 0, 15.0, 0);
+    else if (kind == "流表双" || kind == "压表双") {
+        // A new double-range meter starts on its largest range, as with neither range terminal wired.
+        set_values(r, 0, 1, meter_zero, 0, 0, 0, 0);
+        const MeterForms& forms = *meter_forms(kind);
+        r.*forms.range_field = forms.large_range;
+    }
     else if (kind == "流计单") set_values(r, 0, 1, meter_zero, 0, 0.003, 0, 0);
     else if (kind == "电热烧瓶") set_values(r, 0, 0, 0, 5.0, 0, 0, 20.0);
     else if (kind == "多用表") {

@@ -20,6 +20,12 @@ bool is_double_range_meter(const Component& c) {
     return f && c.kind == f->double_kind;
 }
 
+const char* meter_category(std::string_view kind) {
+    const MeterForms* f = meter_forms(kind);
+    if (!f) return "";
+    return kind == f->double_kind ? f->double_category : f->single_category;
+}
+
 double range_of_slot(const MeterForms& forms, int slot) { return slot == 1 ? forms.small_range : forms.large_range; }
 
 bool range_accepts(const Component& c, int slot) { return slot == 0 || c.state == 0 || c.state == slot; }

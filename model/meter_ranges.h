@@ -21,6 +21,8 @@ struct MeterForms {
 // The meter of which the kind is one form; nullptr for every other kind.
 const MeterForms* meter_forms(std::string_view kind);
 bool is_double_range_meter(const Component& c);
+// The category the parameter panel shows for a meter form's kind ("" for every other kind).
+const char* meter_category(std::string_view kind);
 
 // The range that a slot selects on a double-range meter (0: neither range terminal wired).
 double range_of_slot(const MeterForms& forms, int slot);

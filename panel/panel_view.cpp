@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/kinds.h"
+#include "model/meter_ranges.h"
 #include "panel/component_descriptions.h"
 #include "panel/number_text.h"
 #include "panel/resistance_bench.h"
@@ -170,12 +171,12 @@ PanelView panel_view_for(const Component& c, int temperature_lamp_present, int (
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
         val[kRatedCurrent] = number_text(c.power_temperature_or_angle);
     } else if (k == "流计单" || k == "流表单" || k == "流表双") {
-        v.category = k == "流计单" ? "灵敏电流计" : k == "流表单" ? "通用电流表" : "双量程电流表";
+        v.category = k == "流计单" ? "灵敏电流计" : meter_category(k);
         v.modes[kResistance] = k == "流计单" ? ParamModeId::GalvanometerResistance : ParamModeId::AmmeterResistance;
         val[kResistance] = meter_resistance(c.resistance, "≈0", v.resistance_colour);
         val[kRatedCurrent] = number_text(c.rated_current_or_range);
     } else if (k == "压表单" || k == "压表双") {
-        v.category = k == "压表单" ? "通用电压表" : "双量程电压表";
+        v.category = meter_category(k);
         v.modes[kResistance] = ParamModeId::VoltmeterResistance;
         val[kResistance] = meter_resistance(c.resistance, "∞", v.resistance_colour);
         val[kRatedVoltage] = number_text(c.rated_voltage_or_range);
