@@ -11,13 +11,14 @@ namespace {
 bool framed(const QWidget* w) { return w && w->frameGeometry() != w->geometry(); }
 
 void settle(const std::vector<QWidget*>& windows) {
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             for (QWidget* w : windows)
                 if (!w || !w->isVisible() || !framed(w)) return false;
             return true;
         },
-        5000);
+        5000))
+        << "a window did not come up framed";
     QTest::qWait(400);
 }
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         InstrumentWindowsTest::SetUp();
         set_instrument_screen_width(0);  // the real screen
-        QTest::qWaitFor([this] { return framed(main_.get()); }, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return framed(main_.get()); }, 5000)) << "the main window got no frame";
     }
     static void expect_title_bar_on_screen(const QWidget* w) {
         const QRect frame = w->frameGeometry(), available = w->screen()->availableGeometry();
