@@ -235,9 +235,9 @@ void apply_typed_value(ParamDialog& d, const ParamMode& row) {
     apply_typed_number(row, v, t);
 }
 
-bool valid_target(const ParamMode& row) {
+bool valid_target(ParamModeId mode) {
     const ModelState& m = model();
-    if (row.id == ParamModeId::BoardName)
+    if (mode == ParamModeId::BoardName)
         return m.hand_selected >= 1 && m.hand_selected <= static_cast<int>(m.hand_components.size());
     return m.current_component >= 1 && m.current_component <= static_cast<int>(m.components.size());
 }
@@ -251,11 +251,12 @@ double& lamp_resistance(Component& c) { return c.kind == "温变电灯" ? c.powe
 void apply_parameter_dialog() {
     ParamDialog* d = current_param_dialog();
     if (!d) return;
-    const ParamMode& row = param_mode(panel_state().param_dialog_mode);
-    if (!valid_target(row)) {
+    const ParamModeId mode = panel_state().param_dialog_mode;
+    if (!valid_target(mode)) {
         close_param_dialog();
         return;
     }
+    const ParamMode& row = param_mode(mode);
     const int item = d->common_list->currentIndex();
     switch (row.step) {
     case ParamStep::Cells:

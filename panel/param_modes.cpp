@@ -145,11 +145,7 @@ bool serves(const CommonList& list, const std::string& kind) {
 const std::vector<ParamMode>& param_modes() {
     static const std::vector<ParamMode> modes = [] {
         std::vector<ParamMode> rows;
-        for (size_t i = 0; i < kParamModeCount; ++i) {
-            const auto id = static_cast<ParamModeId>(i);
-            rows.push_back(mode_row(id));
-            rows.back().id = id;
-        }
+        for (size_t i = 0; i < kParamModeCount; ++i) rows.push_back(mode_row(static_cast<ParamModeId>(i)));
         return rows;
     }();
     return modes;

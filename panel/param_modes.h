@@ -92,7 +92,6 @@ enum class ParamModeId : unsigned char {
 inline constexpr size_t kParamModeCount = static_cast<size_t>(ParamModeId::BoardName) + 1;
 
 struct ParamMode {
-    ParamModeId id{};
     const char* caption = nullptr;  // the dialog's title
     ParamLayout layout = ParamLayout::Entry;
     const char* prompt = nullptr;
