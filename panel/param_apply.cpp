@@ -46,10 +46,10 @@ std::string without_ideal_mark(std::string id) {
 
 bool is_ideal_identifier(const std::string& id) { return id.find(kIdeal) != std::string::npos; }
 
-// Whether the meter may take the identifier of an ideal or a real meter: a file may hold
-// "电流表3" beside "理想电流表3", and terminals name parts by identifier. Says why not.
-bool meter_identifier_free(const Component& meter, const std::string& new_id, bool ideal) {
-    if (!identifier_in_use(model().components, new_id, &meter)) return true;
+// Gives the meter the identifier of an ideal or a real meter. False, changing nothing, after
+// saying why, when another part carries it (only a file holds "电流表3" beside "理想电流表3").
+bool rename_meter(Component& meter, const std::string& new_id, bool ideal) {
+    if (change_component_identifier(meter, new_id)) return true;
     const std::string message = "已有一个元件的标识是“" + new_id + "”，本电表无法改为" + (ideal ? "理想" : "非理想") + "电表。";
     show_message(QString::fromStdString(message), QStringLiteral("提示："), MsgIcon::Information);
     return false;
@@ -64,13 +64,9 @@ std::string meter_identifier(const std::string& id, bool ideal) {
 
 // False, changing nothing and keeping the dialog open, when the meter cannot take that identifier.
 bool become_ideal_or_real(Component& c, bool ideal) {
-    const std::string id = meter_identifier(c.id_name, ideal);
-    if (!meter_identifier_free(c, id, ideal)) {
-        if (ParamDialog* d = current_param_dialog()) d->restart_entry();
-        return false;
-    }
-    change_component_identifier(c, id);
-    return true;
+    if (rename_meter(c, meter_identifier(c.id_name, ideal), ideal)) return true;
+    if (ParamDialog* d = current_param_dialog()) d->restart_entry();
+    return false;
 }
 
 double old_value(const ParamMode& row) {
@@ -314,9 +310,7 @@ bool switch_meter(Component& meter) {
     const MeterForms* forms = meter_forms(meter.kind);
     if (!forms) return false;
     // The switched meter is ideal whatever it was: "理想" before its identifier, once.
-    const std::string id = std::string(kIdeal) + without_ideal_mark(meter.id_name);
-    if (!meter_identifier_free(meter, id, true)) return false;
-    change_component_identifier(meter, id);
+    if (!rename_meter(meter, std::string(kIdeal) + without_ideal_mark(meter.id_name), true)) return false;
     switch_meter_form(meter, *forms);
     return true;
 }
