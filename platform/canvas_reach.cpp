@@ -8,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+namespace {
+// How far beyond a picture a stroke of that pen is drawn as it is (stroke_reach).
+double reach_beyond(double pen_width) { return pen_width + 2 + 1024; }
+}  // namespace
+
 QRectF stroke_reach(int picture_width, int picture_height, double pen_width) {
-    const double reach = pen_width + 2 + 1024;
+    const double reach = reach_beyond(pen_width);
     return QRectF(-reach, -reach, picture_width + 2 * reach, picture_height + 2 * reach);
 }
 
@@ -141,7 +146,7 @@ QPainterPath path_within(const QRectF& box, const QPainterPath& path) {
 void stroke_within_reach(QPainter& p, const QPainterPath& path) {
     const QPaintDevice* device = p.device();
     const QRectF seen = p.worldTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
-    const double reach = stroke_reach(0, 0, p.pen().widthF()).width() / 2;
+    const double reach = reach_beyond(p.pen().widthF());
     const QRectF box = seen.adjusted(-reach, -reach, reach, reach);
     const QRectF used = path.controlPointRect();
     p.drawPath(box_holds(box, used.left(), used.top(), used.right(), used.bottom()) ? path : path_within(box, path));
