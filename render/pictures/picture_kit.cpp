@@ -87,14 +87,15 @@ constexpr double kLegibleTextPixels = 4;
 
 // The ink such a text leaves: a faint band of its colour about as wide and tall as its letters,
 // estimated without a face (loading one at each size was most of a box button's cost).
-void distant_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour) {
+void distant_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour, bool bold) {
     double width = 0;
     // In ems: a Chinese character is square, a Latin letter or digit about half as wide.
     for (const QChar ch : text) width += ch.isSpace() ? 0.3 : (ch.unicode() < 0x80 ? 0.55 : 1.0);
     QRectF band(0, 0, std::min(width * pixel_size, box.width()), std::min(0.7 * pixel_size, box.height()));
     band.moveCenter(box.center());
     QColor ink = colour;
-    ink.setAlphaF(0.45f * colour.alphaF());
+    // About the share of a line of letters their strokes cover; bold strokes cover more.
+    ink.setAlphaF((bold ? 0.7f : 0.45f) * colour.alphaF());
     p.fillRect(band, ink);
 }
 
@@ -103,7 +104,7 @@ void distant_text(QPainter& p, const QRectF& box, const QString& text, int pixel
 void centred_text(QPainter& p, const QRectF& box, const QString& text, int pixel_size, const QColor& colour,
                   bool bold) {
     if (pixel_size * std::sqrt(std::abs(p.transform().determinant())) < kLegibleTextPixels) {
-        distant_text(p, box, text, pixel_size, colour);
+        distant_text(p, box, text, pixel_size, colour, bold);
         return;
     }
     p.save();
