@@ -1,8 +1,13 @@
 #include "app/toolbar_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -130,12 +135,17 @@ void draw_help(Painter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2e86c1));
     p.drawEllipse(QPointF(16, 16), 13, 13);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
+    // Drawn, not typed: a face loaded for one glyph cost more than all the other icons.
+    QPainterPath hook;
+    hook.moveTo(11.5, 12.5);
+    hook.cubicTo(11.5, 6.5, 20.5, 6.5, 20.5, 11.5);
+    hook.cubicTo(20.5, 15.5, 16, 15.5, 16, 19.5);
+    p.setPen(pen(Qt::white, 3.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 24.5), 2, 2);
 }
 
 void draw_exit(Painter& p) {
@@ -162,13 +172,7 @@ void draw_program(Painter& p) {
     p.drawPolyline(QPolygonF({QPointF(13, 15), QPointF(14.5, 11), QPointF(16, 15), QPointF(17.5, 11), QPointF(19, 15)}));
 }
 
-// Every icon is drawn on a 32 x 32 grid at 64 x 64, so it stays sharp when scaled.
-QImage draw_icon(FrameIcon which) {
-    QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    Painter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
+void draw(Painter& p, FrameIcon which) {
     switch (which) {
         case FrameIcon::New: draw_new(p); break;
         case FrameIcon::Open: draw_open(p); break;
@@ -181,10 +185,53 @@ QImage draw_icon(FrameIcon which) {
         case FrameIcon::Exit: draw_exit(p); break;
         case FrameIcon::Program: draw_program(p); break;
     }
-    p.end();
-    return picture;
 }
+
+// Each icon is a drawing on a 32 x 32 grid, painted at the size it is shown: sharp at every
+// size, and only the sizes shown are painted (the tool bar's at start, the menus' when opened).
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(FrameIcon which) : which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QString key = QStringLiteral("el_frame_icon_%1_%2x%3_%4")
+                                .arg(static_cast<int>(which_))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(static_cast<int>(mode));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached)) return cached;
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            Painter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size.width() / 32.0, size.height() / 32.0);
+            draw(p, which_);
+        }
+        QPixmap drawn = QPixmap::fromImage(picture);
+        // Disabled or selected, it looks as the style makes every other icon look then.
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+
+    // The sizes offered to the window system for the program's icon.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(32, 32), QSize(64, 64)}; }
+    QIconEngine* clone() const override { return new DrawnIconEngine(which_); }
+
+private:
+    FrameIcon which_;
+};
 
 }  // namespace
 
-QIcon frame_icon(FrameIcon which) { return QIcon(QPixmap::fromImage(draw_icon(which))); }
+QIcon frame_icon(FrameIcon which) { return QIcon(new DrawnIconEngine(which)); }

@@ -4,5 +4,5 @@
 
 enum class FrameIcon { New, Open, Save, Undo, Picture, HandBoard, Diagram, Help, Exit, Program };
 
-// Drawn on a 32 x 32 grid at 64 x 64, so the icon stays sharp when scaled.
+// Painted at whatever size it is shown, so the icon is sharp at every size.
 QIcon frame_icon(FrameIcon which);

@@ -31,6 +31,13 @@ TEST(FrameIcons, EachIsAColouredDrawingFillingItsSquare) {
         const QRect drawn = opaque_bounds(icon);
         EXPECT_GT(drawn.width(), 32);
         EXPECT_GT(drawn.height(), 32);
+        // Painted at the size shown, and greyed like any other icon where its command is off.
+        const QImage small = frame_icon(which).pixmap(28, 28).toImage();
+        EXPECT_EQ(small.size(), QSize(28, 28));
+        EXPECT_FALSE(small.allGray());
+        const QImage disabled = frame_icon(which).pixmap(28, 28, QIcon::Disabled).toImage();
+        EXPECT_EQ(disabled.size(), QSize(28, 28));
+        EXPECT_TRUE(disabled.allGray());
     }
 }
 
