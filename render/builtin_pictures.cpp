@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/apparatus_geometry.h"
+#include "model/meter_ranges.h"
 #include "model/model_state.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -135,7 +136,9 @@ std::optional<Component> box_sample(const BoxEntry& e) {
     c.aux_state = entry == "流表双" || entry == "压表双" || entry == "流计单" ? 1 : 0;
     c.emf_or_zero_angle = entry == "多用表" ? 225 : (c.aux_state == 1 ? 230.8 : 0);
     c.rated_current_or_range = entry == "流计单" ? 0.003 : 3;
-    c.rated_voltage_or_range = entry == "压表双" ? 15 : 6;
+    c.rated_voltage_or_range = 6;
+    // A double-range meter shows its largest range, as a new one starts.
+    if (const MeterForms* f = meter_forms(entry); f && entry == f->double_kind) c.*f->range_field = f->large_range;
     c.resistance = entry == "多用表" ? 90 : 10;
     c.power_temperature_or_angle = 20;
     if (entry == "电阻测试") c.aux_state = 428;
