@@ -91,8 +91,7 @@ void init_component_record(const std::string& kind, const std::vector<Component>
     else if (kind == "流表双" || kind == "压表双") {
         // A new double-range meter starts on its largest range, as with neither range terminal wired.
         set_values(r, 0, 1, meter_zero, 0, 0, 0, 0);
-        const MeterForms& forms = *meter_forms(kind);
-        r.*forms.range_field = forms.large_range;
+        select_range(r, 0);
     }
     else if (kind == "流计单") set_values(r, 0, 1, meter_zero, 0, 0.003, 0, 0);
     else if (kind == "电热烧瓶") set_values(r, 0, 0, 0, 5.0, 0, 0, 20.0);

@@ -138,7 +138,7 @@ std::optional<Component> box_sample(const BoxEntry& e) {
     c.rated_current_or_range = entry == "流计单" ? 0.003 : 3;
     c.rated_voltage_or_range = 6;
     // A double-range meter shows its largest range, as a new one starts.
-    if (const MeterForms* f = meter_forms(entry); f && entry == f->double_kind) c.*f->range_field = f->large_range;
+    if (is_double_range_meter(c)) select_range(c, 0);
     c.resistance = entry == "多用表" ? 90 : 10;
     c.power_temperature_or_angle = 20;
     if (entry == "电阻测试") c.aux_state = 428;
