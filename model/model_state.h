@@ -78,7 +78,7 @@ struct ModelState {
 
     UndoStack undo_stack;
     UndoStack hand_undo_stack;
-    // The experiment's text when it was last opened, saved or started afresh.
+    // The newest undo snapshot's text when the experiment was last opened, saved or started afresh.
     std::string saved_experiment_text;
 };
 

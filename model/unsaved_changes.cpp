@@ -15,18 +15,24 @@ Listener& listener() {
     return l;
 }
 
+// The experiment as the newest snapshot holds it. The solve that follows an edit and the
+// animation write the area after its snapshot was taken (a lamp burnt out, a motor's frame), so
+// both sides of the comparison are read here: what they write follows from the snapshot.
+std::string newest_snapshot_text() {
+    const ModelState& m = model();
+    return m.undo_stack.empty() ? serialise_circuit_text(Surface::ExperimentArea) : m.undo_stack.top().text("操作文本");
+}
+
 }  // namespace
 
 bool experiment_modified() {
-    const ModelState& m = model();
-    const std::string now = m.undo_stack.empty() ? serialise_circuit_text(Surface::ExperimentArea) : m.undo_stack.top().text("操作文本");
-    // A turning motor or a heating flask changes the text between snapshots and at the save;
+    // Snapshots taken while a motor turns or a flask heats differ in what the timer writes;
     // that is the circuit running, not an edit.
-    return !same_but_animation(now, m.saved_experiment_text);
+    return !same_but_animation(newest_snapshot_text(), model().saved_experiment_text);
 }
 
 void mark_experiment_unmodified() {
-    model().saved_experiment_text = serialise_circuit_text(Surface::ExperimentArea);
+    model().saved_experiment_text = newest_snapshot_text();
     report_experiment_modified();
 }
 

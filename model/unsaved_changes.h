@@ -1,8 +1,9 @@
 #pragma once
 // Whether the experiment holds changes that no file keeps. The newest undo snapshot's text is
-// held against the text last opened, saved or started afresh, so an undo back to the saved
-// state counts as unchanged again. What the animation timer writes (a motor's frame, a flask's
-// temperature) is left out of that comparison.
+// held against the newest snapshot's text when the experiment was last opened, saved or started
+// afresh, so an undo back to the saved state counts as unchanged again, and what the solve and
+// the animation write after a snapshot (a burnt-out lamp, a motor's frame) is no change. What
+// the animation timer writes is also left out between snapshots.
 #include <functional>
 
 bool experiment_modified();

@@ -7,6 +7,7 @@
 #include "frame_fixture.h"
 #include "model/drawing_file.h"
 #include "model/experiment_text.h"
+#include "model/kinds.h"
 #include "model/undo_snapshot.h"
 #include "model/unsaved_changes.h"
 #include "platform/controls.h"
@@ -187,4 +188,64 @@ TEST_F(FrameTest, ARunningCircuitIsNoUnsavedChange) {
     model().components[0].power_temperature_or_angle += 1;
     push_undo_snapshot();
     EXPECT_TRUE(window->isWindowModified());
+}
+
+// An edit pushes its snapshot, then the solve and the animation write the area without one: a
+// lamp burns out, readings change, a motor turns, a flask heats, a bell rings. Saved or opened
+// just after, the lesson is unmodified; any later edit is modified, until undone to the save.
+TEST_F(FrameTest, WhatTheSolveAndTheAnimationWriteAfterAnEditIsNoUnsavedChange) {
+    struct Case {
+        const char* what;
+        const char* load;
+        void (*edit)(Component& load);
+        bool (*written)(const Component& load);
+    };
+    const Case cases[] = {
+        {"burn-out", "电灯", [](Component& l) { l.rated_voltage_or_range = 2; },
+         [](const Component& l) { return l.state == kLampBurnt; }},
+        {"readings", "电阻", [](Component& l) { l.resistance = 5; }, [](const Component& l) { return l.current > 0; }},
+        {"motor", "电动机", [](Component&) {}, [](const Component& l) { return l.motor_speed > 0; }},
+        {"flask", "电热烧瓶", [](Component&) {}, [](const Component& l) { return l.flask_heating == 1; }},
+        {"bell", "电铃", [](Component&) {}, [](const Component& l) { return l.bell_ringing == 1; }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (bool reopen : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (reopen ? ", opened" : ", saved"));
+            restart();
+            ModelState& m = model();
+            Component supply, load;
+            init_component_record("电源", m.components, Surface::ExperimentArea, 1, 100, 100, supply);
+            init_component_record(c.load, m.components, Surface::ExperimentArea, 1, 300, 100, load);
+            m.components = {supply, load};
+            m.wires = {Wire{1, {{100, 100}, {300, 100}}, 0, "电源1∧", load.id_name + "∧"},
+                       Wire{2, {{100, 200}, {300, 200}}, 0, "电源1∨", load.id_name + "∨"}};
+            push_undo_snapshot();
+            c.edit(m.components[1]);
+            push_undo_snapshot();  // as the panel does: the snapshot, then the solve
+            solve_circuit();
+            for (int tick = 0; tick < 5; ++tick) animation_tick();
+            ASSERT_TRUE(c.written(m.components[1]));
+
+            const QString file = temp.filePath(QStringLiteral("written%1.aie").arg(n++));
+            scripted->files = {file};
+            trigger_action("保存");
+            if (reopen) {
+                scripted->files = {file};
+                trigger_action("打开");
+                ASSERT_EQ(m.components.size(), 2u);
+            }
+            EXPECT_FALSE(window->isWindowModified());
+            scripted->shown.clear();
+            EXPECT_TRUE(may_discard_experiment());
+            EXPECT_TRUE(scripted->shown.empty()) << "asked about a lesson just saved";
+
+            m.components[1].x += 20;  // a move
+            push_undo_snapshot();
+            solve_circuit();
+            EXPECT_TRUE(window->isWindowModified());
+            trigger_action("后退");
+            EXPECT_FALSE(window->isWindowModified()) << "undone back to what the file holds";
+        }
+    }
 }
