@@ -12,13 +12,6 @@
 
 namespace {
 
-int find_multimeter() {
-    const auto& list = model().components;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].id_name == "多用表1") return static_cast<int>(i) + 1;
-    return 0;
-}
-
 // A snapshot also carries two settings; when undo changes them, the menu and the store follow
 // so that what is checked is what the next start reads.
 void restore_setting(int& global, int value, const char* key) {
@@ -49,7 +42,6 @@ void undo_experiment() {
     m.resistance_box_name = top.text("右击电阻箱名");
     m.multimeter_window_open = top.integer("有多用表窗");
     sync_instrument_windows_with_model();
-    m.multimeter_index = find_multimeter();
     solve_circuit();
     if (m.current_component < 0 || m.current_component > static_cast<int>(m.components.size()))
         m.current_component = 0;

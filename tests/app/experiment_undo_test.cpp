@@ -43,7 +43,7 @@ TEST_F(FrameTest, UndoStepsBackOneSnapshotAtATime) {
 }
 
 TEST_F(FrameTest, UndoRestoresTheViewStateOfTheSnapshot) {
-    place("多用表1", "多用表", 50);
+    place("多用表2", "多用表", 50);  // a file's multimeter need not be number 1
     place("电流表1", "流表双", 200);
     model().current_component = 2;
     model().dial1_meter_name = "电流表1";
@@ -64,7 +64,7 @@ TEST_F(FrameTest, UndoRestoresTheViewStateOfTheSnapshot) {
     undo_experiment();
     const ModelState& m = model();
     ASSERT_EQ(m.components.size(), 2u);
-    EXPECT_EQ(m.multimeter_index, 1) << "recomputed from the restored list";
+    EXPECT_EQ(m.multimeter_index, 1) << "recomputed from the restored list, by kind";
     EXPECT_EQ(m.current_component, 2);
     EXPECT_EQ(m.dial1_meter_name, "电流表1");
     EXPECT_EQ(m.next_dial_window, 2);
