@@ -24,7 +24,7 @@ const std::set<std::string>& one_only_on(Surface surface) {
 
 const char* surface_name(Surface s) { return s == Surface::ExperimentArea ? "area" : "board"; }
 
-// A part of the kind as the program makes it on that surface, numbered `number`.
+// A part of the kind, numbered `number`, with values its kind takes on that surface.
 Component part(const std::string& kind, int number, Surface surface) {
     const KindInfo& k = *find_kind(kind);
     Component c;
