@@ -23,16 +23,13 @@
 #include "render/experiment_area.h"
 
 namespace {
-struct LimitRow {
-    const char* kind;
-    const char* message;
-};
-constexpr LimitRow kOneOnly[] = {
-    {"电源", "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"},
-    {"温变电灯", "程序目前只支持一个变阻电灯的实验。"},
-    {"多用表", "程序目前只支持一个多用表的实验。"},
-    {"二极管", "程序目前只支持一个二极管的实验。"},
-};
+// What the box says when a part of a one-only kind (the kinds table's one_only) is on the area.
+std::string one_only_message(const KindInfo& kind) {
+    const std::string_view k = kind.kind;
+    if (k == "电源") return "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。";
+    if (k == "温变电灯") return "程序目前只支持一个变阻电灯的实验。";
+    return std::string("程序目前只支持一个") + kind.id_word + "的实验。";
+}
 
 bool in_box(const GeoBox& b, int x0, int y0, int x, int y) {
     return x0 + b.x1 <= x && x <= x0 + b.x2 && y0 + b.y1 <= y && y <= y0 + b.y2;
@@ -46,13 +43,13 @@ void place_component(int x, int y) {
     Point hot;
     if (slot < 0 || !placement_hot_spot(kind, hot)) return;
     int& counter = m.component_type_counters[static_cast<size_t>(slot)];
-    for (const LimitRow& row : kOneOnly)
-        if (kind == row.kind && counter != 0) {
-            show_placement_limit_message(row.message);
-            return;
-        }
     const KindInfo* row = find_kind(kind);
     if (!row) return;
+    // A one-only kind is on the area while its counter is not 0: deleting the part sets it to 0.
+    if ((row->one_only & kOnArea) && counter != 0) {
+        show_placement_limit_message(one_only_message(*row));
+        return;
+    }
     if (!take_free_identifier_number(*row, m.components, counter)) {
         show_placement_limit_message(numbers_used_up_message(row->id_word));
         return;

@@ -39,8 +39,10 @@ void place_symbol(int x, int y) {
         kind->counter_slot >= static_cast<int>(m.hand_type_counters.size()))
         return;
     int& counter = m.hand_type_counters[static_cast<size_t>(kind->counter_slot)];
-    if (b.current_tool == "电源" && counter != 0) {
-        show_message(QStringLiteral("手绘电路图目前只支持一个电源。"), QStringLiteral("提示："), MsgIcon::Information);
+    // A one-only kind is on the board while its counter is not 0: deleting the symbol sets it to 0.
+    if ((kind->one_only & kOnBoard) && counter != 0) {
+        show_message(QStringLiteral("手绘电路图目前只支持一个%1。").arg(QString::fromUtf8(kind->id_word)),
+                     QStringLiteral("提示："), MsgIcon::Information);
         select_hand_pointer_tool();
         return;
     }

@@ -144,11 +144,27 @@ bool read_font(std::string_view field, Font& f) {
 // frame must lie in the ranges that kind uses: the drawing code adds to them. The identifier must
 // be one the program gives that kind: wires and junctions name a part by it, so two parts under
 // an empty one, or under names the program never gives, would be joined wherever either is.
-bool fits_kind(const Component& c, Surface surface) {
+// The part's row of the kinds table, or nullptr when it does not fit.
+const KindInfo* fitting_kind(const Component& c, Surface surface) {
     const KindInfo* k = find_kind(c.kind);
-    return k && (k->made_on & surface_bit(surface)) && k->state.holds(c.state) &&
-           k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape) &&
-           identifier_number(c.id_name, *k) > 0;
+    const bool fits = k && (k->made_on & surface_bit(surface)) && k->state.holds(c.state) &&
+                      k->aux_state.holds(c.aux_state) && k->holds_frame(surface, c.frame_or_shape) &&
+                      identifier_number(c.id_name, *k) > 0;
+    return fits ? k : nullptr;
+}
+
+// Which one-only kinds of the surface a text has shown a part of, by row of the kinds table.
+using KindsSeen = std::vector<bool>;
+
+// False for a second part of a kind the surface holds one of at most: no step of the program
+// makes one, and what looks for the one of its kind (the hint on the supply's loop, the diagram's
+// supply, the multimeter's index) passes the second by.
+bool first_of_its_kind(const KindInfo& k, Surface surface, KindsSeen& seen) {
+    if (!(k.one_only & surface_bit(surface))) return true;
+    const auto row = static_cast<size_t>(&k - all_kinds().data());
+    if (seen[row]) return false;
+    seen[row] = true;
+    return true;
 }
 
 constexpr size_t kComponentFields = 19;
@@ -157,7 +173,8 @@ constexpr size_t kWireFields = 5;
 // fills a list of a million fields.
 constexpr size_t kMostFields = kComponentFields;
 
-bool read_component(const std::vector<std::string_view>& f, Surface surface, std::vector<Component>& out) {
+bool read_component(const std::vector<std::string_view>& f, Surface surface, KindsSeen& seen,
+                    std::vector<Component>& out) {
     if (f.size() != kComponentFields) return false;
     Component c;
     bool ok = read_text(f[0], c.id_name) && read_text(f[1], c.display_name) &&
@@ -170,7 +187,8 @@ bool read_component(const std::vector<std::string_view>& f, Surface surface, std
               read_int(f[13], c.params_hidden) && read_int(f[14], c.frame_or_shape) &&
               read_int(f[15], c.probe1_x) && read_int(f[16], c.probe1_y) &&
               read_int(f[17], c.probe2_x) && read_int(f[18], c.probe2_y);
-    if (!ok || !fits_kind(c, surface)) return false;
+    const KindInfo* kind = ok ? fitting_kind(c, surface) : nullptr;
+    if (!kind || !first_of_its_kind(*kind, surface, seen)) return false;
     for (int v : {c.x, c.y, c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y})
         if (!is_coordinate(v)) return false;
     out.push_back(std::move(c));
@@ -283,6 +301,7 @@ bool read_drawing(const std::string& text, Surface surface, int default_arrow_ty
     reserve_lists(text, d);
     std::string_view rest(text);
     std::vector<std::string_view> fields;
+    KindsSeen one_only_seen(all_kinds().size());
     while (!rest.empty()) {
         size_t end = find_mark(rest, kRecordEnd);
         if (end == std::string_view::npos) return false;  // truncated record
@@ -294,7 +313,7 @@ bool read_drawing(const std::string& text, Surface surface, int default_arrow_ty
         if (!record_fields(record, marker, kMostFields, fields)) return false;
 
         bool ok = false;
-        if (marker == kComponent) ok = read_component(fields, surface, d.components);
+        if (marker == kComponent) ok = read_component(fields, surface, one_only_seen, d.components);
         else if (marker == kWire) ok = read_wire(fields, surface, d.wires, problem.too_large);
         else if (marker == kJunction) ok = surface == Surface::Board && read_junction(fields, d.junctions);
         else if (marker == kAnnotation) ok = read_annotation(fields, d.annotations);

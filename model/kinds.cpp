@@ -16,30 +16,30 @@ constexpr ValueRange kBenchClip{0, 525};
 constexpr ValueRange kNoShape{1, 0};
 
 constexpr std::array<KindInfo, 20> kKinds = {{
-    // kind, id word, ideal, slot, box on, made on, state, aux, area frame, board symbol codes,
+    // kind, id word, ideal, slot, box on, made on, one only on, state, aux, area frame, board symbol codes,
     // label letters, area code and board code of a new record
-    {"电源", "电源", false, 0, kBoth, kBoth, {0, 7}, kFlag, kAreaCode, {1, 4}, kNoShape, "", 28, 1},  // 0 battery, 1-4 dry cells, 5-7 accumulators
-    {"开关", "开关", false, 1, kBoth, kBoth, {0, 1}, kZero, kAreaCode, {5, 8}, kNoShape, "S", 3, 5},
-    {"电灯", "电灯", false, 2, kBoth, kBoth, {-1, kLampBurnt}, kZero, kAreaCode, {21, 22}, kNoShape, "L", 5, 21},
-    {"电阻", "电阻", false, 3, kBoth, kBoth, {-1, 1}, kZero, kAreaCode, {25, 26}, kNoShape, "R", 13, 25},
-    {"变阻器", "变阻器", false, 4, kBoth, kBoth, {0, 100}, kFlag, kAreaCode, {29, 32}, {51, 58}, "R", 14, 29},  // slider at 0-100 %
-    {"电动机", "电动机", false, 5, kBoth, kBoth, kZero, kZero, kAreaCode, {33, 34}, kNoShape, "M", 16, 33},
-    {"流表双", "电流表", true, 6, kBoth, kBoth, {0, 2}, kFlag, kAreaCode, {39, 42}, kNoShape, "A", 23, 39},  // range terminal in use
-    {"压表双", "电压表", true, 7, kBoth, kBoth, {0, 2}, kFlag, kAreaCode, {43, 46}, kNoShape, "V", 24, 43},
-    {"流计单", "电流计", true, 8, kBoth, kBoth, kZero, kFlag, kAreaCode, {35, 38}, kNoShape, "G", 20, 35},
-    {"电阻箱", "电阻箱", false, 9, kBoth, kBoth, kZero, kZero, kAreaCode, {27, 28}, kNoShape, "R", 33, 27},
-    {"多用表", "多用表", false, 10, kOnArea, kOnArea, {0, 20}, kFlag, kAreaCode, kNoShape, kNoShape, "", 0, 0},  // selector position 1-20
-    {"双掷", "双掷开关", false, 11, kBoth, kBoth, {0, 3}, kZero, kAreaCode, {9, 20}, kNoShape, "S", 35, 9},
-    {"电铃", "电铃", false, 12, kBoth, kBoth, kZero, kZero, kAreaCode, {23, 24}, kNoShape, "HA", 39, 23},
-    {"二极管", "二极管", false, 13, kBoth, kBoth, kZero, kFlag, kAreaCode, {47, 50}, kNoShape, "D", 40, 47},
-    {"接线柱", "接线柱", false, 14, kOnArea, kOnArea, kZero, kZero, kAreaCode, kNoShape, kNoShape, "", 0, 0},
-    {"温变电灯", "温变电灯", false, 15, kOnArea, kOnArea, {-1, kLampBurnt}, kZero, kAreaCode, kNoShape, kNoShape, "L", 61, 21},
-    {"电阻测试", "电阻测试", false, 16, kOnArea, kOnArea, kBenchClip, kBenchClip, kAreaCode, kNoShape, kNoShape, "R", 63, 0},
-    {"电热烧瓶", "电热烧瓶", false, 17, kOnArea, kOnArea, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "R", 70, 0},  // aux: thermometer callout
+    {"电源", "电源", false, 0, kBoth, kBoth, kBoth, {0, 7}, kFlag, kAreaCode, {1, 4}, kNoShape, "", 28, 1},  // 0 battery, 1-4 dry cells, 5-7 accumulators
+    {"开关", "开关", false, 1, kBoth, kBoth, 0, {0, 1}, kZero, kAreaCode, {5, 8}, kNoShape, "S", 3, 5},
+    {"电灯", "电灯", false, 2, kBoth, kBoth, 0, {-1, kLampBurnt}, kZero, kAreaCode, {21, 22}, kNoShape, "L", 5, 21},
+    {"电阻", "电阻", false, 3, kBoth, kBoth, 0, {-1, 1}, kZero, kAreaCode, {25, 26}, kNoShape, "R", 13, 25},
+    {"变阻器", "变阻器", false, 4, kBoth, kBoth, 0, {0, 100}, kFlag, kAreaCode, {29, 32}, {51, 58}, "R", 14, 29},  // slider at 0-100 %
+    {"电动机", "电动机", false, 5, kBoth, kBoth, 0, kZero, kZero, kAreaCode, {33, 34}, kNoShape, "M", 16, 33},
+    {"流表双", "电流表", true, 6, kBoth, kBoth, 0, {0, 2}, kFlag, kAreaCode, {39, 42}, kNoShape, "A", 23, 39},  // range terminal in use
+    {"压表双", "电压表", true, 7, kBoth, kBoth, 0, {0, 2}, kFlag, kAreaCode, {43, 46}, kNoShape, "V", 24, 43},
+    {"流计单", "电流计", true, 8, kBoth, kBoth, 0, kZero, kFlag, kAreaCode, {35, 38}, kNoShape, "G", 20, 35},
+    {"电阻箱", "电阻箱", false, 9, kBoth, kBoth, 0, kZero, kZero, kAreaCode, {27, 28}, kNoShape, "R", 33, 27},
+    {"多用表", "多用表", false, 10, kOnArea, kOnArea, kOnArea, {0, 20}, kFlag, kAreaCode, kNoShape, kNoShape, "", 0, 0},  // selector position 1-20
+    {"双掷", "双掷开关", false, 11, kBoth, kBoth, 0, {0, 3}, kZero, kAreaCode, {9, 20}, kNoShape, "S", 35, 9},
+    {"电铃", "电铃", false, 12, kBoth, kBoth, 0, kZero, kZero, kAreaCode, {23, 24}, kNoShape, "HA", 39, 23},
+    {"二极管", "二极管", false, 13, kBoth, kBoth, kOnArea, kZero, kFlag, kAreaCode, {47, 50}, kNoShape, "D", 40, 47},
+    {"接线柱", "接线柱", false, 14, kOnArea, kOnArea, 0, kZero, kZero, kAreaCode, kNoShape, kNoShape, "", 0, 0},
+    {"温变电灯", "温变电灯", false, 15, kOnArea, kOnArea, kOnArea, {-1, kLampBurnt}, kZero, kAreaCode, kNoShape, kNoShape, "L", 61, 21},
+    {"电阻测试", "电阻测试", false, 16, kOnArea, kOnArea, 0, kBenchClip, kBenchClip, kAreaCode, kNoShape, kNoShape, "R", 63, 0},
+    {"电热烧瓶", "电热烧瓶", false, 17, kOnArea, kOnArea, 0, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "R", 70, 0},  // aux: thermometer callout
     // Made from a double-range meter by a double click or the category dialog; the identifier
     // keeps its word, so the number still counts in the double-range meter's slot.
-    {"流表单", "电流表", true, 6, 0, kOnArea, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "A", 0, 0},
-    {"压表单", "电压表", true, 7, 0, kOnArea, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "V", 0, 0},
+    {"流表单", "电流表", true, 6, 0, kOnArea, 0, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "A", 0, 0},
+    {"压表单", "电压表", true, 7, 0, kOnArea, 0, kZero, kFlag, kAreaCode, kNoShape, kNoShape, "V", 0, 0},
 }};
 
 constexpr std::string_view kIdealPrefix = "理想";

@@ -36,6 +36,9 @@ struct KindInfo {
     int counter_slot;     // index in component_type_counters (and hand_type_counters on the board)
     unsigned placed_on;   // surfaces whose component box places it (0: made only by a conversion)
     unsigned made_on;     // surfaces where it can exist at all
+    // Surfaces where a drawing holds one of the kind at most: the placing code puts no second
+    // there and no other step makes one, so the reader refuses a drawing with two.
+    unsigned one_only;
     ValueRange state;
     ValueRange aux_state;
     ValueRange area_frame;   // frame_or_shape on the experiment area

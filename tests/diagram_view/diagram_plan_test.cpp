@@ -5,6 +5,7 @@
 #include "circuit_fixture.h"
 #include "diagram/builder/simplified_diagram.h"
 #include "diagram/graph/rules.h"
+#include "tests/common/part_builder.h"
 
 namespace {
 
@@ -206,8 +207,15 @@ TEST(DiagramPlan, SupplyNumberedOtherwiseIsDrawnOnBothSurfaces) {
     EXPECT_EQ(from_board.table, from_area.table);
 }
 
+// No file holds a second supply (the reader refuses one as damaged), so the drawing is built
+// in place: two supplies in series with a lamp.
 TEST(DiagramPlan, SecondSupplyIsDrawnAsAPartOfTheCircuit) {
-    const DiagramPlan plan = plan_of("two_supplies_in_series");
+    reset_model_state();
+    ModelState& m = model();
+    for (const char* id : {"电源1", "电源2"}) m.components.push_back(make_part("电源").id(id).build());
+    m.components.push_back(make_part("电灯").id("电灯1").label("L1").resistance(10).build());
+    m.wires = {Wire{1, {}, 0, "电源1∧", "电灯1∧"}, Wire{2, {}, 0, "电灯1∨", "电源2∧"}, Wire{3, {}, 0, "电源2∨", "电源1∨"}};
+    const DiagramPlan plan = plan_simplified_diagram(view_of(Surface::ExperimentArea), 0);
     ASSERT_EQ(plan.refusal, DiagramRefusal::None);
     EXPECT_EQ(plan.table.front().members, (std::vector<std::string>{"", "电源1∧", ""}));
     const VirtualComponent& top = plan.table.back();

@@ -19,7 +19,7 @@ TEST(DiagramScreens, WindowPicturesOfTheSampleCircuits) {
     const char* circuits[] = {"supply_lamp",       "switch_both_poles",  "parallel_lamps_switch",
                               "series_parallel_lamps", "wheatstone_bridge", "hanging_lamp",
                               "shorted_lamp",      "lamp_with_rheostat", "double_throw_two_lamps",
-                              "nested_parallel_lamps", "lamp_on_supply_two", "two_supplies_in_series"};
+                              "nested_parallel_lamps", "lamp_on_supply_two"};
     for (const char* circuit : circuits) {
         reset_diagram_state();
         load_experiment_circuit(circuit);

@@ -93,6 +93,10 @@ TEST_F(DrawingFile, BadFilesAreRefusedWithAMessage) {
         {"ShapeCode outside 1-64", sealed_text("电源1■■0■电源■0■0■0■0■0■0■0■0■0■0■128■0■0■0■0■‖"), Surface::Board},
         {"parts without identifiers", sealed_text(samples::parallel_pair(Surface::ExperimentArea, "", "")), Surface::ExperimentArea},
         {"symbols without identifiers", sealed_text(samples::parallel_pair(Surface::Board, "", "")), Surface::Board},
+        {"a second supply", sealed_text(samples::parallel_pair(Surface::ExperimentArea, "电阻1", "电灯1") +
+                                        "电源2■■0■电源■0■0■0■0■6■0■0■0■0■0■28■0■0■0■0■‖"), Surface::ExperimentArea},
+        {"a second supply on the board", sealed_text(samples::parallel_pair(Surface::Board, "电阻1", "电灯1") +
+                                                     "电源5■■0■电源■0■0■9■9■6■0■0■0■0■0■1■0■0■0■0■‖"), Surface::Board},
     };
     for (const Case& c : cases) {
         const std::string p = path("bad.aie");
