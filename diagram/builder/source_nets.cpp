@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "diagram/graph/net_routines.h"
+#include "model/names/kind_terminals.h"
 #include "model/names/terminal_name.h"
 #include "model/names/union_find.h"
 
@@ -136,23 +137,22 @@ void keep_nets_connected_to_source(NodeList& nets, const std::string& supply) {
 }
 
 NodeList build_source_nets(const DrawingView& drawing) {
-    // An end that names no terminal of a part (only a file made elsewhere holds one) joins
-    // nothing, as in the solver: a wire with such an end is no link, a junction leaves it out.
-    // So the nets hold the parts' own ends alone, five at the most to a part once marked.
-    std::unordered_set<std::string_view> parts;
-    for (const Component& c : drawing.components) parts.insert(c.id_name);
-    const auto of_no_part = [&](const std::string& end) {
-        const TerminalName name = parse_terminal_name(end);
-        return !is_end_mark(name.mark) || !parts.contains(name.element);
-    };
+    // An end that names no terminal a part of its kind has on this surface (only a file made
+    // elsewhere holds one) joins nothing, as in the solver, which names the same terminals: a
+    // wire with such an end is no link, a junction leaves it out. So the nets hold the parts'
+    // own ends alone, three at the most to a part once marked.
+    std::unordered_set<std::string> ends;
+    for (const Component& c : drawing.components)
+        for (const char* mark : kind_terminal_marks(c.kind, drawing.surface)) ends.insert(format_terminal_name(c.id_name, mark));
+    const auto no_terminal = [&](const std::string& end) { return !ends.contains(end); };
     NodeList links;
     if (drawing.surface == Surface::Board) {
         static const std::vector<HandJunction> no_junctions;
         build_nets_from_hand_drawing(drawing.wires, drawing.junctions ? *drawing.junctions : no_junctions, links);
-        for (Node& link : links) std::erase_if(link.terminals, of_no_part);
+        for (Node& link : links) std::erase_if(link.terminals, no_terminal);
     } else {
         add_wire_links(drawing.wires, links);
-        std::erase_if(links, [&](const Node& link) { return std::any_of(link.terminals.begin(), link.terminals.end(), of_no_part); });
+        std::erase_if(links, [&](const Node& link) { return std::any_of(link.terminals.begin(), link.terminals.end(), no_terminal); });
     }
     for (Node& link : links) mark_double_throw_terminals(link);
     merge_links_into_nodes(links);
