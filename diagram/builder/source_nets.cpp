@@ -142,6 +142,7 @@ NodeList build_source_nets(const DrawingView& drawing) {
     // wire with such an end is no link, a junction leaves it out. So the nets hold the parts'
     // own ends alone, three at the most to a part once marked.
     std::unordered_set<std::string> ends;
+    ends.reserve(2 * drawing.components.size());  // most parts have two
     for (const Component& c : drawing.components)
         for (const char* mark : kind_terminal_marks(c.kind, drawing.surface)) ends.insert(format_terminal_name(c.id_name, mark));
     const auto no_terminal = [&](const std::string& end) { return !ends.contains(end); };
