@@ -140,12 +140,19 @@ NodeList build_source_nets(const DrawingView& drawing) {
     // An end that names no terminal a part of its kind has on this surface (only a file made
     // elsewhere holds one) joins nothing, as in the solver, which names the same terminals: a
     // wire with such an end is no link, a junction leaves it out. So the nets hold the parts'
-    // own ends alone, three at the most to a part once marked.
-    std::unordered_set<std::string> ends;
-    ends.reserve(2 * drawing.components.size());  // most parts have two
-    for (const Component& c : drawing.components)
-        for (const char* mark : kind_terminal_marks(c.kind, drawing.surface)) ends.insert(format_terminal_name(c.id_name, mark));
-    const auto no_terminal = [&](const std::string& end) { return !ends.contains(end); };
+    // own ends alone, three at the most to a part once marked. An identifier ends in its running
+    // number, so a side read off an end is never a piece of the part's identifier.
+    std::unordered_map<std::string_view, std::string_view> kind_of;  // a part's identifier -> its kind
+    for (const Component& c : drawing.components) kind_of.emplace(c.id_name, c.kind);
+    const auto no_terminal = [&](const std::string& end) {
+        const TerminalName name = parse_terminal_name(end);
+        const auto part = kind_of.find(name.element);
+        if (part == kind_of.end()) return true;
+        for (std::string_view mark : kind_terminal_marks(part->second, drawing.surface))
+            if (mark.size() == name.side.size() + name.mark.size() && mark.starts_with(name.side) && mark.ends_with(name.mark))
+                return false;
+        return true;
+    };
     NodeList links;
     if (drawing.surface == Surface::Board) {
         static const std::vector<HandJunction> no_junctions;
