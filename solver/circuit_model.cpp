@@ -144,10 +144,12 @@ WiredTerminals wire_terminals(const std::vector<Component>& components, const st
         const KindRow* row = row_for_state(out.kinds[i], c.state);
         if (!row) continue;
         out.marks[i] = &row->terminals;
-        for (const char* mark : row->terminals) {
+        // Only the kind's own terminals get names a wire can give; the inner points come last.
+        const size_t named = row->terminals.size() - row->inner.size();
+        for (size_t k = 0; k < row->terminals.size(); ++k) {
             const int id = out.joined.add();
             out.ids[i].push_back(id);
-            if (std::strcmp(mark, kSliderPoint) != 0) id_of_name.emplace(format_terminal_name(c.id_name, mark), id);
+            if (k < named) id_of_name.emplace(format_terminal_name(c.id_name, row->terminals[k]), id);
         }
     }
     for (const Wire& w : wires) {

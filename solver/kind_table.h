@@ -1,6 +1,7 @@
 #pragma once
-// What each kind of apparatus is electrically: its terminals and the elements between them,
-// one row per kind and range of `state`. The first row that matches decides.
+// What each kind of apparatus is electrically: the elements between its terminals, one row per
+// kind and range of `state`. The first row that matches decides. The terminals themselves are
+// the kind's on the experiment area in model/names/kind_terminals.h, which the diagram asks too.
 #include <climits>
 #include <string>
 #include <vector>
@@ -24,16 +25,19 @@ struct ElementRow {
     const char* second;
 };
 
+// Internal point of the rheostat where the slider bar meets the coil; no wire can name it.
+inline constexpr const char* kSliderPoint = "滑片";
+
 struct KindRow {
     const char* kind;
     int state_from;
     int state_to;
-    std::vector<const char*> terminals;  // marks of the terminals wires can join
     std::vector<ElementRow> elements;
+    std::vector<const char*> inner = {};  // points inside the part that no wire can name
+    // The points the elements join, in this order: the marks of the kind's terminals on the
+    // experiment area (model/names/kind_terminals.h), the ones wires can join, then `inner`.
+    std::vector<const char*> terminals = {};
 };
-
-// Internal point of the rheostat where the slider bar meets the coil; no wire can name it.
-inline constexpr const char* kSliderPoint = "滑片";
 
 const KindRow* find_kind_row(const std::string& kind, int state);
 // The rows of a kind in table order, or nullptr for a kind the table lacks: the text is looked

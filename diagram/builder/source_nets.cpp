@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "diagram/graph/net_routines.h"
+#include "model/names/kind_terminals.h"
 #include "model/names/terminal_name.h"
 #include "model/names/union_find.h"
 
@@ -136,23 +137,30 @@ void keep_nets_connected_to_source(NodeList& nets, const std::string& supply) {
 }
 
 NodeList build_source_nets(const DrawingView& drawing) {
-    // An end that names no terminal of a part (only a file made elsewhere holds one) joins
-    // nothing, as in the solver: a wire with such an end is no link, a junction leaves it out.
-    // So the nets hold the parts' own ends alone, five at the most to a part once marked.
-    std::unordered_set<std::string_view> parts;
-    for (const Component& c : drawing.components) parts.insert(c.id_name);
-    const auto of_no_part = [&](const std::string& end) {
+    // An end that names no terminal a part of its kind has on this surface (only a file made
+    // elsewhere holds one) joins nothing, as in the solver, which names the same terminals: a
+    // wire with such an end is no link, a junction leaves it out. So the nets hold the parts'
+    // own ends alone, three at the most to a part once marked. An identifier ends in its running
+    // number, so a side read off an end is never a piece of the part's identifier.
+    std::unordered_map<std::string_view, std::string_view> kind_of;  // a part's identifier -> its kind
+    for (const Component& c : drawing.components) kind_of.emplace(c.id_name, c.kind);
+    const auto no_terminal = [&](const std::string& end) {
         const TerminalName name = parse_terminal_name(end);
-        return !is_end_mark(name.mark) || !parts.contains(name.element);
+        const auto part = kind_of.find(name.element);
+        if (part == kind_of.end()) return true;
+        for (std::string_view mark : kind_terminal_marks(part->second, drawing.surface))
+            if (mark.size() == name.side.size() + name.mark.size() && mark.starts_with(name.side) && mark.ends_with(name.mark))
+                return false;
+        return true;
     };
     NodeList links;
     if (drawing.surface == Surface::Board) {
         static const std::vector<HandJunction> no_junctions;
         build_nets_from_hand_drawing(drawing.wires, drawing.junctions ? *drawing.junctions : no_junctions, links);
-        for (Node& link : links) std::erase_if(link.terminals, of_no_part);
+        for (Node& link : links) std::erase_if(link.terminals, no_terminal);
     } else {
         add_wire_links(drawing.wires, links);
-        std::erase_if(links, [&](const Node& link) { return std::any_of(link.terminals.begin(), link.terminals.end(), of_no_part); });
+        std::erase_if(links, [&](const Node& link) { return std::any_of(link.terminals.begin(), link.terminals.end(), no_terminal); });
     }
     for (Node& link : links) mark_double_throw_terminals(link);
     merge_links_into_nodes(links);

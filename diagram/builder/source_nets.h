@@ -20,6 +20,6 @@ void mark_double_throw_terminals(Node& link);
 // order they were reached.
 void keep_nets_connected_to_source(NodeList& nets, const std::string& supply);
 // The experiment area's wires (terminal posts only join wires and leave the nets), or the
-// board's wires and junctions, with the ends that name a terminal of one of the drawing's parts.
-// Marked and merged, not yet cut.
+// board's wires and junctions, with the ends that name a terminal one of the drawing's parts has
+// on that surface (kind_terminal_marks), the ends the solver joins. Marked and merged, not yet cut.
 NodeList build_source_nets(const DrawingView& drawing);

@@ -116,7 +116,8 @@ TEST(DiagramNets, KeptNetsComeInTheOrderOfTheirPasses) {
     }
 }
 
-// A drawing of either surface whose parts carry the identifiers given.
+// A drawing of either surface whose parts carry the identifiers given, each of the kind its
+// identifier's word names: the nets hold only the ends a part's kind has.
 struct SourceDrawing {
     std::vector<Component> parts;
     std::vector<Wire> wires;
@@ -126,7 +127,10 @@ struct SourceDrawing {
 
     SourceDrawing(const Texts& ids, std::vector<Wire> w, std::vector<HandJunction> j = {})
         : wires(std::move(w)), junctions(std::move(j)) {
-        for (const std::string& id : ids) parts.push_back(Component{.id_name = id});
+        for (const std::string& id : ids) {
+            const std::string word = id.substr(0, id.find_last_not_of("0123456789") + 1);
+            parts.push_back(Component{.id_name = id, .kind = word == "双掷开关" ? "双掷" : word});
+        }
     }
     NodeList nets(Surface surface) const {
         return build_source_nets(DrawingView{surface, parts, wires, notes, arrows,
