@@ -75,8 +75,9 @@ bool WireLayer::draw(Canvas& canvas, const std::vector<Wire>& wires, int pen_wid
 }
 
 bool WireLayer::settle() {
+    if (moving_.empty()) return false;
     settled_ = true;
-    return !moving_.empty();
+    return true;
 }
 
 bool WireLayer::holds(QSize size, int pen_width, const std::vector<const Wire*>& standing) const {

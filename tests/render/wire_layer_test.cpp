@@ -33,14 +33,14 @@ struct Scene {
     int width = 160, height = 120;
 };
 
-// Crossing wires of three colours, one bent past the canvas and one through the corners of the
-// coordinates.
+// Crossing wires, two of them of one colour, one bent past the canvas and one through the corners
+// of the coordinates.
 Scene crossing_wires() {
     Scene s;
     s.wires = {wire({{10, 10}, {60, 14}, {90, 40}, {92, 110}}, 0x0000FF),
                wire({{5, 60}, {150, 70}}, 0x00A000),
                wire({{20, 100}, {40, 30}, {60, 105}, {80, 25}, {100, 100}}, 0xFF0000),
-               wire({{130, 10}, {20000, 20000}, {120, 115}}, 0x00C0C0),
+               wire({{130, 10}, {20000, 20000}, {120, 115}}, 0x0000FF),
                wire({{-kFar, -kFar}, {kFar, kFar}, {kFar, -kFar}, {-kFar, kFar}}, 0x808000)};
     return s;
 }
@@ -92,6 +92,7 @@ TEST(WireLayer, AStillPictureIsTheFreshOneAfterEveryChange) {
         {"a wire added first", [](Scene& s) { s.wires.insert(s.wires.begin(), wire({{0, 119}, {159, 0}}, 0)); }, {0}},
         {"a wire removed", [](Scene& s) { s.wires.erase(s.wires.begin() + 1); }, {}},
         {"two wires swapped", [](Scene& s) { std::swap(s.wires[0], s.wires[2]); }, {}},
+        {"two wires of one colour swapped", [](Scene& s) { std::swap(s.wires[0], s.wires[3]); }, {}},
         {"a wire cut to one point", [](Scene& s) { s.wires[2].points.resize(1); }, {}},
         {"every wire moved", [](Scene& s) {
              for (Wire& w : s.wires)
