@@ -3,13 +3,15 @@
 // multimeter's leads, the flask's callout) is put down as one picture of the box it fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "model/canvas_state.h"
 #include "model/model_state.h"
+#include "platform/canvas.h"
 #include "render/experiment_area.h"
 #include "render/pictures/apparatus_pictures.h"
-#include "render/wire_layer_cache.h"
+#include "render/wire_layer.h"
 #include "tests/common/part_builder.h"
 #include "test_app.h"
 
@@ -89,15 +91,15 @@ TEST(ExperimentAreaCanvas, ARecordingCanvasSeesEveryLayerBottomFirst) {
                 return "picture of part " + std::to_string(i);
             if (call == recorded_picture(apparatus_extras_bounds(c))) return "extras of part " + std::to_string(i);
         }
-        if (call.rfind("picture ", 0) == 0) return "kept wire";
+        if (call.rfind("picture ", 0) == 0) return "wire layer";
         if (call.rfind("text ", 0) == 0) return call.find("note") != std::string::npos ? "note" : "label";
         if (call.rfind("clear ", 0) == 0) return "clear";
         return {};
     };
-    for (int round = 0; round < 2; ++round) {  // the wire drawn afresh, then from its kept picture
+    experiment_wire_layer() = WireLayer{};
+    for (int round = 0; round < 2; ++round) {  // the wire layer drawn afresh, then kept
         SCOPED_TRACE(round);
         RecordingCanvas canvas(1400, 900);
-        begin_wire_layer_redraw();
         draw_experiment_area(canvas);
         std::vector<std::string> layers;
         for (const std::string& call : canvas.calls) {
@@ -105,7 +107,33 @@ TEST(ExperimentAreaCanvas, ARecordingCanvasSeesEveryLayerBottomFirst) {
             if (!layer.empty() && (layers.empty() || layers.back() != layer)) layers.push_back(layer);
         }
         const std::vector<std::string> expected = {"clear",     "picture of part 0", "picture of part 1", "label",
-                                                   "kept wire", "extras of part 1",  "note"};
+                                                   "wire layer", "extras of part 1",  "note"};
         EXPECT_EQ(layers, expected);
+    }
+}
+
+// Pictures kept wire by wire ran out of room after about a dozen wires across the area, and every
+// wire past that was stroked again at every redraw, whatever changed.
+TEST(ExperimentAreaCanvas, ARedrawWithTheWiresStandingStrokesNone) {
+    ensure_app();
+    reset_model_state();
+    canvas_state() = CanvasState{};
+    ModelState& m = model();
+    m.wire_pen_width = 3;
+    for (int k = 0; k < 20; ++k) {  // zigzags across the whole area
+        Wire w;
+        w.colour = 0x0000FF;
+        for (int x = 0; x < 1400; x += 100) w.points.push_back({x, (x / 100) % 2 ? 10 + k : 890 - k});
+        m.wires.push_back(w);
+    }
+    experiment_wire_layer() = WireLayer{};
+    for (int round = 0; round < 3; ++round) {
+        RecordingCanvas canvas(1400, 900);
+        draw_experiment_area(canvas);
+        if (round == 0) continue;  // the first redraw may draw them any way
+        EXPECT_EQ(std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                                [](const std::string& call) { return call.rfind("polyline", 0) == 0; }),
+                  0)
+            << "round " << round;
     }
 }
