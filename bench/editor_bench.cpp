@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "editor/canvas_handlers.h"
+#include "editor/editor_install.h"
 #include "editor/editor_state.h"
 #include "editor/new_component.h"
 #include "model/canvas_state.h"
 #include "model/model_state.h"
+#include "part_drag.h"
 #include "qt_bench_main.h"
 #include "render/experiment_area.h"
 #include "render/solve.h"
@@ -35,6 +37,7 @@ std::vector<Point> curve(Point a, Point b) {
 void build_experiment() {
     reset_model_state();
     reset_editor_state();
+    install_editor_hooks();  // as in the program: a drag keeps the wires it moves apart
     add("电源", 20, 20);
     for (int i = 0; i < 59; ++i) add("电阻", 40 + (i % 8) * 160, 120 + (i / 8) * 90);
     ModelState& m = model();
@@ -59,15 +62,8 @@ void grab_resistor_one() {
 
 void BM_ComponentDragMove(benchmark::State& state) {
     build_experiment();
-    grab_resistor_one();
-    const int x0 = canvas_state().arrow_start_x, y0 = canvas_state().arrow_start_y;
-    handle_canvas_mouse_move(x0 + 1, y0 + 1, 0);  // the first move (probe lift) is past
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        handle_canvas_mouse_move(x0 + step % 40, y0 + step % 25, 0);
-    }
-    handle_canvas_left_release(x0, y0, 0);
+    const Component& c = at1(model().components, 2);
+    drag_part(state, c.x + 75, c.y + 10);
 }
 BENCHMARK(BM_ComponentDragMove)->Unit(benchmark::kMillisecond);
 

@@ -5,11 +5,12 @@
 // wire layer holds.
 #include <benchmark/benchmark.h>
 
-#include "editor/canvas_handlers.h"
+#include "editor/editor_install.h"
 #include "editor/editor_state.h"
 #include "editor/new_component.h"
 #include "model/canvas_state.h"
 #include "model/model_state.h"
+#include "part_drag.h"
 #include "qt_bench_main.h"
 #include "render/drawing_primitives.h"
 #include "render/experiment_area.h"
@@ -62,9 +63,7 @@ void build_experiment(int wires) {
     add_sixty_parts();
     for (int k = 0; k < wires; ++k) model().wires.push_back(zigzag(k));
     experiment_back_canvas().resize(1400, 900);
-    render_experiment_area(AreaCompose::RedrawAndReport);
-    // As the area does once the wires have stood still for a moment.
-    experiment_wire_layer().settle();
+    install_editor_hooks();  // a drag keeps the wires it moves apart, as in the program
     render_experiment_area(AreaCompose::RedrawAndReport);
 }
 
@@ -97,16 +96,8 @@ BENCHMARK(BM_StillRedraw40Beside12)->Iterations(5)->Unit(benchmark::kMillisecond
 void BM_DragPartWith20Wires(benchmark::State& state) {
     build_experiment(static_cast<int>(state.range(0)));
     const Component& part = model().components[0];
-    handle_canvas_left_press(part.x + 75, part.y + 10);
-    const int x0 = canvas_state().arrow_start_x, y0 = canvas_state().arrow_start_y;
-    handle_canvas_mouse_move(x0 + 1, y0 + 1, 0);  // the first move (probe lift) is past
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        handle_canvas_mouse_move(x0 + step % 40, y0 + step % 25, 0);
-    }
+    drag_part(state, part.x + 75, part.y + 10);
     state.counters["kept_bytes"] = static_cast<double>(experiment_wire_layer().kept_bytes());
-    handle_canvas_left_release(x0, y0, 0);
 }
 BENCHMARK(BM_DragPartWith20Wires)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 

@@ -323,7 +323,10 @@ void handle_canvas_mouse_move(int x, int y, int) {
         draw_wire_step(x, y);
         return;
     }
-    if (std::visit(Step{x, y, x - cs.arrow_start_x, y - cs.arrow_start_y}, e.gesture)) e.gesture = None{};
+    if (std::visit(Step{x, y, x - cs.arrow_start_x, y - cs.arrow_start_y}, e.gesture)) {
+        e.gesture = None{};
+        redraw_after_drag();
+    }
 }
 
 void handle_canvas_wheel(int notches, int) {

@@ -8,6 +8,7 @@
 #include "model/canvas_state.h"
 #include "model/model_state.h"
 #include "model/undo_snapshot.h"
+#include "render/experiment_area.h"
 
 namespace {
 struct Release {
@@ -50,4 +51,5 @@ void handle_canvas_left_release(int x, int y, int) {
     } else {
         std::visit(Release{x, y}, ended);
     }
+    redraw_after_drag();
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <variant>
 
 #include "editor/attached_wires.h"
 #include "editor/canvas_handlers.h"
@@ -17,6 +18,7 @@
 #include "panel/panel_hooks.h"
 #include "platform/canvas_widget.h"
 #include "platform/controls.h"
+#include "render/render_hooks.h"
 
 namespace {
 // Forwards presses and double clicks of a text box's viewport to the editor.
@@ -67,7 +69,7 @@ void connect_radio(const char* name, void (*handler)()) {
 }
 }  // namespace
 
-void install_editor_panel_hooks() {
+void install_editor_hooks() {
     PanelHooks& h = panel_hooks();
     h.cancel_pending_canvas_operation = [] { cancel_pending_canvas_operation(); };
     h.select_wire_tool = [] { select_wire_tool(); };
@@ -79,10 +81,11 @@ void install_editor_panel_hooks() {
         bool probe_lift_pending = true;
         shift_terminal_wires(attached, terminal, dx, probe_lift_pending);
     };
+    render_hooks().drag_under_way = [] { return !std::holds_alternative<editor_gesture::None>(editor().gesture); };
 }
 
 void install_experiment_editor() {
-    install_editor_panel_hooks();
+    install_editor_hooks();
     if (CanvasWidget* canvas = experiment_canvas()) connect_canvas(canvas);
     connect_radio("实物_选择", &handle_select_radio_clicked);
     connect_radio("实物_删除", &handle_delete_radio_clicked);

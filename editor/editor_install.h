@@ -6,6 +6,6 @@ void install_experiment_editor();
 // Connects the editor to the large copy of the settings panel, built when first shown (nothing
 // while it is not built).
 void connect_large_panel_to_editor();
-// Hands the editor's routines to the settings panel (also done by install_experiment_editor;
-// callable without a window).
-void install_editor_panel_hooks();
+// Hands the editor's routines to the settings panel and the area's redraw (also done by
+// install_experiment_editor; callable without a window).
+void install_editor_hooks();

@@ -183,7 +183,9 @@ void cancel_pending_canvas_operation() {
         e.dragged_item_index = 0;
     const bool goes_on = std::holds_alternative<Slider>(e.gesture) || std::holds_alternative<Clip>(e.gesture) ||
                          std::holds_alternative<ArrowMove>(e.gesture) || std::holds_alternative<NoteMove>(e.gesture);
-    if (!goes_on) e.gesture = None{};
+    if (goes_on) return;
+    e.gesture = None{};
+    redraw_after_drag();
 }
 
 void show_placement_limit_message(const std::string& text) {

@@ -2,18 +2,16 @@
 #include "render/experiment_area.h"
 
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 #include <string>
 
 #include "model/apparatus_geometry.h"
 #include "model/canvas_state.h"
 #include "model/drawing.h"
 #include "model/model_state.h"
-#include "platform/controls.h"
 #include "render/drawing_primitives.h"
 #include "render/instruments/instrument_windows.h"
 #include "render/pictures/apparatus_pictures.h"
+#include "render/render_hooks.h"
 #include "render/status_text.h"
 #include "render/wire_layer.h"
 
@@ -66,27 +64,8 @@ void draw_labels(Canvas& canvas) {
     }
 }
 
-// Wires that moved are drawn over the others until the wires have stood still this long; then
-// one redraw puts them back in list order (the release that ends a drag draws nothing itself).
-constexpr int kWiresSettleMs = 200;
-
-void settle_wires_later() {
-    // Goes with the window that shows the area; without one nothing is shown to settle.
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        if (!main_window()) return;
-        timer = new QTimer(main_window());
-        timer->setSingleShot(true);
-        timer->setInterval(kWiresSettleMs);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            if (experiment_wire_layer().settle()) render_experiment_area(AreaCompose::RedrawOnly);
-        });
-    }
-    timer->start();
-}
-
 void draw_wires(Canvas& canvas) {
-    if (experiment_wire_layer().draw(canvas, model().wires, model().wire_pen_width)) settle_wires_later();
+    experiment_wire_layer().draw(canvas, model().wires, model().wire_pen_width, render_hooks().drag_under_way());
 }
 
 void draw_extras(Canvas& canvas) {
@@ -150,4 +129,8 @@ void render_experiment_area(AreaCompose compose) {
         // Readings, ranges and names may have changed: open dials follow them.
         refresh_instrument_windows();
     }
+}
+
+void redraw_after_drag() {
+    if (experiment_wire_layer().drew_over()) render_experiment_area(AreaCompose::RedrawOnly);
 }

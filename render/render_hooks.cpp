@@ -11,6 +11,7 @@ RenderHooks stand_ins() {
     h.show_hint = [](const std::string&) {};
     h.set_panel_resistance_text = [](const QString&) {};
     h.panel_resistance_value = []() -> std::optional<double> { return std::nullopt; };
+    h.drag_under_way = [] { return false; };
     return h;
 }
 }  // namespace

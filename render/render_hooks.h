@@ -1,7 +1,7 @@
 #pragma once
-// Routines of the frame and the settings panel that drawing ends in. Those folders sit above
-// render/, so they hand their routines in when they build their controls; until then each hook
-// does nothing (no hint box, no panel to write or read).
+// Routines of the frame, the settings panel and the editor that drawing ends in or asks. Those
+// folders sit above render/, so they hand their routines in when they build their controls; until
+// then each hook does nothing (no hint box, no panel to write or read, no drag).
 #include <QString>
 #include <functional>
 #include <optional>
@@ -14,6 +14,9 @@ struct RenderHooks {
     std::function<void(const QString& text)> set_panel_resistance_text;
     // The number typed in the panel's resistance box, when it holds one.
     std::function<std::optional<double>()> panel_resistance_value;
+    // Whether the pointer holds something on the experiment area: the wires a drag moves are
+    // drawn over the others until it lets go (the editor's).
+    std::function<bool()> drag_under_way;
 };
 
 RenderHooks& render_hooks();

@@ -41,43 +41,21 @@ StrokeSet set_of(const Strokes& strokes) {
 
 }  // namespace
 
-bool WireLayer::draw(Canvas& canvas, const std::vector<Wire>& wires, int pen_width) {
+void WireLayer::draw(Canvas& canvas, const std::vector<Wire>& wires, int pen_width, bool drag_under_way) {
     const QSize size(canvas.width(), canvas.height());
-    // A new size or pen strokes every wire anew anyway: all of them go into the picture at once.
-    const bool settled = settled_ || size != size_ || pen_width != pen_width_;
-    const StrokeSet known = set_of(last_), over = set_of(moving_);
+    // During a drag the wires it moves are those the picture does not hold; a tick or a solve
+    // between two moves keeps them apart, so the picture is not made again at every move.
+    const StrokeSet held = drag_under_way ? set_of(held_) : StrokeSet{};
     std::vector<const Wire*> standing, moving;
-    bool changed = false;
     for (const Wire& w : wires) {
         if (w.points.size() < 2) continue;
-        const StrokeKey key{&w.points, w.colour};
-        const bool is_new = !settled && !known.contains(key);
-        changed |= is_new;
-        (is_new || (!settled && over.contains(key)) ? moving : standing).push_back(&w);
+        const bool stands = !drag_under_way || held.contains({&w.points, w.colour});
+        (stands ? standing : moving).push_back(&w);
     }
     if (!holds(size, pen_width, standing)) make_picture(size, pen_width, standing);
     if (!picture_.isNull()) canvas.picture(0, 0, picture_);
     for (const Wire* w : moving) draw_wire_polyline(canvas, w->points, pen_width, w->colour);
-
-    auto strokes_of = [](const std::vector<const Wire*>& list) {
-        std::vector<Stroke> strokes;
-        strokes.reserve(list.size());
-        for (const Wire* w : list) strokes.push_back({w->points, w->colour});
-        return strokes;
-    };
-    moving_ = strokes_of(moving);
-    last_ = strokes_of(standing);
-    last_.insert(last_.end(), moving_.begin(), moving_.end());
-    size_ = size;
-    pen_width_ = pen_width;
-    settled_ = false;
-    return changed;
-}
-
-bool WireLayer::settle() {
-    if (moving_.empty()) return false;
-    settled_ = true;
-    return true;
+    drew_over_ = !moving.empty();
 }
 
 bool WireLayer::holds(QSize size, int pen_width, const std::vector<const Wire*>& standing) const {
@@ -91,6 +69,8 @@ void WireLayer::make_picture(QSize size, int pen_width, const std::vector<const 
     // The old picture goes first: never two at a time.
     picture_ = QImage();
     held_.clear();
+    size_ = size;
+    pen_width_ = pen_width;
     if (standing.empty()) return;
     ImageCanvas layer(size.width(), size.height());
     layer.clear_to_transparent();

@@ -4,10 +4,10 @@
 // picture down instead of stroking every wire, which is most of a redraw's time. Its memory is
 // that of one picture of the canvas, however many wires there are and however far they run.
 //
-// A drag rewrites a few wires at every move. A wire that changed since the previous draw is
-// moving: it is stroked on the canvas over the picture of the others, which is kept, and stays
-// moving until settle() says the wires stand still. The picture is made again only when the set
-// of wires it holds changes, so once settled it holds every wire, in list order, as a fresh one does.
+// A drag rewrites a few wires at every move. While the pointer holds something, a wire the
+// picture does not hold is moving: it is stroked on the canvas over the picture of the others,
+// which is kept, so the picture is made once as the drag starts. Otherwise the picture holds
+// every wire, in list order, as a fresh one does.
 #include <QImage>
 #include <QSize>
 #include <cstdint>
@@ -20,12 +20,11 @@ class Canvas;
 class WireLayer {
 public:
     // Draws every wire of the list that has two points or more, as draw_wire_polyline would one
-    // after the other; wires moving since the last settle are drawn over the others. Returns
-    // whether a wire changed since the previous draw (the caller settles them later).
-    bool draw(Canvas& canvas, const std::vector<Wire>& wires, int pen_width);
-    // The wires stand still: the next draw puts every one of them into the picture. Returns
-    // whether any was drawn over it, i.e. whether that draw will look different.
-    bool settle();
+    // after the other; with `drag_under_way`, the wires the picture does not hold over the others.
+    void draw(Canvas& canvas, const std::vector<Wire>& wires, int pen_width, bool drag_under_way);
+    // Whether the last draw stroked wires over the picture, so that a draw once the drag is over
+    // looks different.
+    bool drew_over() const { return drew_over_; }
     // The bytes of the kept picture: none, or those of one picture of the canvas's size.
     std::int64_t kept_bytes() const { return picture_.sizeInBytes(); }
 
@@ -40,10 +39,8 @@ private:
 
     QSize size_;
     int pen_width_ = 0;
-    bool settled_ = true;
-    std::vector<Stroke> last_;    // every wire of the previous draw
-    std::vector<Stroke> moving_;  // those drawn over the picture then
-    std::vector<Stroke> held_;    // the wires the picture holds, in list order
+    bool drew_over_ = false;
+    std::vector<Stroke> held_;  // the wires the picture holds, in list order
     QImage picture_;
 };
 

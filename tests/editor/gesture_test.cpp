@@ -9,6 +9,9 @@
 #include "model/kinds.h"
 #include "panel/panel_state.h"
 #include "platform/fonts.h"
+#include "render/drawing_primitives.h"
+#include "render/experiment_area.h"
+#include "render/wire_layer.h"
 #include "scripted_dialogs_fixture.h"
 #include "test_window.h"
 
@@ -133,6 +136,39 @@ TEST_F(GestureTest, DraggingAPartCarriesItsWiresAndPushesOneSnapshot) {
     EXPECT_EQ(wire(1).points.back(), (Point{526, 422}));
     EXPECT_EQ(undo_depth(), 1u);
     EXPECT_TRUE(std::holds_alternative<editor_gesture::None>(editor().gesture));
+}
+
+// A drag strokes the wires it moves over the kept picture of the others; once it ends, by its
+// release or by the pointer passing over a tool, the area is what a fresh redraw draws.
+TEST_F(GestureTest, WiresADragMovesLieOverTheOthersOnlyUntilItEnds) {
+    add("电阻", 100, 100);  // grabbed at (170, 110)
+    add("电阻", 500, 400);
+    add_wire({{223, 122}, {400, 300}, {526, 422}}, "电阻1∨", "电阻2∧");
+    add_wire({{300, 400}, {450, 150}}, "", "");  // crosses the first, later in the list: over it
+    wire(2).colour = 0x0000FF;
+    w().click_radio("实物_选择");
+    render_experiment_area(AreaCompose::RedrawOnly);  // as when the wires were drawn
+    const auto looks_fresh = [] {
+        const ImageCanvas& shown = experiment_back_canvas();
+        const WireLayer kept = std::exchange(experiment_wire_layer(), WireLayer{});
+        ImageCanvas canvas(shown.width(), shown.height());
+        draw_experiment_area(canvas);
+        experiment_wire_layer() = kept;
+        return canvas.image() == shown.image();
+    };
+    int x = 170, y = 110;
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "passed over a tool");
+        w().press(x, y);
+        for (int i = 0; i < 3; ++i) w().move(x += 10, y += 5, Qt::LeftButton);
+        EXPECT_TRUE(experiment_wire_layer().drew_over());
+        EXPECT_FALSE(looks_fresh()) << "the dragged wire lies over the one it crosses";
+        if (released) w().release(x, y);
+        else cancel_pending_canvas_operation();
+        EXPECT_FALSE(experiment_wire_layer().drew_over());
+        EXPECT_TRUE(looks_fresh());
+        if (!released) w().release(x, y);
+    }
 }
 
 TEST_F(GestureTest, RightButtonEscapesFirst) {

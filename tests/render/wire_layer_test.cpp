@@ -1,4 +1,4 @@
-// The wire layer: once the wires stand still its picture is the one a fresh layer draws, whatever
+// The wire layer: with no drag under way its picture is the one a fresh layer draws, whatever
 // changed before; while a drag moves a few wires the picture of the others is kept, not made at
 // every move; thin wires look as the canvas strokes them; and what it keeps is one picture of the
 // canvas at most, however many wires there are and however far they run.
@@ -46,10 +46,10 @@ Scene crossing_wires() {
 }
 
 // The layer's drawing on a white canvas, as a redraw of the area lays it on its background.
-QImage draw(WireLayer& layer, const Scene& s) {
+QImage draw(WireLayer& layer, const Scene& s, bool drag_under_way = false) {
     ImageCanvas canvas(s.width, s.height);
     canvas.clear(0xFFFFFF);
-    layer.draw(canvas, s.wires, s.pen_width);
+    layer.draw(canvas, s.wires, s.pen_width, drag_under_way);
     return canvas.image();
 }
 
@@ -76,7 +76,7 @@ public:
 
 TEST(WireLayer, AStillPictureIsTheFreshOneAfterEveryChange) {
     ensure_app();
-    // Each change, and the wires it leaves drawn over the others until they are settled.
+    // Each change made during a drag, and the wires it leaves drawn over the others until the drag ends.
     const struct {
         const char* name;
         std::function<void(Scene&)> change;
@@ -114,11 +114,17 @@ TEST(WireLayer, AStillPictureIsTheFreshOneAfterEveryChange) {
         ImageCanvas meanwhile(scene.width, scene.height);
         meanwhile.image() = fresh_picture(standing);
         for (size_t i : c.moving) draw_wire_polyline(meanwhile, scene.wires[i].points, scene.pen_width, scene.wires[i].colour);
-        EXPECT_TRUE(draw(layer, scene) == meanwhile.image());
-        EXPECT_TRUE(draw(layer, scene) == meanwhile.image()) << "a redraw before they are settled";
-        EXPECT_EQ(layer.settle(), !c.moving.empty());
-        EXPECT_TRUE(draw(layer, scene) == fresh_picture(scene));
-        EXPECT_FALSE(layer.settle()) << "nothing is left drawn over the picture";
+        EXPECT_TRUE(draw(layer, scene, true) == meanwhile.image());
+        EXPECT_TRUE(draw(layer, scene, true) == meanwhile.image()) << "a tick before the drag ends";
+        EXPECT_EQ(layer.drew_over(), !c.moving.empty());
+        EXPECT_TRUE(draw(layer, scene) == fresh_picture(scene)) << "the drag is over";
+        EXPECT_FALSE(layer.drew_over());
+        // The same change with no drag under way: at once as a fresh picture.
+        Scene again = crossing_wires();
+        WireLayer still;
+        draw(still, again);
+        c.change(again);
+        EXPECT_TRUE(draw(still, again) == fresh_picture(again));
     }
 }
 
@@ -128,12 +134,12 @@ TEST(WireLayer, ADragKeepsThePictureOfTheOtherWires) {
     scene.width = 800, scene.height = 600;
     const Scene before = scene;
     WireLayer layer;
-    const auto frame = [&] {
+    const auto frame = [&](bool drag_under_way) {
         PictureKeys canvas(scene.width, scene.height);
-        layer.draw(canvas, scene.wires, scene.pen_width);
+        layer.draw(canvas, scene.wires, scene.pen_width, drag_under_way);
         return canvas;
     };
-    const qint64 all_standing = frame().keys.at(0);
+    const qint64 all_standing = frame(false).keys.at(0);
     std::set<qint64> during;
     for (int step = 1; step <= 6; ++step) {
         SCOPED_TRACE(step);
@@ -143,7 +149,7 @@ TEST(WireLayer, ADragKeepsThePictureOfTheOtherWires) {
             for (Point& p : scene.wires[i].points) p = {p.x + 3 * step, p.y + step};
         }
         for (int redraw = 0; redraw < 2; ++redraw) {  // the move, then a solve or an animation tick
-            const PictureKeys canvas = frame();
+            const PictureKeys canvas = frame(true);
             ASSERT_EQ(canvas.keys.size(), 1u);
             during.insert(canvas.keys[0]);
             EXPECT_EQ(canvas.strokes(), 2) << "only the dragged wires are stroked";
@@ -151,8 +157,8 @@ TEST(WireLayer, ADragKeepsThePictureOfTheOtherWires) {
     }
     EXPECT_EQ(during.size(), 1u) << "the picture of the standing wires is made once, as the drag starts";
     EXPECT_FALSE(during.contains(all_standing));
-    EXPECT_TRUE(layer.settle());
-    const PictureKeys still = frame();
+    EXPECT_TRUE(layer.drew_over());
+    const PictureKeys still = frame(false);
     EXPECT_EQ(still.strokes(), 0);
     EXPECT_TRUE(draw(layer, scene) == fresh_picture(scene));
 }
@@ -203,6 +209,7 @@ TEST(WireLayer, KeepsOnePictureOfTheCanvasAtMost) {
     scene.wires.push_back(wire({{-kFar, -kFar}, {kFar, kFar}, {kFar, -kFar}, {-kFar, kFar}}));
     scene.wires.push_back(wire({{10, 10}, {20000, 20000}, {10, 100}}));
     scene.wires.push_back(wire({{2000, 2000}, {kFar, 2500}}));  // wholly beyond the canvas
+    // The last two rounds' changes are a drag's: those wires are drawn over the picture.
     const struct {
         const char* name;
         std::function<void(Scene&)> change;
@@ -220,7 +227,7 @@ TEST(WireLayer, KeepsOnePictureOfTheCanvasAtMost) {
         SCOPED_TRACE(round.name);
         round.change(scene);
         PictureKeys canvas(kWidth, kHeight);
-        layer.draw(canvas, scene.wires, scene.pen_width);
+        layer.draw(canvas, scene.wires, scene.pen_width, round.drawn_over);
         EXPECT_LE(layer.kept_bytes(), kOnePicture);
         for (const std::string& call : canvas.calls) {
             int x = 0, y = 0, w = 0, h = 0;
@@ -230,9 +237,8 @@ TEST(WireLayer, KeepsOnePictureOfTheCanvasAtMost) {
         EXPECT_EQ(canvas.strokes() > 0, round.drawn_over);
     }
     EXPECT_EQ(layer.kept_bytes(), 0) << "with every wire moving, nothing is kept";
-    layer.settle();
     PictureKeys canvas(kWidth, kHeight);
-    layer.draw(canvas, scene.wires, scene.pen_width);
+    layer.draw(canvas, scene.wires, scene.pen_width, false);
     EXPECT_EQ(layer.kept_bytes(), kOnePicture);
     EXPECT_EQ(canvas.strokes(), 0);
 }
